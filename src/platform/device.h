@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace nuvora {
+
+struct RegionInfo {
+    /// The two-letter country code, in upper case.
+    std::string name;
+    std::string englishName;
+};
+
+struct MemoryInfo {
+    int64_t availableBytes = 0;
+    bool isLow = false;
+};
+
+/// The machine and its user's locale. The settings "device.id" and "device.locale" (such as
+/// "de_DE") take the place of what the host says.
+class Device final {
+public:
+    /// Sixteen hexadecimal digits that stay the same on one machine and mean nothing to others.
+    static std::string Id();
+    static std::string Model();
+    static std::string OperatingSystem();
+
+    static RegionInfo Region();
+    /// The language's English name ("German", "ChineseSimplified"), or "Unknown".
+    static std::string Language();
+
+    /// Both throw `std::runtime_error` when the host does not tell.
+    static MemoryInfo SystemMemory();
+    static int64_t ProcessMemoryKb();
+};
+
+}  // namespace nuvora
