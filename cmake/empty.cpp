@@ -1,0 +1,1 @@
+// CMake wants one source file in every target.

@@ -1,0 +1,14 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(box2d REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(GTest REQUIRED)
+
+pkg_check_modules(HOST REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer SDL2_image glesv2 sqlite3 libcurl libcrypto)
+pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 freetype2 harfbuzz libzip)
+pkg_check_modules(SERVER REQUIRED IMPORTED_TARGET cpp-httplib sqlite3)
+pkg_check_modules(TOOLS REQUIRED IMPORTED_TARGET librsvg-2.0 vorbisenc vorbis ogg libzip)
+
+# The feature macros that these ask for change nothing for us, but would void the precompiled header.
+set_target_properties(PkgConfig::HOST PkgConfig::ENGINE PkgConfig::TOOLS PROPERTIES INTERFACE_COMPILE_OPTIONS "")

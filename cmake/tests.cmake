@@ -1,0 +1,19 @@
+enable_testing()
+include(GoogleTest)
+
+nuvora_layer(test_support tests/support)
+target_include_directories(test_support PUBLIC tests)
+target_compile_definitions(test_support PRIVATE NUVORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+target_link_libraries(test_support PUBLIC tools GTest::gmock)
+
+# One program for each folder of tests. CTest starts a process for every test, so singletons are always fresh.
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*_test.cpp)
+list(TRANSFORM test_sources REPLACE "/.*" "" OUTPUT_VARIABLE test_areas)
+list(REMOVE_DUPLICATES test_areas)
+foreach(area ${test_areas})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${area}/*.cpp)
+  nuvora_program(${area}_tests ${sources})
+  target_link_libraries(${area}_tests PRIVATE test_support GTest::gtest_main PkgConfig::SERVER)
+  gtest_discover_tests(${area}_tests TEST_PREFIX ${area}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                       PROPERTIES TIMEOUT 300)
+endforeach()

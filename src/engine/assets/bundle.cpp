@@ -1,0 +1,88 @@
+#include "engine/assets/bundle.h"
+
+#include <zip.h>
+#include <stdexcept>
+
+#include "platform/log.h"
+
+namespace nuvora {
+namespace {
+
+constexpr zip_uint64_t kMaxEntrySize = 64 << 20;
+
+std::vector<std::shared_ptr<Bundle>>& OpenBundles() {
+    static auto& bundles = *new std::vector<std::shared_ptr<Bundle>>;
+    return bundles;
+}
+
+}  // namespace
+
+std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file) {
+    zip* archive = zip_open(file.c_str(), ZIP_RDONLY, nullptr);
+    if (!archive) {
+        Log::Error("[Assets] {} is missing or is not a content bundle", file.string());
+        return nullptr;
+    }
+    return *OpenBundles().insert(OpenBundles().begin(), std::make_shared<Bundle>(archive, file.filename()));
+}
+
+std::vector<std::shared_ptr<Bundle>> Bundle::AllOpen() { return OpenBundles(); }
+
+Bundle::Bundle(zip* archive, std::string name) : _archive(archive), _name(std::move(name)) {
+    const char* first = zip_get_name(archive, 0, ZIP_FL_ENC_RAW);
+    const std::string_view entry = first ? first : "";
+    _root = entry.substr(0, entry.find('/'));
+}
+
+Bundle::~Bundle() { zip_discard(_archive); }
+
+void Bundle::Close() {
+    const auto self = shared_from_this();
+    std::erase(OpenBundles(), self);
+    _loaded.clear();
+}
+
+bool Bundle::Has(const std::string& entry) const { return zip_name_locate(_archive, entry.c_str(), 0) >= 0; }
+
+std::vector<std::string> Bundle::Entries() const {
+    std::vector<std::string> entries;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(_archive, 0); ++i) {
+        if (const char* name = zip_get_name(_archive, i, ZIP_FL_ENC_RAW)) entries.emplace_back(name);
+    }
+    return entries;
+}
+
+std::string Bundle::Read(const std::string& entry) const {
+    zip_stat_t stat;
+    if (zip_stat(_archive, entry.c_str(), 0, &stat) != 0 || stat.size > kMaxEntrySize) {
+        throw std::runtime_error(entry + " is missing or too large");
+    }
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(_archive, stat.index, 0), zip_fclose);
+    // Asking for one byte more reaches the end of the entry, which is where its checksum is verified.
+    std::string bytes(stat.size + 1, '\0');
+    if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != static_cast<zip_int64_t>(stat.size)) {
+        throw std::runtime_error(entry + " is damaged");
+    }
+    bytes.pop_back();
+    return bytes;
+}
+
+Asset<void> Bundle::LoadAs(const std::string& entry, std::type_index type, Loader loader) {
+    if (const auto found = _loaded.find({type, entry}); found != _loaded.end()) return found->second;
+    if (!Has(entry)) return nullptr;
+    // The empty slot stops an asset that refers to itself, and keeps a bad one from being read and logged again.
+    _loaded[{type, entry}] = nullptr;
+    try {
+        Asset<void> asset = loader({shared_from_this(), entry});
+        return _loaded[{type, entry}] = std::move(asset);
+    } catch (const std::exception& error) {
+        Log::Error("[Assets] {} can't be read: {}", entry, error.what());
+        return nullptr;
+    }
+}
+
+void Bundle::DropUnusedOf(std::type_index type) {
+    std::erase_if(_loaded, [&](const auto& slot) { return slot.first.first == type && slot.second.use_count() == 1; });
+}
+
+}  // namespace nuvora

@@ -1,0 +1,65 @@
+/// A file of assets: a zip archive whose entries all start with the bundle's own name, as in "levels/Level_1.json".
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/assets/asset.h"
+
+struct zip;
+
+namespace nuvora {
+
+class Bundle final : public std::enable_shared_from_this<Bundle> {
+public:
+    /// Logs and returns null when the file is no bundle. Until `Close`, `Assets::Find` looks here too.
+    static std::shared_ptr<Bundle> Open(const std::filesystem::path& file);
+    /// The latest first.
+    static std::vector<std::shared_ptr<Bundle>> AllOpen();
+
+    Bundle(zip* archive, std::string name);
+    ~Bundle();
+    Bundle(const Bundle&) = delete;
+
+    /// Assets that someone still holds stay usable.
+    void Close();
+
+    /// The name of the file.
+    const std::string& Name() const { return _name; }
+    /// The first folder of its entries.
+    const std::string& Root() const { return _root; }
+    bool Has(const std::string& entry) const;
+    std::vector<std::string> Entries() const;
+    /// Throws for a missing, damaged or absurdly large entry.
+    std::string Read(const std::string& entry) const;
+
+    /// Read once and then shared. Null when absent; logged and null when unreadable.
+    template <class T>
+    Asset<T> Load(const std::string& entry) {
+        const Loader loader = [](const AssetSource& source) -> Asset<void> { return T::Load(source); };
+        return std::static_pointer_cast<const T>(LoadAs(entry, typeid(T), loader));
+    }
+
+    /// Forgets the assets of one kind that nobody else holds.
+    template <class T>
+    void DropUnused() {
+        DropUnusedOf(typeid(T));
+    }
+
+private:
+    using Loader = Asset<void> (*)(const AssetSource&);
+
+    Asset<void> LoadAs(const std::string& entry, std::type_index type, Loader loader);
+    void DropUnusedOf(std::type_index type);
+
+    zip* _archive;
+    std::string _name;
+    std::string _root;
+    std::map<std::pair<std::type_index, std::string>, Asset<void>> _loaded;
+};
+
+}  // namespace nuvora

@@ -1,0 +1,81 @@
+#include "engine/engine.h"
+
+#include <utility>
+
+#include "engine/assets/assets.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/scene.h"
+#include "platform/http.h"
+#include "platform/log.h"
+#include "platform/main_thread.h"
+#include "platform/preferences.h"
+#include "platform/time.h"
+
+namespace nuvora {
+namespace {
+
+bool hasFocus = true;
+bool isPaused = false;
+bool quitRequested = false;
+
+void BeginFrame() {
+    Time::BeginFrame();
+    Log::Deliver();
+    if (Time::IsStepped()) Http::WaitForTransfers();
+    Http::Poll();
+    MainThread::Drain();
+}
+
+void Simulate() {
+    Scene::FirstFrameCalls();
+    Scene::Update();
+    Routines::Update();
+    // What has been created so far is set up now, so that nothing is ever drawn raw.
+    Scene::FirstFrameCalls();
+    Scene::Animate();
+    Scene::LateUpdate();
+    Scene::FirstFrameCalls();
+}
+
+void EndFrame() {
+    Routines::EndOfFrame();
+    Scene::EndFrame();
+    Preferences::SaveNewChanges();
+}
+
+}  // namespace
+
+void Engine::Frame(const Action& draw) {
+    BeginFrame();
+    Simulate();
+    if (draw) draw();
+    EndFrame();
+}
+
+bool Engine::Focused() { return hasFocus; }
+
+void Engine::SetFocused(bool focused) {
+    if (std::exchange(hasFocus, focused) != focused) Scene::NotifyFocus(focused);
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(isPaused, paused) != paused) Scene::NotifyPause(paused);
+}
+
+void Engine::RequestQuit() { quitRequested = true; }
+
+bool Engine::QuitRequested() { return quitRequested; }
+
+void Engine::Shutdown() {
+    Scene::NotifyQuit();
+    Scene::LateUpdate();
+    EndFrame();
+    Http::Shutdown();
+    Scene::Clear();
+    Routines::Clear();
+    MainThread::Clear();
+    Assets::CloseAll();
+    Log::Deliver();
+}
+
+}  // namespace nuvora

@@ -1,0 +1,84 @@
+/// Behaviour on a node. A class that templates use ends with the list of what they may set or call,
+///
+///     NV_COMPONENT(TipView, PopUpBaseView, _title, _btnClose, _riseTime, OnRiseFinished)
+///
+/// and its .cpp file includes "engine/scene/register.h" and says `NV_REGISTER(TipView)`.
+/// Constructors and destructors leave the rest of the game alone: the content check builds components without waking
+/// them.
+#pragma once
+
+#include "base/ref.h"
+#include "base/reflect.h"
+
+/// Last in the class. Lists fields, and methods of at most one argument for animation events; up to 52 in all.
+#define NV_COMPONENT(Name, Base, ...)                     \
+public:                                                   \
+    using BaseComponent = Base;                           \
+    static const ::nuvora::ComponentType& StaticType();   \
+    const ::nuvora::ComponentType& Type() const override; \
+    BOOST_DESCRIBE_CLASS(Name, (), (__VA_ARGS__), (), ())
+
+namespace nuvora {
+
+class ComponentType;
+class Node;
+
+class Component : public Object {
+public:
+    Node& GetNode() const { return *_node; }
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    /// Enabled, on a node that is active along with all its ancestors.
+    bool Running() const { return _running; }
+
+    static const ComponentType& StaticType();
+    virtual const ComponentType& Type() const;
+
+    /// An animation has written listed fields directly.
+    virtual void OnFieldsChanged() {}
+    /// For the content check, on a bound but sleeping instance: throws when the set-up makes no sense.
+    virtual void Validate() const {}
+
+protected:
+    /// Inside the call that creates it, or when its node first becomes active; fields are bound and children awake.
+    virtual void OnWake() {}
+    virtual void OnEnable() {}
+    /// Once, later than the creating call and before it is first updated or drawn.
+    virtual void OnFirstFrame() {}
+    /// Before each physics step.
+    virtual void OnFixedStep() {}
+    virtual void OnUpdate() {}
+    /// After routines; where animators and particles advance.
+    virtual void OnAnimate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnDisable() {}
+    /// Only for a component that has woken. Refs to it and to all that goes with it still hold.
+    virtual void OnDestroy() {}
+
+    /// Its node has a new parent, or new, fewer, reordered, shown or hidden children.
+    virtual void OnParentChanged() {}
+    virtual void OnChildrenChanged() {}
+
+    virtual void OnFocusChanged(bool /*focused*/) {}
+    virtual void OnPauseChanged(bool /*paused*/) {}
+    virtual void OnQuit() {}
+
+private:
+    friend class Node;
+    friend class Scene;
+
+    void Wake();
+    /// Starts or stops it to match its switch and its node.
+    void Refresh();
+    void TearDown();
+
+    Node* _node = nullptr;
+    bool _enabled = true;
+    bool _awake = false;
+    bool _running = false;
+    bool _started = false;
+    bool _dying = false;
+};
+
+}  // namespace nuvora
