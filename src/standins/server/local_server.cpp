@@ -1,0 +1,85 @@
+#include "standins/server/local_server.h"
+
+#include <httplib.h>
+
+#include "base/strings.h"
+#include "standins/server/accounts.h"
+#include "standins/server/archives.h"
+#include "standins/server/game_backend.h"
+#include "standins/server/mailbox.h"
+#include "standins/server/server_state.h"
+
+namespace nuvora {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr size_t kThreads = 2;
+constexpr size_t kMaxRequestBytes = size_t{16} << 20;
+
+ServerRequest Translate(const httplib::Request& from) {
+    ServerRequest request{.method = from.method, .path = from.path, .body = from.body};
+    request.query.insert(from.params.begin(), from.params.end());
+    for (const auto& [name, value] : from.headers) request.headers.emplace(ToLower(name), value);
+    return request;
+}
+
+void Configure(httplib::Server& http) {
+    http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    http.set_payload_max_length(kMaxRequestBytes);
+    http.set_keep_alive_max_count(1);
+    http.set_keep_alive_timeout(1);
+    http.set_tcp_nodelay(true);
+    // The library's own choice would let a second server share the port unnoticed.
+    http.set_socket_options([](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        fcntl(socket, F_SETFD, FD_CLOEXEC);
+    });
+}
+
+}  // namespace
+
+LocalServer::LocalServer(const ServerFolders& folders, int port)
+    : _state(std::make_unique<ServerState>(folders)), _http(std::make_unique<httplib::Server>()) {
+    AddAccountRoutes(_router, *_state);
+    AddMailRoutes(_router, *_state);
+    AddArchiveRoutes(_router, *_state);
+    AddGameBackendRoutes(_router, *_state);
+
+    const httplib::Server::Handler serve = [this](const httplib::Request& request, httplib::Response& response) {
+        const ServerReply reply = Serve(Translate(request));
+        response.status = reply.status;
+        response.set_content(reply.body, reply.contentType);
+    };
+    Configure(*_http);
+    _http->Get(".*", serve).Post(".*", serve).Put(".*", serve);
+    Listen(port);
+}
+
+LocalServer::~LocalServer() {
+    _http->stop();
+    _thread.join();
+}
+
+std::string LocalServer::Origin() const { return std::string("http://") + kLoopback + ":" + std::to_string(_port); }
+
+void LocalServer::Administer(const std::function<void(ServerState&)>& change) {
+    const std::lock_guard lock(_mutex);
+    change(*_state);
+}
+
+void LocalServer::Listen(int port) {
+    _port = port == 0 ? _http->bind_to_any_port(kLoopback) : _http->bind_to_port(kLoopback, port) ? port : -1;
+    if (_port < 0) throw std::runtime_error("The local server cannot listen on port " + std::to_string(port) + ".");
+    _thread = std::thread([this] { _http->listen_after_bind(); });
+    // A stop that came before the server runs would be missed.
+    while (!_http->is_running()) std::this_thread::yield();
+}
+
+ServerReply LocalServer::Serve(ServerRequest request) {
+    if (_down) return {503, "The server is down.", "text/plain"};
+    const std::lock_guard lock(_mutex);
+    return _router.Handle(std::move(request));
+}
+
+}  // namespace nuvora
