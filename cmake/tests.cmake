@@ -8,6 +8,7 @@ target_link_libraries(test_support PUBLIC tools GTest::gmock)
 
 # One program for each folder of tests. CTest starts a process for every test, so singletons are always fresh.
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*_test.cpp)
+list(FILTER test_sources EXCLUDE REGEX "^support/")
 list(TRANSFORM test_sources REPLACE "/.*" "" OUTPUT_VARIABLE test_areas)
 list(REMOVE_DUPLICATES test_areas)
 foreach(area ${test_areas})

@@ -9,4 +9,16 @@ foreach(main ${tool_mains})
   cmake_path(GET folder FILENAME tool)
   nuvora_program(nuvora-${tool} ${main})
   target_link_libraries(nuvora-${tool} PRIVATE tools)
+  # Script commands register themselves, as components do.
+  target_link_options(nuvora-${tool} PRIVATE "LINKER:--whole-archive,$<TARGET_FILE:tools>,--no-whole-archive")
 endforeach()
+
+# The drawing libraries keep their caches until the process ends, which the leak check would hold against us.
+file(GLOB_RECURSE content_sources CONFIGURE_DEPENDS content/*)
+add_custom_command(OUTPUT content.stamp
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:nuvora-packer>
+          ${PROJECT_SOURCE_DIR}/content content ${PROJECT_SOURCE_DIR}/build/content-cache
+  COMMAND ${CMAKE_COMMAND} -E touch content.stamp
+  DEPENDS nuvora-packer ${content_sources}
+  COMMENT "Packing and checking the content")
+add_custom_target(content ALL DEPENDS content.stamp)

@@ -1,8 +1,6 @@
 #include "engine/assets/assets.h"
 
 #include <fmt/core.h>
-#include <fstream>
-#include <iterator>
 
 namespace nuvora {
 namespace {
@@ -25,13 +23,6 @@ void Assets::CloseAll() {
 }
 
 const std::filesystem::path& Assets::Folder() { return contentFolder; }
-
-std::vector<std::string> Assets::DependenciesOf(const std::string& bundleName) {
-    using Manifest = std::map<std::string, std::vector<std::string>>;
-    std::ifstream file(contentFolder / "manifest.json");
-    const std::string text(std::istreambuf_iterator<char>(file), {});
-    return TryParseJson<Manifest>(text).value_or(Manifest())[bundleName];
-}
 
 std::shared_ptr<Bundle> Assets::Resources() { return resources.lock(); }
 

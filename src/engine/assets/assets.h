@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "base/json.h"
 #include "engine/assets/bundle.h"
@@ -15,10 +14,8 @@ public:
     /// Takes the folder of built-in bundles and opens "resources", the one that is never updated or closed.
     static bool Mount(const std::filesystem::path& folder);
     static void CloseAll();
-    /// Holds one file for each built-in bundle, named after it, and "manifest.json".
+    /// Holds one file for each built-in bundle, named after it.
     static const std::filesystem::path& Folder();
-    /// The bundles that a bundle's assets refer to, from the manifest.
-    static std::vector<std::string> DependenciesOf(const std::string& bundleName);
 
     /// A file of "resources" by its path there, with the extension. Null when absent.
     template <class T = TextAsset>

@@ -40,7 +40,7 @@ public:
     /// Empty for a top-level node.
     Ref<Node> Parent() const { return RawParent(); }
     /// For engine loops; never stored.
-    Node* RawParent() const { return _parent && _parent->_parent ? _parent : nullptr; }
+    Node* RawParent() const { return _parent && !_parent->_isSceneRoot ? _parent : nullptr; }
     /// Makes it the last child. Refused when that would close a ring.
     void SetParent(const Ref<Node>& parent, Keep keep = Keep::World);
     int ChildCount() const { return static_cast<int>(_children.size()); }
@@ -232,6 +232,7 @@ private:
     mutable bool _stale = true;
     bool _active = true;
     bool _activeInTree = false;
+    bool _isSceneRoot = false;
     bool _persistent = false;
     bool _dying = false;
 };

@@ -26,7 +26,7 @@ State& state = *new State;
 
 Node& Scene::Root() {
     static Node& root = *new Node("");
-    root._activeInTree = true;
+    root._isSceneRoot = root._activeInTree = true;
     return root;
 }
 

@@ -1,0 +1,55 @@
+#include "app/application.h"
+
+#include <stdexcept>
+
+#include "app/outside_services.h"
+#include "engine/assets/assets.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "platform/data_folder.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/screen.h"
+#include "platform/settings.h"
+
+namespace nuvora {
+namespace {
+
+namespace fs = std::filesystem;
+
+void LoadSettings(const LaunchOptions& options) {
+    Settings::Load(Assets::Folder() / "settings.json");
+    if (options.dataDir.empty()) Settings::Load(DataFolder::DefaultConfig() / "settings.json");
+    Settings::Load(DataFolder::Path() / "settings.json");
+    for (const auto& [key, value] : options.settings) Settings::Set(key, value);
+    Screen::SetInsets(Settings::GetDouble("screen.top_inset"), Settings::GetDouble("screen.bottom_inset"));
+}
+
+}  // namespace
+
+fs::path Application::ContentFolder() {
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path installed = programFolder.parent_path() / "share/nuvora";
+    return fs::exists(installed) ? installed : programFolder / "content";
+}
+
+Application::Application(const LaunchOptions& options) {
+    if (!Assets::Mount(ContentFolder())) {
+        throw std::runtime_error("The game's content is missing from " + ContentFolder().string() + ".");
+    }
+    DataFolder::Open(options.dataDir.empty() ? DataFolder::Default() : options.dataDir);
+    Log::OpenFile(DataFolder::Path() / "nuvora.log");
+    LoadSettings(options);
+    Preferences::Open(DataFolder::Path() / "preferences.db");
+    StartOutsideServices();
+    Scene::Load(options.scene);
+}
+
+Application::~Application() {
+    Engine::Shutdown();
+    StopOutsideServices();
+    Preferences::Close();
+    DataFolder::Close();
+}
+
+}  // namespace nuvora

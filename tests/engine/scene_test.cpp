@@ -1,0 +1,131 @@
+#include "engine/scene/scene.h"
+
+#include "base/event.h"
+#include "engine/scene/register.h"
+#include "engine/scene/routine.h"
+#include "support/engine_test.h"
+
+namespace nuvora {
+namespace {
+
+std::string trace;
+
+class Witness final : public Component {
+public:
+    Routine Count() {
+        for (;;) {
+            trace += "tick ";
+            co_await Pause();
+        }
+    }
+    void Hear() { Note("hear"); }
+
+    OptionalRef<Node> _friendNode;
+    std::vector<Ref<Witness>> _others;
+    float _speed = 1;
+
+private:
+    Routine Pause() { co_await Wait::Seconds(0.1); }
+    void Note(const std::string& what) { trace += GetNode().Name() + "." + what + " "; }
+    void OnWake() override { Note("wake"); }
+    void OnEnable() override { Note("enable"); }
+    void OnFirstFrame() override { Note("first"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+    NV_COMPONENT(Witness, Component, _friendNode, _others, _speed, Hear)
+};
+NV_REGISTER(Witness)
+
+class Needy final : public Component {
+    void OnUpdate() override { _partner->Hear(); }
+    Ref<Witness> _partner;
+    NV_COMPONENT(Needy, Component, _partner)
+};
+NV_REGISTER(Needy)
+
+using SceneTest = EngineTest;
+
+TEST_F(SceneTest, LifeCycleRunsInOrder) {
+    const Ref<Node> a = Build("node a\n Witness\n node b\n  Witness\n node c active=false\n  Witness");
+    EXPECT_EQ(std::exchange(trace, ""), "b.wake a.wake a.enable b.enable ");
+    Destroy(a);
+    EXPECT_TRUE(a);
+    RunFrames();
+    EXPECT_EQ(trace, "a.first b.first a.disable a.destroy b.disable b.destroy ");
+    EXPECT_FALSE(a);
+}
+
+TEST_F(SceneTest, RoutinesAndListenersEndWithTheirOwner) {
+    const Ref<Witness> witness = Node::Create("w")->Add<Witness>();
+    Event<int> event;
+    event.Add(nullptr, [&] { DestroyNow(&witness->GetNode()); });
+    event.Add(witness, &Witness::Hear);
+    RunFrames();
+    trace.clear();
+    StartRoutine(witness, witness->Count());
+    RunSeconds(0.15);
+    event.Raise(1);
+    RunSeconds(1);
+    EXPECT_EQ(trace, "tick tick w.disable w.destroy ");
+}
+
+TEST_F(SceneTest, AnExceptionIsLoggedAndTheFrameGoesOn) {
+    const Ref<Node> root = Build("node a\n Needy\n node partner\n  Witness");
+    DestroyNow(root->Find("partner"));
+    Destroy(root);
+    RunFrames();
+    EXPECT_TRUE(Logged("empty Ref"));
+    EXPECT_FALSE(root);
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPlacement) {
+    const Ref<Node> root = Build(R"(node root
+  node from pos=3,1 rot=30 scale=2 size=10
+    node item pos=1,2 rot=15 anchor=stretch size=-4
+  node to pos=-5,2 rot=-70 scale=-0.5,0.5 size=40 pivot=top-left)");
+    const Ref<Node> item = root->Find("item");
+    const Vec2 corner = item->ToWorld(item->LocalRect().max);
+    item->SetParent(root->Find("to"));
+    EXPECT_LT(glm::distance(item->ToWorld(item->LocalRect().max), corner), 1e-3f);
+}
+
+TEST_F(SceneTest, RectanglesFollowTheirParent) {
+    const Ref<Node> root = Build("node root size=100,50\n node fill inset=1,2,3,4\n node pin anchor=top-right pos=-5");
+    root->Find("fill")->WorldRect();
+    root->SetSize({200, 80});
+    EXPECT_EQ(root->Find("fill")->WorldRect(), (Rect{{-99, -36}, {97, 38}}));
+    EXPECT_EQ(root->Find("pin")->WorldPosition(), Vec2(95, 35));
+}
+
+TEST_F(SceneTest, TemplatesBindByNameAndByPath) {
+    const Ref<Node> root = Build(R"(node root
+  Witness others=[left/item, right/item] speed=3
+  node left
+    node item
+      Witness
+  node right
+    node item
+      Witness friendNode=left
+    node FriendNode)");
+    const Ref<Witness> witness = root->Get<Witness>();
+    EXPECT_EQ(witness->_speed, 3);
+    EXPECT_EQ(witness->_friendNode->Path(), "root/right/FriendNode");
+    EXPECT_EQ(witness->_others.at(1)->_friendNode->Path(), "root/left");
+}
+
+TEST_F(SceneTest, AFaultyTemplateNamesItsLineAndGivesNothing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Nobody", "test:2: unknown component"}, {"Needy", "test:2: partner is not bound"},
+        {"Witness sped=1", "test:2: sped: "},    {"Witness friendNode=x", "test:2: friendNode: no node x"},
+        {"node b use=Gone", "test:2: no Gone"},  {"edit b", "test:2: no node b"},
+    };
+    for (const auto& [line, message] : cases) {
+        EXPECT_FALSE(Build(std::string("node a\n ") + line));
+        EXPECT_TRUE(Logged(message)) << message;
+    }
+    EXPECT_EQ(Scene::Root().ChildCount(), 0);
+}
+
+}  // namespace
+}  // namespace nuvora

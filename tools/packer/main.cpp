@@ -1,0 +1,62 @@
+// Turns the sources in content/ into the bundles that the game reads, and checks them.
+
+#include <fmt/core.h>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/assets/assets.h"
+#include "packer/bundle_writer.h"
+#include "packer/check_templates.h"
+#include "packer/pack.h"
+#include "packer/pack_sources.h"
+#include "platform/log.h"
+
+namespace nuvora {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Make(const fs::path& sources, Pack& pack) { PackSources(sources, pack); }
+
+/// Reads the written bundles as the game will. Whatever that logs as an error is a mistake in the content.
+void Check(const fs::path& sources, const fs::path& output, Pack& pack) {
+    Log::MuteConsole();
+    Log::AddListener([&](const LogEntry& entry) {
+        if (entry.level >= LogLevel::Error) pack.Fail(BlameSources(sources, entry.message));
+    });
+    Assets::Mount(output);
+    for (const char* name : {"configs", "levels", "gameeditor", "game"}) Bundle::Open(output / name);
+    CheckTemplates();
+    Assets::CloseAll();
+    Log::Deliver();
+}
+
+/// What is installed beside the bundles, for an operator to read and change.
+void CopyLooseFiles(const fs::path& sources, const fs::path& output) {
+    for (const char* name : {"settings.json", "server"}) {
+        fs::remove_all(output / name);
+        if (fs::exists(sources / name)) fs::copy(sources / name, output / name, fs::copy_options::recursive);
+    }
+}
+
+int Run(const fs::path& sources, const fs::path& output, const fs::path& cache) {
+    Pack pack(cache);
+    Make(sources, pack);
+    WriteBundles(output, pack.Entries());
+    CopyLooseFiles(sources, output);
+    Check(sources, output, pack);
+    for (const std::string& failure : pack.Failures()) fmt::print(stderr, "{}\n", failure);
+    return pack.Failures().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace nuvora
+
+int main(int argc, char** argv) try {
+    if (argc != 4) throw std::runtime_error("usage: nuvora-packer SOURCE_DIR OUTPUT_DIR CACHE_DIR");
+    const char* sharedCache = std::getenv("NUVORA_CONTENT_CACHE");
+    return nuvora::Run(argv[1], argv[2], sharedCache ? sharedCache : argv[3]);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+}
