@@ -1,0 +1,21 @@
+/// Cuts arbitrary outlines into the small convex polygons that the physics solver accepts.
+#pragma once
+
+#include <vector>
+
+#include "base/math.h"
+
+namespace nuvora {
+
+using Polygon = std::vector<Vec2>;
+
+inline constexpr std::size_t kMaxConvexCorners = 8;
+
+/// Positive for a counter-clockwise polygon.
+float SignedArea(const Polygon& polygon);
+
+/// Returns counter-clockwise convex pieces that together cover the outlines. An outline may be concave and wind
+/// either way; one that lies inside another is a hole in it.
+std::vector<Polygon> SplitConvex(const std::vector<Polygon>& outlines);
+
+}  // namespace nuvora
