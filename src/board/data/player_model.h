@@ -1,0 +1,46 @@
+/// The player's saved record.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/reflect.h"
+
+namespace nuvora {
+
+/// Times are UTC seconds of the server clock.
+struct EnergyModel {
+    int curEnergy = 5;
+    int64_t restoreStartTime = -1;  ///< When the running refill interval began.
+    int64_t infiniteStartTime = -1;
+    int infiniteDuration = 0;
+
+    NV_RECORD(EnergyModel, curEnergy, restoreStartTime, infiniteStartTime, infiniteDuration)
+};
+
+struct ToolModel {
+    int holeNum = 0;
+    int hammerNum = 0;
+    int boxNum = 0;  ///< Magnets.
+
+    NV_RECORD(ToolModel, holeNum, hammerNum, boxNum)
+};
+
+struct PlayerModel {
+    int curLevelIndex = 0;
+    std::string curLevelName;
+    EnergyModel energyModel;
+    ToolModel toolModel;
+    int coin = 0;
+    int64_t playInterstitialLimit = 0;  ///< Device-clock seconds before which no interstitial shows.
+    int curLevelChallengeTimes = 0;     ///< Starts of the current level since the last win.
+    int logLevelIndex = 1;
+    int localTimeZone = 0;
+    bool hasRated = false;
+    int lastShowLevel = -999;  ///< Where the rate-us popup last showed.
+
+    NV_RECORD(PlayerModel, curLevelIndex, curLevelName, energyModel, toolModel, coin, playInterstitialLimit,
+          curLevelChallengeTimes, logLevelIndex, localTimeZone, hasRated, lastShowLevel)
+};
+
+}  // namespace nuvora

@@ -1,0 +1,33 @@
+/// The board as the box generator sees it: which screws are left and what lies over them. The game answers from the
+/// live board; tools and tests answer from plain data.
+#pragma once
+
+#include <vector>
+
+namespace nuvora {
+
+struct BoardScrew {
+    int id = 0;
+    int type = 0;
+    bool visible = true;  ///< Shown in colour.
+};
+
+/// Something that lies over a screw.
+struct ScrewCover {
+    enum class Kind { Screw, Jam };
+    Kind kind = Kind::Jam;
+    int id = 0;
+};
+
+class IScrewBoard {
+public:
+    virtual ~IScrewBoard() = default;
+
+    /// The screws still on the board, in the order it created them.
+    virtual std::vector<BoardScrew> Screws() const = 0;
+    virtual std::vector<ScrewCover> CoversOf(int screwId) const = 0;
+    /// The ids of the screws that still hold a jam; none once it is falling.
+    virtual std::vector<int> ScrewsPinnedTo(int jamId) const = 0;
+};
+
+}  // namespace nuvora
