@@ -1,0 +1,71 @@
+/// A frame as the graphics card takes it: triangles in screen pixels, cut into batches that each need one draw call.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "base/math.h"
+
+namespace nuvora {
+
+class Material;
+
+/// What a triangle is filled with. Each has its own tiny shader: in software, every instruction counts.
+enum class Surface : std::uint8_t { Solid, Picture, Glyph };
+
+enum class StencilUse : std::uint8_t { Test, Push, Pop };
+
+struct DrawState {
+    Surface surface = Surface::Solid;
+    bool blend = true;
+    StencilUse stencilUse = StencilUse::Test;
+    /// How many masks are open.
+    int stencilDepth = 0;
+    /// A mask's shape ends where its alpha falls below this.
+    float alphaCutoff = 0;
+    unsigned texture = 0;
+    Rect clip;
+
+    /// Only materials read the rest, and it stays empty without one so as not to split batches.
+    const Material* material = nullptr;
+    Rect spriteUv;
+    Vec2 spriteSize{0};
+    Affine worldToSprite;
+
+    bool operator==(const DrawState&) const = default;
+};
+
+struct DrawList {
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        /// Premultiplied.
+        std::array<std::uint8_t, 4> color;
+        /// A glyph's coverage is its distance times x, plus y.
+        Vec2 edge;
+    };
+    struct Batch {
+        DrawState state;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+    };
+
+    Vec2 screenSize{0};
+    /// The part of the world on screen.
+    Rect view;
+    /// Something opaque covers the whole screen, so it needs no clearing.
+    bool covered = false;
+    std::vector<Vertex> vertices;
+    std::vector<unsigned> indices;
+    std::vector<Batch> batches;
+
+    void Clear() {
+        covered = false;
+        vertices.clear();
+        indices.clear();
+        batches.clear();
+    }
+};
+
+}  // namespace nuvora

@@ -1,0 +1,32 @@
+/// Hands draw lists to OpenGL ES. Needs the window's context for all of its life.
+#pragma once
+
+#include <map>
+#include <tuple>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl_object.h"
+#include "engine/render/gl_program.h"
+#include "platform/bitmap.h"
+
+namespace nuvora {
+
+class GlDevice final {
+public:
+    GlDevice();
+
+    /// Draws into the window.
+    void Draw(const DrawList& list, Color background);
+    /// Draws into a picture of the list's screen size instead.
+    Bitmap DrawToBitmap(const DrawList& list, Color background);
+
+private:
+    void Upload(const DrawList& list) const;
+    const GlProgram& ProgramFor(const DrawState& state);
+
+    GlObject _vertices{GlObject::Kind::Buffer};
+    GlObject _indices{GlObject::Kind::Buffer};
+    std::map<std::tuple<Surface, const Shader*, bool>, GlProgram> _programs;
+};
+
+}  // namespace nuvora

@@ -1,0 +1,145 @@
+#include "engine/render/gl_program.h"
+
+#include <GLES3/gl3.h>
+
+#include <string>
+
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
+#include "platform/log.h"
+#include "platform/time.h"
+
+namespace nuvora {
+namespace {
+
+/// Keeps `uTime` precise in long sessions.
+constexpr double kTimePeriod = 3600;
+
+constexpr const char* kVertexCode = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aEdge;
+uniform vec2 uScreenSize;
+uniform vec4 uView;
+out vec2 vUv;
+out vec4 vColor;
+flat out vec2 vEdge;
+out vec2 vWorld;
+void main() {
+    vec2 onScreen = aPosition / uScreenSize;
+    gl_Position = vec4(onScreen * 2.0 - 1.0, 0.0, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+    vEdge = aEdge;
+    vWorld = mix(uView.xy, uView.zw, onScreen);
+})";
+
+constexpr const char* kFragmentStart = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+flat in vec2 vEdge;
+in vec2 vWorld;
+out vec4 oColor;
+uniform highp sampler2D uTexture;
+uniform float uAlphaCutoff;
+)";
+
+/// By `Surface`.
+constexpr const char* kSurfaceCode[] = {
+    "vec4 Base() { return vColor; }\n",
+    "vec4 Base() { return texture(uTexture, vUv) * vColor; }\n",
+    "vec4 Base() { return vColor * clamp(texture(uTexture, vUv).r * vEdge.x + vEdge.y, 0.0, 1.0); }\n",
+};
+
+constexpr const char* kMaterialHelpers = R"(
+uniform vec2 uScreenSize;
+uniform vec4 uView;
+uniform float uTime;
+uniform vec4 uSpriteUv;
+uniform vec2 uSpriteSize;
+uniform mat2 uWorldToSprite;
+float PixelSize() { return (uView.w - uView.y) / uScreenSize.y; }
+vec2 SpriteUv() { return (vUv - uSpriteUv.xy) / uSpriteUv.zw; }
+vec4 SpriteAt(vec2 uv) {
+    vec2 inside = clamp(uv, 0.0, 1.0);
+    return texture(uTexture, uSpriteUv.xy + inside * uSpriteUv.zw) * float(inside == uv);
+}
+vec4 Premultiply(vec4 color) { return vec4(color.rgb * color.a, color.a); }
+vec4 Over(vec4 top, vec4 bottom) { return top + bottom * (1.0 - top.a); }
+#line 1
+)";
+
+std::string FragmentCode(Surface surface, const Shader* shader, bool cutsAlpha) {
+    std::string code = std::string(kFragmentStart) + kSurfaceCode[int(surface)];
+    if (shader) code += kMaterialHelpers + shader->code;
+    code += shader ? "void main() { oColor = Shade();" : "void main() { oColor = Base();";
+    if (cutsAlpha) code += "if (oColor.a < uAlphaCutoff) discard;";
+    if (shader && shader->additive) code += "oColor.a = 0.0;";
+    return code + "}";
+}
+
+/// Returns the compiler's complaints.
+std::string Attach(GLuint program, GLenum stage, const char* code) {
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &code, nullptr);
+    glCompileShader(shader);
+    char complaints[1024] = "";
+    glGetShaderInfoLog(shader, sizeof complaints, nullptr, complaints);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    return complaints;
+}
+
+bool Link(GLuint program, const std::string& fragmentCode, std::string_view name) {
+    const std::string complaints =
+        Attach(program, GL_VERTEX_SHADER, kVertexCode) + Attach(program, GL_FRAGMENT_SHADER, fragmentCode.c_str());
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) Log::Error("[Render] the shader {} does not compile: {}", name, complaints);
+    return linked;
+}
+
+}  // namespace
+
+GlProgram::GlProgram(Surface surface, const Shader* shader, bool cutsAlpha)
+    : _valid(Link(_program.Name(), FragmentCode(surface, shader, cutsAlpha), shader ? shader->name : "of the engine")),
+      _screenSize(Location("uScreenSize")),
+      _alphaCutoff(Location("uAlphaCutoff")),
+      _view(Location("uView")),
+      _time(Location("uTime")),
+      _spriteUv(Location("uSpriteUv")),
+      _spriteSize(Location("uSpriteSize")),
+      _worldToSprite(Location("uWorldToSprite")) {
+    if (!shader) return;
+    for (const Shader::Uniform& uniform : shader->uniforms) _locations.push_back(Location(uniform.name.c_str()));
+}
+
+void GlProgram::Use(const DrawList& list, const DrawState& state) const {
+    glUseProgram(_program.Name());
+    glUniform2f(_screenSize, list.screenSize.x, list.screenSize.y);
+    glUniform1f(_alphaCutoff, state.alphaCutoff);
+    if (state.material) SetMaterialUniforms(list, state);
+}
+
+int GlProgram::Location(const char* name) const { return _valid ? glGetUniformLocation(_program.Name(), name) : -1; }
+
+void GlProgram::SetMaterialUniforms(const DrawList& list, const DrawState& state) const {
+    const Affine& toSprite = state.worldToSprite;
+    const float matrix[] = {toSprite.x.x, toSprite.x.y, toSprite.y.x, toSprite.y.y};
+    glUniformMatrix2fv(_worldToSprite, 1, GL_FALSE, matrix);
+    glUniform4f(_view, list.view.min.x, list.view.min.y, list.view.max.x, list.view.max.y);
+    glUniform1f(_time, float(std::fmod(Time::Now(), kTimePeriod)));
+    glUniform4f(_spriteUv, state.spriteUv.min.x, state.spriteUv.min.y, state.spriteUv.Width(), state.spriteUv.Height());
+    glUniform2f(_spriteSize, state.spriteSize.x, state.spriteSize.y);
+
+    static constexpr PFNGLUNIFORM1FVPROC kSetters[] = {glUniform1fv, glUniform2fv, glUniform3fv, glUniform4fv};
+    auto location = _locations.begin();
+    for (const Shader::Uniform& uniform : state.material->GetShader().uniforms) {
+        kSetters[uniform.components - 1](*location++, uniform.count, &state.material->Values()[uniform.offset]);
+    }
+}
+
+}  // namespace nuvora

@@ -1,0 +1,33 @@
+/// A compiled shader program: one kind of surface, plain or through a material.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl_object.h"
+
+namespace nuvora {
+
+struct Shader;
+
+class GlProgram final {
+public:
+    /// `shader` may be null. `cutsAlpha` makes the variant that draws the shapes of masks.
+    GlProgram(Surface surface, const Shader* shader, bool cutsAlpha);
+
+    /// False when it did not compile; that has been logged.
+    bool IsValid() const { return _valid; }
+    void Use(const DrawList& list, const DrawState& state) const;
+
+private:
+    int Location(const char* name) const;
+    void SetMaterialUniforms(const DrawList& list, const DrawState& state) const;
+
+    GlObject _program{GlObject::Kind::Program};
+    bool _valid = false;
+    int _screenSize, _alphaCutoff, _view, _time, _spriteUv, _spriteSize, _worldToSprite;
+    /// In the order of the shader's uniforms.
+    std::vector<int> _locations;
+};
+
+}  // namespace nuvora

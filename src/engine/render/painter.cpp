@@ -1,0 +1,177 @@
+#include "engine/render/painter.h"
+
+#include <algorithm>
+
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/text/distance_field.h"
+#include "engine/text/glyph_picture.h"
+
+namespace nuvora {
+namespace {
+
+constexpr float kFaintest = 0.5f / 255;
+/// The height, in ems, at which a glyph reaches the top colour of its ink.
+constexpr float kGradientHeight = 0.7f;
+
+Rect BoundsOf(const Mesh& mesh) {
+    Rect bounds{mesh.vertices[0].position, mesh.vertices[0].position};
+    for (const Vertex& vertex : mesh.vertices) bounds = bounds.Including(vertex.position);
+    return bounds;
+}
+
+bool Covers(const Rect& outer, const Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
+
+}  // namespace
+
+Painter::Painter(DrawList& list) : _list(list), _clips{{{0, 0}, list.screenSize}} {
+    const Vec2 scale = list.screenSize / list.view.Size();
+    _worldToScreen = Affine::Of(-list.view.min * scale, 0, scale);
+}
+
+void Painter::Begin(const Affine& toWorld, float alpha, const Material* material) {
+    SetTransform(toWorld);
+    _alpha = alpha;
+    _material = material;
+    _additive = false;
+}
+
+void Painter::SetTransform(const Affine& toWorld) {
+    _toWorld = toWorld;
+    _toScreen = _worldToScreen * toWorld;
+    _pixelScale = {glm::length(_toScreen.x), glm::length(_toScreen.y)};
+}
+
+bool Painter::CanSee(const Rect& area) const {
+    return _toScreen.Determinant() != 0 && _clips.back().Width() > 0 && _clips.back().Height() > 0 &&
+           _toScreen.Bounds(area).Overlaps(_clips.back());
+}
+
+void Painter::DrawSprite(const Sprite* sprite, const Rect& area, Color color) {
+    const Vec2 padding = sprite && _material ? _material->GetShader().padding / sprite->size : Vec2(0);
+    const Rect uv{-padding, 1.f + padding};
+    _quad.Clear();
+    _quad.AddQuad({area.At(uv.min), area.At(uv.max)}, uv, color);
+    _quad.spriteSize = area.Size();
+    DrawMesh(sprite, _quad);
+}
+
+void Painter::DrawMesh(const Sprite* sprite, const Mesh& mesh) {
+    const auto shows = [this](const Vertex& vertex) { return _maskCutoff || vertex.color.a * _alpha > kFaintest; };
+    if (mesh.indices.empty() || std::ranges::none_of(mesh.vertices, shows) || !CanSee(BoundsOf(mesh))) return;
+    const TextureRegion* region = sprite ? RegionOf(*sprite, mesh.spriteSize) : nullptr;
+    if (sprite && !region) return;
+
+    DrawState state = StateFor(sprite ? Surface::Picture : Surface::Solid, region);
+    const Rect uv = region ? region->uv : Mesh::kWholeSprite;
+    if (_material) DescribeSprite(state, sprite, uv, mesh.spriteSize);
+    state.blend = !IsOpaque(sprite, mesh);
+    if (!state.blend && IsBackdrop(mesh)) {
+        _list.Clear();
+        _list.covered = true;
+    }
+    Append(state, mesh, uv, Vec2(0));
+}
+
+void Painter::DrawGlyph(const GlyphPicture& glyph, Vec2 pen, float fontSize, const Ink& ink) {
+    // The field has room for the widest outline; leaving out what this ink cannot reach saves most of the pixels.
+    const float ramp = std::max(ink.softness, 2 / (fontSize * (_pixelScale.x + _pixelScale.y)));
+    const float reach = std::min(ink.dilate + ramp / 2, DistanceField::kReach);
+    const Vec2 inset = (DistanceField::kReach - reach) / glyph.area.Size();
+    const Rect uv{inset, 1.f - inset};
+    const Rect ems{glyph.area.At(uv.min), glyph.area.At(uv.max)};
+    const Rect area{pen + ems.min * fontSize, pen + ems.max * fontSize};
+    if (!glyph.region.page || !CanSee(area)) return;
+
+    _quad.Clear();
+    _quad.AddQuad(area, uv, ink.top);
+    for (Vertex& vertex : _quad.vertices) {
+        vertex.color = Lerp(ink.bottom, ink.top, Clamp01(glyph.area.At(vertex.uv).y / kGradientHeight));
+    }
+    const Vec2 edge = Vec2(2 * DistanceField::kReach, reach - DistanceField::kReach) / ramp;
+    Append(StateFor(Surface::Glyph, &glyph.region), _quad, glyph.region.uv, edge);
+}
+
+void Painter::PushClip(const Rect& worldArea) {
+    const Rect area = _worldToScreen.Bounds(worldArea);
+    _clips.push_back(_clips.back().Intersection({glm::round(area.min), glm::round(area.max)}));
+}
+
+void Painter::PopClip() { _clips.pop_back(); }
+
+void Painter::BeginMaskShape(float alphaCutoff) {
+    _maskCutoff = alphaCutoff;
+    _maskStart = _list.batches.size();
+}
+
+void Painter::EndMaskShape() {
+    _masks.emplace_back(_list.batches.begin() + std::ptrdiff_t(_maskStart), _list.batches.end());
+    _maskCutoff.reset();
+}
+
+void Painter::PopMask() {
+    for (DrawList::Batch batch : _masks.back()) {
+        batch.state.stencilUse = StencilUse::Pop;
+        batch.state.stencilDepth = int(_masks.size());
+        _list.batches.push_back(batch);
+    }
+    _masks.pop_back();
+}
+
+DrawState Painter::StateFor(Surface surface, const TextureRegion* region) const {
+    return {.surface = surface,
+            .stencilUse = _maskCutoff ? StencilUse::Push : StencilUse::Test,
+            .stencilDepth = int(_masks.size()),
+            .alphaCutoff = _maskCutoff.value_or(0),
+            .texture = region ? region->page->Name() : 0,
+            .clip = _clips.back(),
+            .material = _material};
+}
+
+void Painter::DescribeSprite(DrawState& state, const Sprite* sprite, const Rect& uv, Vec2 size) const {
+    state.spriteUv = uv;
+    state.spriteSize = sprite ? sprite->size : size;
+    // Only materials that draw around a sprite cast shadows, and for the others this would end every batch.
+    if (_material->GetShader().padding > 0) state.worldToSprite = (_toWorld * Affine::Of({0, 0}, 0, size)).Inverse();
+}
+
+const TextureRegion* Painter::RegionOf(const Sprite& sprite, Vec2 size) const {
+    return sprite.texture->RegionFor(glm::abs(size) * _pixelScale, sprite.WorldSize() * _worldToScreen.x.x);
+}
+
+bool Painter::IsOpaque(const Sprite* sprite, const Mesh& mesh) const {
+    return !_material && !_additive && _alpha >= 1 && (!sprite || sprite->texture->IsOpaque()) &&
+           std::ranges::all_of(mesh.vertices, [](const Vertex& vertex) { return vertex.color.a >= 1; });
+}
+
+bool Painter::IsBackdrop(const Mesh& mesh) const {
+    if (_clips.size() > 1 || !_masks.empty() || _maskCutoff || mesh.vertices.size() != 4) return false;
+    const Rect pixelCentres{Vec2(0.5f), _list.screenSize - 0.5f};
+    const auto corner = [&](int index) { return _toScreen.Point(mesh.vertices[index].position); };
+    const auto covers = [&](Vec2 a, Vec2 b) { return Covers(Rect{a, a}.Including(b), pixelCentres); };
+    return covers(corner(0), corner(2)) && covers(corner(1), corner(3));
+}
+
+void Painter::Append(const DrawState& state, const Mesh& mesh, const Rect& uv, Vec2 edge) {
+    if (_list.batches.empty() || _list.batches.back().state != state)
+        _list.batches.push_back({state, _list.indices.size()});
+    _list.batches.back().indexCount += mesh.indices.size();
+    const auto first = unsigned(_list.vertices.size());
+    for (unsigned index : mesh.indices) _list.indices.push_back(first + index);
+    for (const Vertex& vertex : mesh.vertices) {
+        _list.vertices.push_back(
+            {_toScreen.Point(vertex.position), uv.At(vertex.uv), Premultiplied(vertex.color), edge});
+    }
+}
+
+std::array<std::uint8_t, 4> Painter::Premultiplied(Color color) const {
+    if (_maskCutoff) return {255, 255, 255, 255};
+    const float alpha = Clamp01(color.a * _alpha);
+    const auto toByte = [alpha](float channel) { return std::uint8_t(Clamp01(channel) * alpha * 255 + 0.5f); };
+    // Light that covers nothing is added, so additive shapes need no batch of their own.
+    return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(_additive ? 0 : 1)};
+}
+
+}  // namespace nuvora

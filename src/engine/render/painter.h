@@ -1,0 +1,84 @@
+/// What a drawable draws with. It takes shapes in the drawable's own space, drops those that cannot be seen and batches
+/// the rest.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "base/math.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/mesh.h"
+
+namespace nuvora {
+
+class Material;
+struct GlyphPicture;
+struct Sprite;
+struct TextureRegion;
+
+class Painter final {
+public:
+    /// How a glyph's distance field is inked, in ems.
+    struct Ink {
+        Color top;
+        Color bottom;
+        /// Moves the edge outward.
+        float dilate = 0;
+        float softness = 0;
+    };
+
+    /// Appends to `list`, whose screen size and view must be set.
+    explicit Painter(DrawList& list);
+
+    /// Starts a drawable: its space, the alpha of its groups and its material (or null). Blending is back to normal.
+    void Begin(const Affine& toWorld, float alpha, const Material* material);
+    /// For a drawable whose pieces have spaces of their own, such as particles and bones.
+    void SetTransform(const Affine& toWorld);
+    void SetMaterial(const Material* material) { _material = material; }
+    float Alpha() const { return _alpha; }
+    /// Adds light instead of covering.
+    void SetAdditive(bool additive) { _additive = additive; }
+    /// Whether any of this local rectangle is on screen and unclipped.
+    bool CanSee(const Rect& area) const;
+
+    /// A null sprite is plain colour.
+    void DrawSprite(const Sprite* sprite, const Rect& area, Color color);
+    void DrawMesh(const Sprite* sprite, const Mesh& mesh);
+    void DrawGlyph(const GlyphPicture& glyph, Vec2 pen, float fontSize, const Ink& ink);
+
+    /// Clips to a rectangle of the world until `PopClip`.
+    void PushClip(const Rect& worldArea);
+    void PopClip();
+    /// What is drawn between these two calls does not show, but limits all drawing until `PopMask`.
+    void BeginMaskShape(float alphaCutoff);
+    void EndMaskShape();
+    void PopMask();
+
+private:
+    DrawState StateFor(Surface surface, const TextureRegion* region) const;
+    void DescribeSprite(DrawState& state, const Sprite* sprite, const Rect& uv, Vec2 size) const;
+    const TextureRegion* RegionOf(const Sprite& sprite, Vec2 size) const;
+    bool IsOpaque(const Sprite* sprite, const Mesh& mesh) const;
+    /// Whether the mesh is a quad over the whole screen, unmasked.
+    bool IsBackdrop(const Mesh& mesh) const;
+    void Append(const DrawState& state, const Mesh& mesh, const Rect& uv, Vec2 edge);
+    std::array<std::uint8_t, 4> Premultiplied(Color color) const;
+
+    DrawList& _list;
+    Affine _worldToScreen;
+    Affine _toWorld;
+    Affine _toScreen;
+    /// Screen pixels to a local unit, along each axis.
+    Vec2 _pixelScale{1};
+    float _alpha = 1;
+    bool _additive = false;
+    const Material* _material = nullptr;
+    std::vector<Rect> _clips;
+    /// The batches of each open mask's shape, to undo it with.
+    std::vector<std::vector<DrawList::Batch>> _masks;
+    std::optional<float> _maskCutoff;
+    std::size_t _maskStart = 0;
+    Mesh _quad;
+};
+
+}  // namespace nuvora

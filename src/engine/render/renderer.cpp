@@ -1,0 +1,32 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_order.h"
+#include "engine/render/gl_device.h"
+#include "engine/render/painter.h"
+#include "platform/screen.h"
+
+namespace nuvora {
+
+Renderer::Renderer() : _device(std::make_unique<GlDevice>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() { _device->Draw(Prepare(), Camera::Background()); }
+
+Bitmap Renderer::Screenshot() { return _device->DrawToBitmap(Prepare(), Camera::Background()); }
+
+const DrawList& Renderer::Prepare() {
+    _list.Clear();
+    _list.screenSize = Screen::Size();
+    _list.view = Camera::View();
+    Painter painter(_list);
+    DrawOrder().Paint(painter);
+    return _list;
+}
+
+void Renderer::Finish() { glFinish(); }
+
+}  // namespace nuvora

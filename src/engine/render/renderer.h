@@ -1,0 +1,32 @@
+/// Draws the scene. Make one after the `Window` and let it go first; the game runs just as well with neither.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/draw_list.h"
+#include "platform/bitmap.h"
+
+namespace nuvora {
+
+class GlDevice;
+
+class Renderer final {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Into the window; `Window::Present` shows it.
+    void Draw();
+    /// At the size of `Screen`, whatever the window's.
+    Bitmap Screenshot();
+    /// The processor's share of a frame: sorts and batches the scene without rasterising it.
+    const DrawList& Prepare();
+    /// Waits until everything drawn is rasterised. For measuring.
+    void Finish();
+
+private:
+    std::unique_ptr<GlDevice> _device;
+    DrawList _list;
+};
+
+}  // namespace nuvora

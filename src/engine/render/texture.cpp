@@ -1,0 +1,88 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+
+#include "platform/bitmap.h"
+#include "platform/log.h"
+
+namespace nuvora {
+namespace {
+
+constexpr std::size_t kLevels = 5;
+/// Plain filtering stays smooth up to this many texels a pixel; past it the next halving is the better picture.
+constexpr float kMostTexelsPerPixel = 1.8f;
+
+std::optional<Bitmap> ReadAndDecode(const std::function<std::string()>& read) {
+    try {
+        return Bitmap::Decode(read());
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
+/// Returns whether every pixel was opaque.
+bool Premultiply(Bitmap& bitmap) {
+    bool opaque = true;
+    std::uint8_t* const end = bitmap.bytes.data() + bitmap.bytes.size();
+    for (std::uint8_t* pixel = bitmap.bytes.data(); pixel != end; pixel += Bitmap::kChannels) {
+        if (pixel[3] == 255) continue;
+        opaque = false;
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = std::uint8_t((pixel[channel] * pixel[3] + 127) / 255);
+    }
+    return opaque;
+}
+
+/// Averages blocks of two by two. Along an odd side the blocks overlap once, in the middle, so that both edges stay.
+Bitmap Halve(const Bitmap& source) {
+    const auto first = [](int index, int length) {
+        return 2 * index - (length % 2 == 1 && 4 * index > length ? 1 : 0);
+    };
+    Bitmap half((source.width + 1) / 2, (source.height + 1) / 2);
+    const int right = source.width > 1 ? Bitmap::kChannels : 0;
+    const int down = source.height > 1 ? Bitmap::kChannels * source.width : 0;
+    std::uint8_t* out = half.bytes.data();
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* row = source.At(0, first(y, source.height));
+        for (int x = 0; x < half.width; ++x) {
+            const std::uint8_t* in = row + first(x, source.width) * Bitmap::kChannels;
+            for (int channel = 0; channel < Bitmap::kChannels; ++channel, ++in) {
+                *out++ = std::uint8_t((in[0] + in[right] + in[down] + in[down + right] + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+}  // namespace
+
+const TextureRegion* Texture::RegionFor(Vec2 pixels, Vec2 usualPixels) {
+    if (!_damaged && (_levels.empty() || !_levels[LevelFor(pixels)].page)) Load(glm::max(pixels, usualPixels));
+    return _damaged ? nullptr : &_levels[LevelFor(pixels)];
+}
+
+std::size_t Texture::LevelFor(Vec2 pixels) const {
+    std::size_t level = 0;
+    for (float density = std::min(_size.x / pixels.x, _size.y / pixels.y);
+         density > kMostTexelsPerPixel && level + 1 < kLevels; density /= 2) {
+        ++level;
+    }
+    return level;
+}
+
+void Texture::Load(Vec2 pixels) {
+    static TexturePages pages(Bitmap::kChannels);
+
+    std::optional<Bitmap> bitmap = ReadAndDecode(_read);
+    _damaged = !bitmap;
+    if (_damaged) return Log::Error("[Render] the picture {} is damaged", _name);
+    _opaque = Premultiply(*bitmap);
+    _size = Vec2(bitmap->width, bitmap->height);
+    _levels.resize(kLevels);
+    for (std::size_t level = 0; level < kLevels && !_levels[level].page; ++level) {
+        if (level > 0) bitmap = Halve(*bitmap);
+        if (level >= LevelFor(pixels)) _levels[level] = pages.Add(bitmap->width, bitmap->height, bitmap->bytes);
+    }
+}
+
+}  // namespace nuvora

@@ -1,0 +1,38 @@
+/// The pixels of a sprite. They are decoded when first drawn, and only as finely as the screen shows them.
+///
+/// Each halving of the picture is a region of its own and the painter picks one per sprite. That minifies as well as
+/// mipmaps, costs a software rasteriser nothing per pixel, and spares a small window the full-size pictures.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/texture_pages.h"
+
+namespace nuvora {
+
+class Texture final {
+public:
+    /// `read` gives the content of a picture file; `name` is for messages.
+    Texture(std::string name, std::function<std::string()> read) : _name(std::move(name)), _read(std::move(read)) {}
+
+    /// The halving that suits a picture shown `pixels` large; null if it does not decode. Needs the window's context.
+    /// `usualPixels` is the size it is likely to grow to, and saves decoding again at each step of an appearance.
+    const TextureRegion* RegionFor(Vec2 pixels, Vec2 usualPixels);
+    /// Known once a region has been asked for.
+    bool IsOpaque() const { return _opaque; }
+
+private:
+    std::size_t LevelFor(Vec2 pixels) const;
+    void Load(Vec2 pixels);
+
+    std::string _name;
+    std::function<std::string()> _read;
+    std::vector<TextureRegion> _levels;
+    Vec2 _size{0};
+    bool _opaque = false;
+    bool _damaged = false;
+};
+
+}  // namespace nuvora

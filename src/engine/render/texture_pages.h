@@ -1,0 +1,52 @@
+/// Packs small pictures side by side into shared textures, so that they draw in one batch. Large ones get their own.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "base/math.h"
+#include "engine/render/gl_object.h"
+
+namespace nuvora {
+
+/// A picture's place on the graphics card. A page lives as long as any region on it.
+struct TextureRegion {
+    std::shared_ptr<const GlObject> page;
+    /// `min` is the picture's bottom left corner, `max` its top right one.
+    Rect uv;
+};
+
+class TexturePages final {
+public:
+    /// One byte a texel for distance fields, four for colour.
+    explicit TexturePages(int channels) : _channels(channels) {}
+
+    /// Uploads rows given from the top. Needs the window's context.
+    TextureRegion Add(int width, int height, std::span<const std::uint8_t> texels);
+
+private:
+    /// A row of a page that takes pictures of about one height, left to right.
+    struct Shelf {
+        std::weak_ptr<const GlObject> page;
+        int top = 0;
+        int height = 0;
+        int used = 0;
+    };
+    struct Slot {
+        std::shared_ptr<const GlObject> page;
+        int x = 0;
+        int y = 0;
+    };
+
+    Slot Reserve(int width, int height);
+    std::shared_ptr<const GlObject> NewPage(int width, int height) const;
+    void Upload(const Slot& slot, int width, int height, const std::uint8_t* texels) const;
+
+    int _channels;
+    std::vector<Shelf> _shelves;
+};
+
+}  // namespace nuvora

@@ -1,0 +1,81 @@
+/// The desktop window and its OpenGL ES 3 context. At most one exists, and the game also runs with none.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input_event.h"
+
+struct SDL_Window;
+
+namespace nuvora {
+
+struct WindowOptions {
+    std::string title;
+    /// Zero picks the largest window of `aspect` that fits the desktop.
+    int width = 0;
+    int height = 0;
+    float aspect = 9.f / 16.f;
+    /// A context for screenshots only: needs no display, reports no input and leaves `Screen` alone.
+    bool offscreen = false;
+};
+
+/// Says, in one line for the player, why there can be no window.
+class WindowError final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Window final {
+public:
+    /// Opens the window, makes its context current and gives `Screen` its size. Throws `WindowError`.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// The open window, or null.
+    static Window* Current();
+
+    /// Everything that happened since the last call. Also keeps `Screen` at the window's size.
+    std::vector<InputEvent> PollEvents();
+    /// Shows what has been drawn.
+    void Present();
+    /// Sleeps until the next frame is due: at most `framesPerSecond`, and no faster than the display can show.
+    void WaitForNextFrame(int framesPerSecond);
+    bool IsMinimised() const { return _minimised; }
+
+    void SetTitle(const std::string& title);
+    void SetIcon(std::string_view encodedPicture);
+    void Resize(int width, int height);
+    void SetFullscreen(bool fullscreen);
+    bool IsFullscreen() const;
+
+    /// Switches `TextTyped` events on or off. Does nothing without a window.
+    static void SetTextInput(bool enabled);
+    /// Without a window the clipboard is private to the process.
+    static std::string Clipboard();
+    static void SetClipboard(const std::string& text);
+
+private:
+    struct VideoSystem {
+        explicit VideoSystem(bool offscreen);
+        ~VideoSystem();
+    };
+
+    void PublishSize();
+    int RefreshRate() const;
+
+    VideoSystem _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<void, void (*)(void*)> _context;
+    std::chrono::steady_clock::time_point _nextFrame;
+    bool _offscreen;
+    bool _minimised = false;
+};
+
+}  // namespace nuvora
