@@ -10,6 +10,7 @@
 namespace nuvora {
 
 std::string_view Trim(std::string_view text);
+inline bool IsBlank(std::string_view text) { return Trim(text).empty(); }
 /// Keeps empty pieces: "" gives one piece, "a," gives two.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);

@@ -15,6 +15,7 @@ namespace {
 constexpr double kLookUpSeconds = 0.5;
 /// What a phone reports when its owner has opted out of advertising ids.
 constexpr const char* kNoAdvertisingId = "00000000-0000-0000-0000-000000000000";
+constexpr const char* kDeviceId = "desktop";
 
 void AnswerLater(std::function<void(const std::string&)> callback, std::string answer) {
     if (callback) MainThread::Post([callback, answer] { RunOnOtherThread([&] { callback(answer); }); });
@@ -51,6 +52,10 @@ void AttributionStandIn::GetAttribution(CampaignCallback callback) {
 void AttributionStandIn::GetAdvertisingId(std::function<void(const std::string&)> callback) {
     _calls.Record("GetAdvertisingId");
     AnswerLater(std::move(callback), kNoAdvertisingId);
+}
+
+void AttributionStandIn::GetAdid(std::function<void(const std::string&)> callback) {
+    AnswerLater(std::move(callback), kDeviceId);
 }
 
 void AttributionStandIn::TrackPurchase(const Purchase& purchase) { _calls.Record("TrackPurchase", purchase); }

@@ -22,6 +22,7 @@ public:
     void EndFirstSessionDelay() override;
     void GetAttribution(CampaignCallback callback) override;
     void GetAdvertisingId(std::function<void(const std::string&)> callback) override;
+    void GetAdid(std::function<void(const std::string&)> callback) override;
     void TrackPurchase(const Purchase& purchase) override;
     void TrackAdRevenue(const AdRevenue& revenue) override;
 

@@ -9,6 +9,7 @@
 #include "packer/check_templates.h"
 #include "packer/pack.h"
 #include "packer/pack_sources.h"
+#include "packer/sound/pack_sounds.h"
 #include "platform/log.h"
 
 namespace nuvora {
@@ -16,7 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Make(const fs::path& sources, Pack& pack) { PackSources(sources, pack); }
+void Make(const fs::path& sources, Pack& pack) {
+    PackSources(sources, pack);
+    PackSounds(sources, pack);
+}
 
 /// Reads the written bundles as the game will. Whatever that logs as an error is a mistake in the content.
 void Check(const fs::path& sources, const fs::path& output, Pack& pack) {

@@ -50,6 +50,8 @@ public:
     virtual void EndFirstSessionDelay() = 0;
     virtual void GetAttribution(CampaignCallback callback) = 0;
     virtual void GetAdvertisingId(std::function<void(const std::string& id)> callback) = 0;
+    /// The id that the service itself has given this device.
+    virtual void GetAdid(std::function<void(const std::string& id)> callback) = 0;
     virtual void TrackPurchase(const Purchase& purchase) = 0;
     virtual void TrackAdRevenue(const AdRevenue& revenue) = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "base/strings.h"
 #include "standins/server/accounts.h"
+#include "standins/server/ad_units.h"
 #include "standins/server/archives.h"
 #include "standins/server/game_backend.h"
 #include "standins/server/mailbox.h"
@@ -45,6 +46,7 @@ LocalServer::LocalServer(const ServerFolders& folders, int port)
     AddMailRoutes(_router, *_state);
     AddArchiveRoutes(_router, *_state);
     AddGameBackendRoutes(_router, *_state);
+    AddAdUnitRoutes(_router, *_state);
 
     const httplib::Server::Handler serve = [this](const httplib::Request& request, httplib::Response& response) {
         const ServerReply reply = Serve(Translate(request));
