@@ -1,0 +1,225 @@
+#include "engine/render/renderer.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "base/outline.h"
+#include "engine/render/image.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/text/text.h"
+#include "engine/text/text_style.h"
+#include "platform/screen.h"
+#include "platform/window.h"
+#include "support/engine_test.h"
+
+namespace nuvora {
+namespace {
+
+constexpr unsigned kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
+
+/// Draws a black canvas at a quarter of the design's size, and reads pixels back by canvas position.
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() {
+        Screen::SetSize(270, 480);
+        _canvas = Build("node Canvas\n  Canvas\n  Camera background=#000000");
+    }
+
+    /// A square of `side` pixels, coloured by a function of the position from the top left.
+    static std::shared_ptr<Sprite> MakeSprite(int side, const std::function<Color(int, int)>& paint) {
+        Bitmap bitmap(side, side);
+        for (int i = 0; i < side * side; ++i) {
+            const Color color = paint(i % side, i / side);
+            std::ranges::transform(std::array{color.r, color.g, color.b, color.a}, bitmap.At(i % side, i / side),
+                                   [](float value) { return std::uint8_t(value * 255); });
+        }
+        const std::string path = testing::TempDir() + "sprite" + std::to_string(getpid());
+        bitmap.SavePng(path);
+        std::ifstream file(path, std::ios::binary);
+        std::filesystem::remove(path);
+        return std::make_shared<Sprite>(*Sprite::FromFileContent("test", {std::istreambuf_iterator<char>(file), {}}));
+    }
+
+    /// Red on the left of the top half, green on its right, blue below.
+    static std::shared_ptr<Sprite> Flag(int side = 100) {
+        return MakeSprite(side, [=](int x, int y) {
+            return Color::Rgb(y >= side / 2 ? kBlue : x < side / 2 ? kRed : kGreen);
+        });
+    }
+
+    void Expect(std::initializer_list<std::pair<Vec2, unsigned>> pixels) {
+        const Bitmap shot = _renderer.Screenshot();
+        for (const auto& [at, rgb] : pixels) {
+            const std::uint8_t* pixel = shot.At(FloorToInt(135 + at.x / 4), FloorToInt(240 - at.y / 4));
+            for (int channel = 0; channel < 3; ++channel) {
+                EXPECT_NEAR(pixel[channel], rgb >> (16 - 8 * channel) & 255, 3)
+                    << "at " << at.x << "," << at.y << " channel " << channel;
+            }
+        }
+    }
+
+    Window _window{{.offscreen = true}};
+    Renderer _renderer;
+    Ref<Node> _canvas;
+};
+
+TEST_F(RendererTest, SpritesStandUprightSharePagesAndMirror) {
+    const Ref<Image> image = Build("node A size=200 pos=0,400\n  Image", _canvas)->Get<Image>();
+    image->SetSprite(Flag());
+    const Ref<SpriteRenderer> sprite = Build("node B scale=2\n  SpriteRenderer flipX=true")->Get<SpriteRenderer>();
+    sprite->SetSprite(Flag());
+    Expect({{{-50, 450}, kRed},
+            {{50, 450}, kGreen},
+            {{0, 350}, kBlue},
+            {{-50, 50}, kGreen},
+            {{0, -96}, kBlue},
+            {{0, -104}, kBlack}});
+    EXPECT_EQ(_renderer.Prepare().batches.size(), 1u);
+}
+
+TEST_F(RendererTest, SmallSpritesAreAveragedAndSharpenAgainWhenEnlarged) {
+    const Ref<Node> node = Build("node A size=100\n  Image", _canvas);
+    node->Get<Image>()->SetSprite(MakeSprite(100, [](int x, int) {
+        return x % 4 == 0 ? Color::White() : Color{1, 0, 0, 0};
+    }));
+    Expect({{{0, 0}, 0x404040}, {{4, 0}, 0x404040}});  // with no fringe from the red of the clear pixels
+    node->SetSize({400, 400});
+    Expect({{{10, 0}, kWhite}, {{14, 0}, kBlack}});
+}
+
+TEST_F(RendererTest, BordersKeepTheirWidthAndTilesRepeat) {
+    const Ref<Image> image = Build("node A size=800,400\n  Image", _canvas)->Get<Image>();
+    const auto frame = MakeSprite(100, [](int x, int y) { return Color::Rgb(x < 24 || y < 24 ? kRed : kGreen); });
+    frame->border = {32, 0, 0, 32};
+    image->SetSprite(frame);
+    Expect({{{-390, 0}, kRed}, {{-360, 0}, kGreen}, {{0, 190}, kRed}, {{0, 160}, kGreen}});
+    image->SetType(SpriteFit::Tiled);
+    Expect({{{10, 50}, kRed}, {{50, 50}, kGreen}, {{110, 50}, kRed}});
+}
+
+TEST_F(RendererTest, FillsUncoverTheRightPart) {
+    const Ref<Image> image = Build("node A size=400\n  Image fillAmount=0.3", _canvas)->Get<Image>();
+    Expect({{{-90, 0}, kWhite}, {{-70, 0}, kBlack}});
+    image->SetFill(ImageFill::FromTop);
+    Expect({{{0, 90}, kWhite}, {{0, 70}, kBlack}});
+    image->SetFill(ImageFill::CounterClockwise);
+    Expect({{{-100, 100}, kWhite}, {{-100, -100}, kBlack}, {{100, 100}, kBlack}});
+    image->SetFill(ImageFill::Clockwise);
+    image->SetFillAmount(0.625f);
+    Expect({{{100, 100}, kWhite}, {{-50, -150}, kWhite}, {{-150, -50}, kBlack}, {{-100, 100}, kBlack}});
+}
+
+TEST_F(RendererTest, MasksNestAndEndWithTheirNodes) {
+    const Ref<Node> view = Build(R"(
+node View
+  node Outer size=400
+    Image
+    Mask showGraphic=false
+    node Inner size=200,2000
+      Image color=#0000FF
+      Mask
+      node Band size=2000,100
+        RectMask
+        node Content size=2000
+          Image color=#FF0000
+  node After size=100 pos=150,-150
+    Image color=#00FF00
+  node Other size=100 pos=400,400
+    Mask
+    node Content size=2000
+      Image
+)",
+                                 _canvas);
+    view->Find("Outer")->Get<Image>()->SetSprite(MakeSprite(100, [](int, int y) { return Color().WithAlpha(y < 75); }));
+    Expect({{{0, 0}, kRed},
+            {{0, 100}, kBlue},
+            {{150, 0}, kBlack},
+            {{0, 250}, kBlack},
+            {{0, -150}, kBlack},
+            {{150, -150}, kGreen},
+            {{400, 400}, kWhite}});
+}
+
+TEST_F(RendererTest, BlendsFadesAndLeavesOutWhatCannotBeSeen) {
+    Build(R"(
+node View anchor=stretch
+  node Buried size=100
+    Image color=#FFFFFF80
+  node Backdrop anchor=stretch
+    Image color=#0000FF
+  node Away size=100 pos=2000,0
+    Image
+  node Faded size=100
+    CanvasGroup alpha=0.5
+    Image color=#FF0000
+  node Light size=100 pos=200,0
+    Image color=#FF0000 additive=true
+)",
+          _canvas);
+    Expect({{{0, 0}, 0x80007F}, {{200, 0}, 0xFF00FF}});
+    EXPECT_EQ(_renderer.Prepare().vertices.size(), 3u * 4);
+}
+
+TEST_F(RendererTest, MaterialsHaveValuesPerInstanceAndDrawBeyondTheSprite) {
+    const auto material = std::make_shared<Material>("test.mat", R"(
+#pragma padding 50
+uniform vec4 _Shadow = vec4(1, 1, 1, 1);
+uniform float _Drop[2];
+vec4 Shade() { return Over(SpriteAt(SpriteUv()), _Shadow * SpriteAt(SpriteUv() + uWorldToSprite * vec2(0, _Drop[1])).a); })");
+    material->SetFloats("_Drop", std::array{0.f, 0.4f, 9.f});
+    const Ref<Node> pair =
+        Build("node Pair\n  node A pos=-2,0\n    SpriteRenderer\n  node B pos=2,0 rot=90\n    SpriteRenderer");
+    for (const Ref<SpriteRenderer>& sprite : pair->GetAllInChildren<SpriteRenderer>()) {
+        sprite->SetSprite(Flag());
+        sprite->SetMaterial(material);
+    }
+    pair->Find("B")->Get<SpriteRenderer>()->OwnMaterial().SetColor("_Shadow", Color::Rgb(kGreen));
+    Expect({{{-225, 25}, kRed}, {{-200, -70}, kWhite}, {{-200, 70}, kBlack}, {{200, -70}, kGreen}, {{270, 0}, kBlack}});
+}
+
+TEST_F(RendererTest, FaultyMaterialsAndPicturesAreReportedAndSkipped) {
+    for (const char* line : {"uniform int n;", "uniform vec4 c = vec4(1, 2);", "uniform float a[0];", "#pragma pad"}) {
+        EXPECT_THROW(Material("bad.mat", std::string(line) + "\nvec4 Shade() { return Base(); }"), ContentError)
+            << line;
+    }
+    EXPECT_FALSE(Sprite::FromFileContent("bad", "not a picture"));
+
+    Build("node A size=100\n  Image", _canvas)
+        ->Get<Image>()
+        ->SetMaterial(std::make_shared<Material>("typo.mat", "vec4 Shade() { return Bass(); }"));
+    const auto damaged = std::make_shared<Sprite>();
+    damaged->texture = std::make_shared<Texture>("cut.png", [] { return "\x89PNG"; });
+    Build("node B size=100\n  Image", _canvas)->Get<Image>()->SetSprite(damaged);
+    Expect({{{0, 0}, kBlack}});
+    RunFrames();
+    EXPECT_TRUE(Logged("typo.mat does not compile"));
+    EXPECT_TRUE(Logged("cut.png is damaged"));
+}
+
+TEST_F(RendererTest, LinesTurnCornersAndRepeatTheirSprite) {
+    const Ref<LineRenderer> line = Build("node Rope pos=3,3\n  LineRenderer width=1")->Get<LineRenderer>();
+    line->SetPoints({{-3, 0}, {0, 0}, {0, 0}, {0, -3}});
+    Expect({{{-200, 40}, kWhite}, {{-200, 60}, kBlack}, {{40, 40}, kWhite}, {{0, -280}, kWhite}});
+    line->SetPoints({{-3, 0}, {0, 0}});
+    line->SetSprite(Flag());
+    Expect({{{-275, 25}, kRed}, {{-225, 25}, kGreen}, {{-175, 25}, kRed}, {{-175, -25}, kBlue}});
+}
+
+TEST_F(RendererTest, TextHasAFaceAnOutlineAndALip) {
+    const Ref<Text> label =
+        Build("node A\n  Text text=\"<color=#00FF00>I\" fontSize=1000 outlineColor=#FF0000", _canvas)->Get<Text>();
+    label->SetStyle(std::make_shared<TextStyle>(TextStyle{.outline = 0.1f, .lip = 0.1f}));
+    Expect({{{0, 0}, kGreen},
+            {{120, 0}, kRed},
+            {{220, 0}, kBlack},
+            {{0, 420}, kRed},
+            {{0, 510}, kBlack},
+            {{0, -510}, kRed}});
+}
+
+}  // namespace
+}  // namespace nuvora
