@@ -44,6 +44,8 @@ public:
         return std::static_pointer_cast<const T>(LoadAs(entry, typeid(T), loader));
     }
 
+    /// The next `Load` of that entry as that class reads it again.
+    void Forget(const std::string& entry, std::type_index type) { _loaded.erase({type, entry}); }
     /// Forgets the assets of one kind that nobody else holds.
     template <class T>
     void DropUnused() {

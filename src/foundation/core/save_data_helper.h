@@ -1,0 +1,68 @@
+/// The save store: all of the player's progress, as values by key in named files. A value is anything that has a JSON
+/// form. Changes land in memory; a store writes every open file in one transaction.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "base/json.h"
+#include "foundation/core/save_file.h"
+
+namespace nuvora {
+
+class SaveDataHelper final {
+public:
+    using FileMap = std::map<std::string, SaveFile, std::less<>>;
+
+    static constexpr std::string_view kDefaultFile = "default";
+
+    /// Takes a snapshot of the value. With `autoStore` it is stored at the end of the frame, or at once unless `async`.
+    template <class T>
+    static void Save(std::string_view key, const T& value, bool autoStore = true,
+                     std::string_view fileName = kDefaultFile, bool async = true) {
+        const json::Tree snapshot = json::Make();
+        if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+            json::SetText(*snapshot, value);
+        } else {
+            ToJson(*snapshot, value);
+        }
+        Open(fileName).Set(key, *snapshot);
+        if (autoStore) RequestStore(async);
+    }
+
+    /// Gives a copy; fields that an older record lacks take their defaults. Throws `JsonError` for another type.
+    template <class T>
+    static T Load(std::string_view key, T defaultValue = {}, std::string_view fileName = kDefaultFile) {
+        const Json* stored = Open(fileName).Find(key);
+        if (!stored || json::IsNull(*stored)) return defaultValue;
+        T value{};
+        FromJson(*stored, value);
+        return value;
+    }
+
+    static bool KeyExists(std::string_view key, std::string_view fileName = kDefaultFile);
+    static void Delete(std::string_view key, bool autoStore = false, std::string_view fileName = kDefaultFile,
+                       bool async = true);
+
+    static void StoreData();
+    /// Does nothing unless the file is open.
+    static void StoreData(std::string_view fileName);
+    /// Empties the default file and every open one, in memory only.
+    static void ClearAllData();
+
+    /// Opens the file afresh from what is stored.
+    static SaveFile& CreateFile(std::string_view fileName);
+    static std::string LoadRawString(std::string_view fileName = kDefaultFile);
+    /// Replaces the file's whole content and stores it at once.
+    static SaveFile& ReplaceData(std::string_view data, std::string_view fileName = kDefaultFile);
+    /// A file of the given content that the store knows nothing of.
+    static SaveFile ConvertStringToCacheFile(std::string_view data, std::string_view fileName = "cache");
+    static FileMap& Files();
+
+private:
+    static SaveFile& Open(std::string_view fileName);
+    static void RequestStore(bool async);
+};
+
+}  // namespace nuvora

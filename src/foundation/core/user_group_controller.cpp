@@ -1,0 +1,37 @@
+#include "foundation/core/user_group_controller.h"
+
+#include "engine/engine.h"
+#include "foundation/core/save_data_helper.h"
+#include "platform/device.h"
+#include "platform/random.h"
+
+namespace nuvora {
+namespace {
+
+constexpr std::string_view GROUP_DATA_PATH = "GROUP_DATA_PATH";
+
+}  // namespace
+
+void UserGroupController::Init() {
+    if (!SaveDataHelper::KeyExists(GROUP_DATA_PATH))
+        SaveDataHelper::Save(GROUP_DATA_PATH, ConvertIdToGroup(Device::Id()));
+    _userGroup = SaveDataHelper::Load(GROUP_DATA_PATH, -1);
+}
+
+void UserGroupController::ChangeUserGroup(int typeIndex) {
+    _userGroup = typeIndex;
+    SaveDataHelper::Save(GROUP_DATA_PATH, _userGroup, true, SaveDataHelper::kDefaultFile, false);
+    Engine::RequestQuit();
+}
+
+int UserGroupController::ConvertIdToGroup(std::string_view id) {
+    if (id.empty()) return Random::Range(0, kGroupCount) + 1;
+    // Unsigned, so that a character below '0' still leads to a group in range.
+    unsigned sum = 0;
+    for (const char c : id) {
+        if (c != '-') sum += static_cast<unsigned>(c - '0');
+    }
+    return static_cast<int>(sum % kGroupCount) + 1;
+}
+
+}  // namespace nuvora

@@ -1,0 +1,41 @@
+#include "foundation/localisation/bundle_localization_content_provider.h"
+
+#include "foundation/core/event_util.h"
+#include "foundation/resources/resource_load_helper.h"
+
+namespace nuvora {
+
+void BundleLocalizationContentProvider::LoadBundles() {
+    _localizationConfig = ResourceLoadHelper::LoadConfig<LocalizationConfig>(LocalizationConfigName);
+}
+
+std::vector<Asset<LocalizationModel>> BundleLocalizationContentProvider::GetLocalizationModels(
+    std::string_view language) const {
+    std::vector<Asset<LocalizationModel>> models;
+    if (!_localizationConfig) return models;
+    for (const LocalizationModel& model : _localizationConfig->localizationModels) {
+        if (model.language == language) models.emplace_back(_localizationConfig, &model);
+    }
+    return models;
+}
+
+Asset<SpriteAtlas> BundleLocalizationContentProvider::GetLocalizationSpriteAtlas(std::string_view language) const {
+    return ResourceLoadHelper::LoadSpriteAtlas(fmt::format("{}/{}", LocalizationSpriteAtlasDir, language));
+}
+
+Asset<Sprite> BundleLocalizationContentProvider::GetLocalizationSprite(std::string_view name) const {
+    return ResourceLoadHelper::LoadSprite(name);
+}
+
+std::vector<std::string> BundleLocalizationContentProvider::GetLocalizationNamesList() const {
+    std::vector<std::string> names;
+    if (!_localizationConfig) return names;
+    for (const LocalizationModel& model : _localizationConfig->localizationModels) names.push_back(model.language);
+    return names;
+}
+
+void BundleLocalizationContentProvider::ResetFontFile(SystemLanguage language) {
+    EventUtil::Trigger(Events::OnLanguageChanged, language);
+}
+
+}  // namespace nuvora
