@@ -3,8 +3,11 @@
 #include <utility>
 
 #include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
@@ -24,16 +27,25 @@ void BeginFrame() {
     if (Time::IsStepped()) Http::WaitForTransfers();
     Http::Poll();
     MainThread::Drain();
+    Audio::Update(Time::RealDelta());
+}
+
+void FixedStep() {
+    Scene::FixedStep();
+    Tween::UpdateAll(TweenUpdate::Fixed, Physics::kStep, Physics::kStep);
 }
 
 void Simulate() {
+    Physics::Advance(Time::Delta(), FixedStep);
     Scene::FirstFrameCalls();
     Scene::Update();
     Routines::Update();
     // What has been created so far is set up now, so that nothing is ever drawn raw.
     Scene::FirstFrameCalls();
     Scene::Animate();
+    Tween::UpdateAll(TweenUpdate::Normal, Time::Delta(), Time::RealDelta());
     Scene::LateUpdate();
+    Tween::UpdateAll(TweenUpdate::Late, Time::Delta(), Time::RealDelta());
     Scene::FirstFrameCalls();
 }
 
@@ -59,6 +71,7 @@ void Engine::SetFocused(bool focused) {
 }
 
 void Engine::SetPaused(bool paused) {
+    Audio::SetSuspended(paused);
     if (std::exchange(isPaused, paused) != paused) Scene::NotifyPause(paused);
 }
 
@@ -73,6 +86,8 @@ void Engine::Shutdown() {
     Http::Shutdown();
     Scene::Clear();
     Routines::Clear();
+    Tween::Clear();
+    Audio::Clear();
     MainThread::Clear();
     Assets::CloseAll();
     Log::Deliver();

@@ -67,7 +67,7 @@ void SetPaused(Voice& voice, bool paused) {
 /// With every channel busy, the sound nearest its end makes way.
 int Start(Voice wanted) {
     if (!wanted.clip) return Audio::kNone;
-    Voice& voice = *std::ranges::min_element(voices, {}, &Voice::timeLeft);
+    Voice& voice = *std::ranges::min_element(voices, {}, [](const Voice& v) { return std::pair(v.timeLeft, v.id); });
     Release(voice);
     voice = std::move(wanted);
     voice.id = nextId++;

@@ -20,10 +20,7 @@ Vec2 After(const Polygon& polygon, std::size_t i) { return polygon[(i + 1) % pol
 
 bool Contains(const Polygon& polygon, Vec2 point) {
     bool inside = false;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 a = polygon[i], b = After(polygon, i);
-        if ((a.y > point.y) != (b.y > point.y) && (Turn(a, b, point) > 0) == (b.y > a.y)) inside = !inside;
-    }
+    for (std::size_t i = 0; i < polygon.size(); ++i) inside ^= CrossesRay(point, polygon[i], After(polygon, i));
     return inside;
 }
 
@@ -155,6 +152,10 @@ std::vector<Polygon> HolesOf(const std::vector<Polygon>& outlines, const Polygon
 }
 
 }  // namespace
+
+bool CrossesRay(Vec2 point, Vec2 a, Vec2 b) {
+    return (a.y > point.y) != (b.y > point.y) && (Turn(a, b, point) > 0) == (b.y > a.y);
+}
 
 float SignedArea(const Polygon& polygon) {
     float doubled = 0;

@@ -14,6 +14,9 @@ inline constexpr std::size_t kMaxConvexCorners = 8;
 /// Positive for a counter-clockwise polygon.
 float SignedArea(const Polygon& polygon);
 
+/// Whether the edge from a to b crosses the ray that runs right from the point. An odd count means inside.
+bool CrossesRay(Vec2 point, Vec2 a, Vec2 b);
+
 /// Returns counter-clockwise convex pieces that together cover the outlines. An outline may be concave and wind
 /// either way; one that lies inside another is a hole in it.
 std::vector<Polygon> SplitConvex(const std::vector<Polygon>& outlines);

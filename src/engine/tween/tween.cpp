@@ -198,6 +198,8 @@ void Tween::SetDefaults(bool autoKill, nuvora::Ease ease) {
     All().defaultEase = ease;
 }
 
+void Tween::Clear() { All().running.clear(); }
+
 void Tween::UpdateAll(TweenUpdate step, float gameSeconds, float realSeconds) {
     std::erase_if(All().running, [](const auto& timeline) { return !timeline->Active() || timeline->Nested(); });
     // Walks a copy: tweens that callbacks make on the way wait for the next update.

@@ -137,6 +137,8 @@ public:
     static void SetDefaults(bool autoKill, nuvora::Ease ease);
     /// Advances the tweens of one kind. The frame does this for all but `Manual`.
     static void UpdateAll(TweenUpdate step, float gameSeconds, float realSeconds);
+    /// Drops every tween silently.
+    static void Clear();
 
 private:
     explicit Tween(std::weak_ptr<TweenTimeline> timeline);

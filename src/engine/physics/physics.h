@@ -1,0 +1,41 @@
+/// The 2D physics world as the game sees it: which layers collide, and what lies where.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "base/math.h"
+#include "base/ref.h"
+
+namespace nuvora {
+
+class Collider;
+
+struct ColliderFilter {
+    /// Bit n admits nodes on layer n.
+    uint32_t layerMask = ~0u;
+    /// Bounds of the node's world depth, both included.
+    float minDepth = std::numeric_limits<float>::lowest();
+    float maxDepth = std::numeric_limits<float>::max();
+};
+
+class Physics final {
+public:
+    static constexpr int kLayers = 32;
+    static constexpr float kStep = 1.f / 60;
+    static constexpr float kGravity = 9.81f;
+
+    /// At first every layer collides with every layer. Holds for triggers too.
+    static void SetLayersCollide(int a, int b, bool collide);
+
+    /// Queries see the running colliders, triggers included, where their nodes stand right now. Results come nearest
+    /// first, and at equal depth in the order in which the colliders began to run.
+    static std::vector<Ref<Collider>> OverlapCircle(Vec2 center, float radius, const ColliderFilter& filter = {});
+    static std::vector<Ref<Collider>> OverlapPoint(Vec2 point, const ColliderFilter& filter = {});
+
+    /// For the frame: runs the fixed steps that are due, each after `beforeStep`, and places the bodies' nodes.
+    static void Advance(float seconds, const Action& beforeStep);
+};
+
+}  // namespace nuvora

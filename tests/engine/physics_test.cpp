@@ -1,0 +1,129 @@
+#include "engine/physics/physics.h"
+
+#include "engine/physics/polygon_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "support/engine_test.h"
+
+namespace nuvora {
+namespace {
+
+using PhysicsTest = EngineTest;
+
+/// An arch that opens downwards, under a scaled parent, with a pin through each foot.
+constexpr std::string_view kArch = R"(
+node Board scale=0.8
+  node Plank scale=-1,1
+    RigidBody angularDamping=2
+    PolygonCollider outlines=[[-2,-1 -1,-1 -1,1 1,1 1,-1 2,-1 2,2 -2,2]]
+  node Left pos=-1.5,-0.5
+    RigidBody freeze=Position
+    FixedJoint connected=Plank
+  node Right pos=1.5,-0.5
+    RigidBody freeze=Position
+    FixedJoint connected=Plank
+)";
+
+TEST_F(PhysicsTest, AConcavePlankHangsOnTwoPinsSwingsOnOneAndFalls) {
+    const Ref<Node> board = Build(kArch), plank = board->Find("Plank"), left = board->Find("Left");
+    const Vec2 hole = plank->ToLocal(left->WorldPosition());
+    RunSeconds(3);
+    EXPECT_LT(glm::length(plank->Position()), 0.01);
+    EXPECT_NEAR(plank->Rotation(), 0, 0.3);
+
+    Destroy(board->Find("Right"));
+    RunSeconds(12);
+    EXPECT_LT(glm::distance(plank->ToWorld(hole), left->WorldPosition()), 0.01);
+    // At rest, the centre of its area hangs straight below the pin.
+    const Vec2 centre = plank->ToWorld({0, 0.75f});
+    EXPECT_NEAR(centre.x, left->WorldPosition().x, 0.03);
+    EXPECT_LT(centre.y, left->WorldPosition().y);
+
+    Destroy(left);
+    RunSeconds(2);
+    EXPECT_LT(plank->WorldPosition().y, -15);
+}
+
+TEST_F(PhysicsTest, OnlyTheOutlineCollidesAndOnlyOnLayersThatMeet) {
+    const Ref<Node> board = Build(R"(
+node Board
+  node Cup layer=31 scale=1,-1
+    PolygonCollider outlines=[[-2,-1 -1,-1 -1,1 1,1 1,-1 2,-1 2,2 -2,2]]
+  node Caught layer=31 pos=0,3
+    RigidBody
+    CircleCollider
+  node Ghost layer=30 pos=0,3
+    RigidBody
+    CircleCollider
+)");
+    Physics::SetLayersCollide(30, 31, false);
+    RunSeconds(3);
+    EXPECT_NEAR(board->Find("Caught")->Position().y, -0.5, 0.03);
+    EXPECT_LT(board->Find("Ghost")->Position().y, -10);
+}
+
+TEST_F(PhysicsTest, ATriggerReportsAManyPieceColliderOnce) {
+    const Ref<Node> plank = Build(kArch)->Find("Plank");
+    for (const char* pin : {"Left", "Right"}) Destroy(plank->Parent()->Find(pin));
+    const Ref<Collider> gate = Build("node Gate pos=0,-4\n  PolygonCollider size=10,1 trigger=true")->Get<Collider>();
+    std::string events;
+    gate->onTriggerEnter.Add(gate, [&](Collider& other) { events += "+" + other.GetNode().Name(); });
+    gate->onTriggerStay.Add(gate, [&] { events += events.ends_with('~') ? "" : "~"; });
+    gate->onTriggerExit.Add(gate, [&](Collider& other) { events += "-", DestroyNow(&other.GetNode()); });
+    RunSeconds(3);
+    EXPECT_EQ(events, "+Plank~-");
+}
+
+TEST_F(PhysicsTest, AHingeStopsAtItsLimit) {
+    const Ref<Node> arm = Build("node Arm\n  RigidBody\n  CircleCollider offset=2,0\n  HingeJoint limit=45");
+    RunSeconds(3);
+    EXPECT_NEAR(arm->Rotation(), -45, 3);
+}
+
+TEST_F(PhysicsTest, QueriesFilterByLayerAndDepthAndComeNearestFirst) {
+    Build(R"(
+node Board
+  node Far depth=9 layer=31
+    CircleCollider radius=3
+  node Ring depth=5 layer=30
+    PolygonCollider outlines=[[-2,-2 2,-2 2,2 -2,2] [-1,-1 1,-1 1,1 -1,1]]
+  node Rope depth=1 layer=2
+    CircleCollider radius=3 trigger=true
+)");
+    const auto names = [](Vec2 center, float radius, ColliderFilter filter) {
+        std::string all;
+        for (const auto& collider : Physics::OverlapCircle(center, radius, filter)) all += collider->GetNode().Name();
+        return all;
+    };
+    EXPECT_EQ(names({1.5f, 0}, 0, {}), "RopeRingFar");
+    EXPECT_EQ(names({0, 0}, 0.9f, {}), "RopeFar");
+    EXPECT_EQ(names({0, 0}, 1.1f, {.layerMask = ~0u << 12, .maxDepth = 8.999f}), "Ring");
+}
+
+TEST(ConvexSplitTest, PiecesAreConvexAndAddUpToTheShape) {
+    const auto star = [](int corners, float outer, float inner, Vec2 centre = {}) {
+        Polygon polygon;
+        for (int i = 0; i < corners; ++i)
+            polygon.push_back(centre + Direction(-360.f * i / corners) * (i % 2 ? inner : outer));
+        return polygon;
+    };
+    const std::vector<Polygon> shapes[] = {
+        {star(10, 3, 1)},
+        {star(40, 3, 3), star(32, 2, 2)},
+        {star(4, 6, 6), star(4, 1, 1, {-2, 0}), star(4, 1, 1, {2, 0}), star(8, 0.8f, 0.4f)},
+        {{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}, {0, 1}}},
+    };
+    for (const auto& outlines : shapes) {
+        float missing = 2 * std::abs(SignedArea(outlines[0]));
+        for (const Polygon& outline : outlines) missing -= std::abs(SignedArea(outline));
+        for (const Polygon& piece : SplitConvex(outlines)) {
+            EXPECT_LE(piece.size(), kMaxConvexCorners);
+            for (size_t i = 0, n = piece.size(); i < n; ++i)
+                EXPECT_GE(SignedArea({piece[i], piece[(i + 1) % n], piece[(i + 2) % n]}), -1e-6);
+            missing -= SignedArea(piece);
+        }
+        EXPECT_NEAR(missing, 0, 1e-3) << outlines.size() << " outlines of " << outlines[0].size();
+    }
+}
+
+}  // namespace
+}  // namespace nuvora
