@@ -3,7 +3,7 @@ include(GoogleTest)
 
 nuvora_layer(test_support tests/support)
 target_include_directories(test_support PUBLIC tests)
-target_compile_definitions(test_support PRIVATE NUVORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+target_compile_definitions(test_support PUBLIC NUVORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 target_link_libraries(test_support PUBLIC tools GTest::gmock)
 
 # One program for each folder of tests. CTest starts a process for every test, so singletons are always fresh.

@@ -3,6 +3,10 @@ nuvora_layer(tools tools)
 target_include_directories(tools PUBLIC tools)
 target_link_libraries(tools PUBLIC app PRIVATE PkgConfig::TOOLS)
 
+# Unoptimised, tracing every plank would take minutes.
+file(GLOB plank_sources tools/planks/*.cpp)
+set_source_files_properties(${plank_sources} PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
+
 file(GLOB tool_mains CONFIGURE_DEPENDS tools/*/main.cpp)
 foreach(main ${tool_mains})
   cmake_path(GET main PARENT_PATH folder)

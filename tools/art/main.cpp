@@ -1,4 +1,5 @@
-/// nuvora-art: writes a contact sheet of sprites, to look at a drawing without packing or starting the game.
+// Writes a contact sheet of sprites, to look at a drawing without packing or starting the game.
+
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>

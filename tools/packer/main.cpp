@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/assets/assets.h"
+#include "packer/art/pack_art.h"
 #include "packer/bundle_writer.h"
 #include "packer/check_templates.h"
 #include "packer/pack.h"
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 void Make(const fs::path& sources, Pack& pack) {
     PackSources(sources, pack);
     PackSounds(sources, pack);
+    PackArt(sources, pack);
 }
 
 /// Reads the written bundles as the game will. Whatever that logs as an error is a mistake in the content.

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <set>
 
+#include "base/strings.h"
 #include "packer/art/bitmap.h"
 #include "packer/art/solid_style.h"
 #include "packer/art/svg_defs.h"
@@ -18,8 +19,8 @@ namespace {
 constexpr int kDeepestNesting = 48;
 constexpr const char* kFontFamily = "Dosis, Comfortaa, WenQuanYi Micro Hei";
 const std::set<std::string> kPaintAttributes = {"fill", "stroke", "stop-color", "flood-color"};
-const std::set<std::string> kNeverDrawnInPlace = {"words",          "part",     "defs", "linearGradient",
-                                                  "radialGradient", "clipPath", "mask", "filter", "pattern"};
+const std::set<std::string> kNeverDrawnInPlace = {"words",    "part", "defs",   "linearGradient", "radialGradient",
+                                                  "clipPath", "mask", "filter", "pattern"};
 
 void MakeBox(SvgElement& box) {
     const auto [width, height] = box.TakePair("size", 0);
@@ -42,8 +43,23 @@ void MakeStar(SvgElement& star) {
     }
 }
 
+/// The fall-back fonts are lighter than the display face, and are fattened by a share of their size to match it.
+struct Script {
+    char32_t first;
+    const char* weight;
+    double fattening;
+};
+
+Script ScriptOf(const std::string& text) {
+    constexpr Script kScripts[] = {{U'\u2E80', "400", 0.016}, {U'\u0400', "800", 0.03}, {0, "800", 0.01}};
+    char32_t highest = 0;
+    for (const char32_t letter : DecodeUtf8(text)) highest = std::max(highest, letter);
+    return *std::ranges::find_if(kScripts, [&](const Script& script) { return highest >= script.first; });
+}
+
 void SetType(SvgElement& text) {
-    text.attributes.insert({{"font-family", kFontFamily}, {"font-weight", "800"}, {"text-anchor", "middle"}});
+    const Script script = ScriptOf(text.content);
+    text.attributes.insert({{"font-family", kFontFamily}, {"font-weight", script.weight}, {"text-anchor", "middle"}});
     double size = text.TakeNumber("size", text.TakeNumber("font-size", 60));
     if (const double room = text.TakeNumber("fit", 0); room > 0) {
         SvgElement bare = text;
@@ -51,6 +67,7 @@ void SetType(SvgElement& text) {
         size *= std::min(1.0, room / InkWidth(bare.Markup()));
     }
     text.attributes["font-size"] = fmt::format("{:.1f}", size);
+    if (text.Has("solid")) text.attributes.emplace("round", fmt::format("{:.1f}", size * script.fattening));
     text.attributes.emplace("y", fmt::format("{:.1f}", size * 0.36));  // centres the capitals on the origin
 }
 
@@ -63,7 +80,8 @@ class Placement {
 public:
     explicit Placement(SvgElement& element) : _transform(element.Take("transform")), _mirror(element.Take("mirror")) {
         _ring = static_cast<int>(element.TakeNumber("ring", 1));
-        for (const auto& [attribute, function] : {std::pair{"at", "translate"}, {"rotate", "rotate"}, {"scale", "scale"}}) {
+        for (const auto& [attribute, function] :
+             {std::pair{"at", "translate"}, {"rotate", "rotate"}, {"scale", "scale"}}) {
             const auto numbers = Numbers(element.Take(attribute));
             if (!numbers.empty()) _transform += fmt::format(" {}({})", function, fmt::join(numbers, " "));
         }
