@@ -1,0 +1,53 @@
+#include "ads/game/ad_show_controller.h"
+
+#include "ads/game/ad_reward_controller.h"
+// TODO #include "economy/shop/shop_data.h"
+#include "foundation/core/save_data_helper.h"
+#include "platform/log.h"
+// TODO #include "services/analytics/behavior_tracker_util.h"
+
+namespace nuvora {
+namespace {
+
+constexpr std::string_view kWatchedInterstitialsKey = "WatchedInterstitialAdCount";
+
+void CountWatchedVideo() {
+    // TODO videoTimesLife, videoTimesLevel
+}
+
+}  // namespace
+
+void AdShowController::TryToShowRewardAd(const std::string& showPlace, Action successAction, Action failAction,
+                                         const std::string&) {
+    const auto answer = [successAction, failAction](bool watched) {
+        if (const Action& action = watched ? successAction : failAction) action();
+        if (watched) CountWatchedVideo();
+    };
+    const bool ready = IsVideoReady();
+    // TODO BehaviorTrackerUtil::ShouldShowAds(ready, ready ? "" : "no_ads", "video");
+    ready ? AdRewardController::Instance().ShowVideo(showPlace, answer) : answer(false);
+}
+
+void AdShowController::TryToShowInterstitialAd(std::function<void(bool)> callback, const std::string& place) {
+    const auto answer = [callback](bool watched) {
+        if (watched) SetWatchedInterstitialAdCount(WatchedInterstitialAdCount() + 1);
+        if (callback) callback(watched);
+    };
+    if (false /*TODO ShopData::IsNoAdUser*/) {
+        Log::Info("[ShowInterstitialAds] VIP No Interstitial");
+        return answer(false);
+    }
+    IsInterstitialReady() ? AdRewardController::Instance().ShowInterstitial(place, answer) : answer(false);
+}
+
+bool AdShowController::IsVideoReady() { return AdRewardController::Instance().IsVideoReady(); }
+
+bool AdShowController::IsInterstitialReady() { return AdRewardController::Instance().IsInterstitialReady(); }
+
+int AdShowController::WatchedInterstitialAdCount() { return SaveDataHelper::Load(kWatchedInterstitialsKey, 0); }
+
+void AdShowController::SetWatchedInterstitialAdCount(int count) {
+    SaveDataHelper::Save(kWatchedInterstitialsKey, count);
+}
+
+}  // namespace nuvora
