@@ -4,10 +4,12 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/layout.h"
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
@@ -28,6 +30,7 @@ void BeginFrame() {
     Http::Poll();
     MainThread::Drain();
     Audio::Update(Time::RealDelta());
+    Input::Process();
 }
 
 void FixedStep() {
@@ -60,6 +63,7 @@ void EndFrame() {
 void Engine::Frame(const Action& draw) {
     BeginFrame();
     Simulate();
+    Layout::Update();
     if (draw) draw();
     EndFrame();
 }

@@ -1,0 +1,60 @@
+#include "engine/input/hit_test.h"
+
+#include <algorithm>
+
+#include "engine/input/delivery.h"
+#include "engine/input/handlers.h"
+#include "engine/input/raycaster.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/draw_order.h"
+#include "engine/render/graphic.h"
+
+namespace nuvora {
+namespace {
+
+bool TakesTap(const Graphic& graphic, Vec2 world) {
+    const Ref<Raycaster> raycaster = graphic.GetNode().GetInParents<Raycaster>();
+    if (!raycaster || !raycaster->Running()) return false;
+    for (const Node* node = &graphic.GetNode(); node; node = node->RawParent()) {
+        const RaycastFilter* filter = HandlerOn<RaycastFilter>(*node);
+        if (filter && !filter->AllowsHit(world)) return false;
+    }
+    return true;
+}
+
+Ref<Graphic> TopGraphic(const DrawOrder& order, Vec2 world) {
+    for (const Ref<Graphic>& graphic : order.GraphicsAt(world)) {
+        if (TakesTap(*graphic, world)) return graphic;
+    }
+    return nullptr;
+}
+
+Ref<Node> NearestCollider(Vec2 world) {
+    for (const Ref<Collider>& collider : Physics::OverlapPoint(world)) {
+        if (Ref<Node> node = NearestWith<ColliderHandler>(&collider->GetNode())) return node;
+    }
+    return nullptr;
+}
+
+/// Whether the first thing that the node draws, its body, comes after the graphic. Effects on top of it don't count.
+bool DrawnOver(const DrawOrder& order, const Node& node, const Graphic& graphic) {
+    bool passedGraphic = false;
+    for (const DrawOrder::Step& step : order.Steps()) {
+        if (step.drawable->GetNode().IsInside(node)) return passedGraphic;
+        passedGraphic |= step.drawable == &graphic;
+    }
+    return false;
+}
+
+}  // namespace
+
+Hit HitTest(Vec2 world) {
+    const DrawOrder order;
+    const Ref<Graphic> graphic = TopGraphic(order, world);
+    const Ref<Node> collider = NearestCollider(world);
+    if (!graphic || (collider && DrawnOver(order, *collider, *graphic))) return {nullptr, collider};
+    return {&graphic->GetNode(), nullptr};
+}
+
+}  // namespace nuvora

@@ -1,0 +1,21 @@
+/// What a tap at a point would reach.
+#pragma once
+
+#include "base/math.h"
+#include "base/ref.h"
+
+namespace nuvora {
+
+class Node;
+
+/// At most one of the two is set.
+struct Hit {
+    /// The node of the topmost graphic that takes taps.
+    Ref<Node> graphic;
+    /// The node with the `ColliderHandler` of the nearest collider, unless such a graphic is drawn over it.
+    Ref<Node> collider;
+};
+
+Hit HitTest(Vec2 world);
+
+}  // namespace nuvora

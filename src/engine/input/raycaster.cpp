@@ -1,0 +1,9 @@
+#include "engine/input/raycaster.h"
+
+#include "engine/scene/register.h"
+
+namespace nuvora {
+
+NV_REGISTER(Raycaster)
+
+}  // namespace nuvora
