@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "base/outline.h"
+#include "engine/assets/bundle.h"
+#include "engine/render/gl_program.h"
 #include "engine/render/image.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
@@ -198,6 +200,17 @@ TEST_F(RendererTest, FaultyMaterialsAndPicturesAreReportedAndSkipped) {
     RunFrames();
     EXPECT_TRUE(Logged("typo.mat does not compile"));
     EXPECT_TRUE(Logged("cut.png is damaged"));
+}
+
+TEST_F(RendererTest, EveryShippedMaterialCompiles) {
+    MountContent();
+    for (const auto& bundle : Bundle::AllOpen()) {
+        for (const std::string& entry : bundle->Entries()) {
+            if (!entry.ends_with(Material::kExtension)) continue;
+            EXPECT_TRUE(GlProgram(Surface::Picture, &bundle->Load<Material>(entry)->GetShader(), false).IsValid())
+                << entry;
+        }
+    }
 }
 
 TEST_F(RendererTest, LinesTurnCornersAndRepeatTheirSprite) {

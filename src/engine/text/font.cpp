@@ -7,9 +7,9 @@ namespace nuvora {
 
 const Font& Font::Get(FontFamily family) {
     static const Font kFonts[] = {
-        {{"Dosis-ExtraBold.otf", {{1, 1}, 0.004f}},
-         {"Comfortaa-Bold.ttf", {{0.8f, 0.92f}, 0.026f}},
-         {"wqy-microhei.ttc", {{0.92f, 0.92f}, 0.016f}},
+        {{"Dosis-ExtraBold.otf", {.embolden = 0.004f, .wordSpacing = 0.05f, .dottedZero = true}},
+         {"Comfortaa-Bold.ttf", {.scale = {0.78f, 0.9f}, .embolden = 0.033f}},
+         {"wqy-microhei.ttc", {.scale = {0.92f, 0.92f}, .embolden = 0.016f}},
          {"DejaVuSans-Bold.ttf"}},
         {{"DejaVuSans.ttf"}, {"wqy-microhei.ttc"}},
         {{"DejaVuSansMono.ttf"}, {"wqy-microhei.ttc"}},

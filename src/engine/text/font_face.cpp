@@ -2,6 +2,8 @@
 
 #include <hb.h>
 
+#include <algorithm>
+
 namespace nuvora {
 namespace {
 
@@ -35,6 +37,21 @@ void CubicTo(hb_draw_funcs_t*, void* data, hb_draw_state_t* state, float x1, flo
     }
 }
 
+void RemoveSmallestContour(std::vector<OutlineSegment>& segments) {
+    std::vector<std::span<OutlineSegment>> contours;
+    for (auto first = segments.begin(), last = first; last != segments.end(); ++last) {
+        if (last->to == first->from) contours.emplace_back(std::exchange(first, last + 1), last + 1);
+    }
+    if (contours.empty()) return;
+    const auto smallest = std::ranges::min(contours, {}, [](std::span<OutlineSegment> contour) {
+        float length = 0;
+        for (const OutlineSegment& segment : contour) length += glm::distance(segment.from, segment.to);
+        return length;
+    });
+    const auto first = segments.begin() + (smallest.data() - segments.data());
+    segments.erase(first, first + std::ssize(smallest));
+}
+
 }  // namespace
 
 FontFace::FontFace(const std::filesystem::path& file, Adjustment adjustment)
@@ -65,6 +82,7 @@ std::vector<FontFace::Glyph> FontFace::Shape(std::u32string_view run) const {
     for (unsigned i = 0; i < count; ++i) {
         glyphs[i] = {infos[i].codepoint, infos[i].cluster, float(positions[i].x_advance) * _emsPerUnit.x + Embolden(),
                      Vec2{float(positions[i].x_offset), float(positions[i].y_offset)} * _emsPerUnit};
+        if (run[infos[i].cluster] == U' ') glyphs[i].advance += _adjustment.wordSpacing;
     }
     return glyphs;
 }
@@ -81,6 +99,9 @@ std::vector<OutlineSegment> FontFace::Outline(std::uint32_t glyph) const {
 #else
     hb_font_get_glyph_shape(_font.get(), glyph, pen.get(), &segments);
 #endif
+    hb_codepoint_t zero = 0;
+    if (_adjustment.dottedZero && hb_font_get_nominal_glyph(_font.get(), '0', &zero) && glyph == zero)
+        RemoveSmallestContour(segments);
     for (OutlineSegment& segment : segments) segment = {segment.from * _emsPerUnit, segment.to * _emsPerUnit};
     return segments;
 }

@@ -15,10 +15,14 @@ namespace nuvora {
 
 class FontFace final {
 public:
-    /// Makes a fall-back face resemble the face it stands in for.
+    /// Fits a face to the game, or a fall-back to the face it stands in for.
     struct Adjustment {
         Vec2 scale{1, 1};
         float embolden = 0;
+        /// Widens blanks, which outlines would otherwise close.
+        float wordSpacing = 0;
+        /// Its zero has a dot, which reads as an eight when small and is left out.
+        bool dottedZero = false;
     };
 
     struct Glyph {
