@@ -1,9 +1,52 @@
 #include "app/outside_services.h"
 
+#include "platform/data_folder.h"
+#include "platform/host.h"
+#include "platform/http.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+#include "services/userservice/http_user_service_library.h"
+#include "standins/attribution_stand_in.h"
+#include "standins/crash_stand_in.h"
+#include "standins/logger_stand_in.h"
+#include "standins/server/local_server.h"
+#include "standins/social_stand_in.h"
+
 namespace nuvora {
+namespace {
 
-void StartOutsideServices() {}
+/// In the setting "hosts", this stands for a server inside the game's own process.
+constexpr const char* kInProcess = "local";
 
-void StopOutsideServices() {}
+const LocalServer& InProcessServer() {
+    if (!Host::Find<LocalServer>()) {
+        Host::Provide(std::make_shared<LocalServer>(ServerFolders::OfContent(DataFolder::Path() / "server")));
+        Host::Get<LocalServer>().SetDown(Settings::GetBool("standins.server.down"));
+    }
+    return Host::Get<LocalServer>();
+}
+
+void MapHosts() {
+    for (const auto& [suffix, origin] : Settings::Section("hosts")) {
+        try {
+            if (!origin.empty()) Http::MapHosts(suffix, origin == kInProcess ? InProcessServer().Origin() : origin);
+        } catch (const std::runtime_error& error) {
+            Log::Error("Playing offline, since the local server did not start: {}", error.what());
+        }
+    }
+}
+
+}  // namespace
+
+void StartOutsideServices() {
+    MapHosts();
+    Host::Provide<CrashService>(std::make_shared<CrashStandIn>());
+    Host::Provide<SocialService>(std::make_shared<SocialStandIn>());
+    Host::Provide<LoggerLibrary>(std::make_shared<LoggerStandIn>());
+    Host::Provide<UserServiceLibrary>(std::make_shared<QZUserService::HttpUserServiceLibrary>());
+    Host::Provide<AttributionService>(std::make_shared<AttributionStandIn>());
+}
+
+void StopOutsideServices() { Host::Provide<LocalServer>(nullptr); }
 
 }  // namespace nuvora

@@ -107,6 +107,11 @@ int64_t WallClock::NowMs() {
     return chrono::duration_cast<chrono::milliseconds>(now).count();
 }
 
+double WallClock::PreciseNowMs() {
+    if (const int64_t start = instantAtStart; start != kUnset) return static_cast<double>(start) + Time::Real() * 1000;
+    return chrono::duration<double, std::milli>(chrono::system_clock::now().time_since_epoch()).count();
+}
+
 int64_t WallClock::NowSeconds() { return NowMs() / 1000; }
 
 DateTime WallClock::Utc() { return DateTime::FromMs(NowMs()); }

@@ -49,6 +49,7 @@ class WallClock final {
 public:
     /// Unix time.
     static int64_t NowMs();
+    static double PreciseNowMs();
     static int64_t NowSeconds();
     static DateTime Utc();
     static DateTime Local();

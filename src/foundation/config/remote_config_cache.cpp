@@ -2,9 +2,9 @@
 
 #include "engine/assets/assets.h"
 #include "foundation/config/install_version_overrides.h"
-#include "platform/app_info.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "services/startup/sdk_helper.h"
 
 namespace nuvora {
 namespace {
@@ -60,7 +60,7 @@ std::optional<RemoteConfig> RemoteConfigCache::GetConfigFromResources() {
 std::string RemoteConfigCache::CheckInstallVersion(std::string_view json) {
     try {
         const json::Tree tree = json::Parse(json);
-        JsonEnumerator(Version(AppInfo::Version()), *tree);  // TODO: SdkHelper::GetInstallVersion()
+        JsonEnumerator(Version(SdkHelper::GetInstallVersion()), *tree);
         return json::Dump(*tree);
     } catch (const std::exception& error) {
         Log::Error("Check Config Exception:{}", error.what());

@@ -9,7 +9,7 @@ namespace {
 
 /// The game replaces its configuration whole, so a reply always starts from all that ships.
 Json RemoteConfig(const ServerFolders& folders) {
-    Json config = ServerState::ReadFile<Json>(folders.shippedConfig).value_or(Json());
+    Json config = folders.shippedConfig.empty() ? Json() : Json::parse(folders.shippedConfig);
     if (const auto changes = ServerState::ReadFile<Json>(folders.home / "remote_config.json")) {
         config.merge_patch(*changes);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace nuvora {
 
@@ -8,10 +9,13 @@ namespace nuvora {
 struct ServerFolders {
     /// What ships with the game (content/server).
     std::filesystem::path shipped;
-    /// The file that holds the game's built-in remote configuration.
-    std::filesystem::path shippedConfig;
+    /// The game's built-in remote configuration, as JSON text.
+    std::string shippedConfig;
     /// The server's database and the operator's files.
     std::filesystem::path home;
+
+    /// The data of the mounted content, with its state in `home`.
+    static ServerFolders OfContent(std::filesystem::path home);
 };
 
 }  // namespace nuvora
