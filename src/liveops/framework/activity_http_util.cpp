@@ -25,7 +25,8 @@ void ActivityHttpUtil::UploadUserInfo(Action success, Failed failed) {
         SaveDataHelper::Save(kUserHasUploadedInfoKey, true);
         if (success) success();
     };
-    ClientHttp::HttpPost("/game-api/info/" + Url::Escape(UserId()), UserId(), GetUserInfoRequestModel(), uploaded, failed,
+    ClientHttp::HttpPost("/game-api/info/" + Url::Escape(UserId()), UserId(), GetUserInfoRequestModel(), uploaded,
+                         failed,
                          /*isV2=*/false);
 }
 

@@ -19,7 +19,8 @@ struct UserInfoRequestModel {
     int user_level = 0;
     std::string country;
     bool has_gold_pass = false;
-    NV_RECORD(UserInfoRequestModel, user_name, picture_url, frame_url, tokenLeaderboard_Frame_count, user_level, country, has_gold_pass)
+    NV_RECORD(UserInfoRequestModel, user_name, picture_url, frame_url, tokenLeaderboard_Frame_count, user_level,
+              country, has_gold_pass)
 };
 
 enum class ActivityStatus { upcoming, ongoing, summary };

@@ -4,7 +4,8 @@
 
 namespace nuvora {
 
-CountDownTimer::CountDownTimer(int remainTime, Action onCountdownEnd, std::function<void(int)> onSecond) : _time(remainTime) {
+CountDownTimer::CountDownTimer(int remainTime, Action onCountdownEnd, std::function<void(int)> onSecond)
+    : _time(remainTime) {
     if (onCountdownEnd) OnCountdownEnd.Add(this, std::move(onCountdownEnd));
     if (onSecond) OnSecond.Add(this, std::move(onSecond));
 }

@@ -31,7 +31,8 @@ void ServiceTimeController::SyncTime(Action onFetched) {
 }
 
 void ServiceTimeController::OnReply(const std::string& text) {
-    const int64_t seconds = TryParseJson<GetTimeResultModel>(text).value_or(GetTimeResultModel()).server_timestamp / 1000;
+    const int64_t seconds =
+        TryParseJson<GetTimeResultModel>(text).value_or(GetTimeResultModel()).server_timestamp / 1000;
     if (seconds <= 0 || seconds > kLastSecond) return OnFailure();
     _isRequesting = false;
     _retryTimes = 0;

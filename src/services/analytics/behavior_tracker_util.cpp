@@ -91,7 +91,8 @@ void BehaviorTrackerUtil::AddBaseSet() {
                {Key::use_props_times_level, data.toolTimesLevel},
                {Key::is_no_ads, player.noAds}});
     const GameReadings::Memory memory = GameReadings::OfMemory();
-    AddValues({{Key::is_low_mem, memory.isLow}, {Key::cur_pss, memory.appMb}, {Key::sys_available_ram, memory.availableMb}});
+    AddValues(
+        {{Key::is_low_mem, memory.isLow}, {Key::cur_pss, memory.appMb}, {Key::sys_available_ram, memory.availableMb}});
     const GameReadings::Ads ads = GameReadings::OfAds();
     AddValues({{Key::cur_video_cache, ads.videosReady},
                {Key::cur_interstitial_cache, ads.interstitialsReady},

@@ -13,7 +13,10 @@ GameReadings::Level GameReadings::OfLevel() { return {}; }
 // TODO: GameDataController.
 GameReadings::Tokens GameReadings::OfTokens() { return {}; }
 
-GameReadings::Memory GameReadings::OfMemory() { return {AndroidMemoryUtils::IsLowMemory(), AndroidMemoryUtils::GetAppPSS_MB(), AndroidMemoryUtils::GetSystemAvailableMB()}; }
+GameReadings::Memory GameReadings::OfMemory() {
+    return {AndroidMemoryUtils::IsLowMemory(), AndroidMemoryUtils::GetAppPSS_MB(),
+            AndroidMemoryUtils::GetSystemAvailableMB()};
+}
 
 // TODO: AdRewardController.
 GameReadings::Ads GameReadings::OfAds() { return {}; }

@@ -38,7 +38,8 @@ std::optional<int> Deliver(const HttpResponse& response, bool isV2, const Client
 
     const std::string text = AESTool::DecryptString(*data, Key(isV2));
     // A sealed empty text is a legitimate reply; otherwise emptiness means that it did not decrypt.
-    if (text.empty() && !data->empty() && *data != AESTool::EncryptString("", Key(isV2))) return ClientHttp::Undecodable;
+    if (text.empty() && !data->empty() && *data != AESTool::EncryptString("", Key(isV2)))
+        return ClientHttp::Undecodable;
     try {
         if (success) success(text);
         return std::nullopt;
@@ -50,13 +51,16 @@ std::optional<int> Deliver(const HttpResponse& response, bool isV2, const Client
 
 }  // namespace
 
-Event<const ClientRequestModel&, const ClientHttp::Success&, const ClientHttp::Failed&, int> ClientHttp::CallRequestEvent;
+Event<const ClientRequestModel&, const ClientHttp::Success&, const ClientHttp::Failed&, int>
+    ClientHttp::CallRequestEvent;
 
-void ClientHttp::HttpGet(const std::string& path, const std::string& userId, Success success, Failed failed, bool isV2, int timeout) {
+void ClientHttp::HttpGet(const std::string& path, const std::string& userId, Success success, Failed failed, bool isV2,
+                         int timeout) {
     CallRequest(CreateRequestModel(path, "GET", std::nullopt, userId, isV2), success, failed, timeout);
 }
 
-HttpHeaders ClientHttp::GetHeaders(const std::string& method, const std::string& encryptBody, const std::string& userId, bool isV2) {
+HttpHeaders ClientHttp::GetHeaders(const std::string& method, const std::string& encryptBody, const std::string& userId,
+                                   bool isV2) {
     const std::string timestamp = std::to_string(WallClock::NowMs());
     HttpHeaders headers = wire::IdentityHeaders(timestamp);
     if (isV2) headers.emplace(headers.begin(), kUserIdHeader, userId);
@@ -69,15 +73,18 @@ HttpHeaders ClientHttp::GetHeaders(const std::string& method, const std::string&
 ClientRequestModel ClientHttp::CreateRequestModel(const std::string& path, const std::string& method,
                                                   const std::optional<std::string>& encryptBody,
                                                   const std::string& userId, bool isV2) {
-    return {Origin() + path, method, GetHeaders(method, encryptBody.value_or(""), userId, isV2), wire::Envelope(encryptBody)};
+    return {Origin() + path, method, GetHeaders(method, encryptBody.value_or(""), userId, isV2),
+            wire::Envelope(encryptBody)};
 }
 
-void ClientHttp::CallRequest(const ClientRequestModel& request, const Success& success, const Failed& failed, int timeout) {
+void ClientHttp::CallRequest(const ClientRequestModel& request, const Success& success, const Failed& failed,
+                             int timeout) {
     CheckSceneObj();
     CallRequestEvent.Raise(request, success, failed, timeout);
 }
 
-void ClientHttp::Request(Ref<Object> owner, const ClientRequestModel& request, Success success, Failed failed, int timeout) {
+void ClientHttp::Request(Ref<Object> owner, const ClientRequestModel& request, Success success, Failed failed,
+                         int timeout) {
     const bool isV2 = std::ranges::count(request.headers, kUserIdHeader, &HttpHeaders::value_type::first) > 0;
     HttpRequest http{.url = request.endpoint, .method = request.method, .headers = request.headers};
     std::erase_if(http.headers, [](const auto& header) { return header.first.empty() || header.second.empty(); });

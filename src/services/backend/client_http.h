@@ -48,13 +48,15 @@ public:
     template <class Body>
     static void HttpPost(const std::string& path, const std::string& userId, const Body& body, Success success,
                          Failed failed = {}, bool isV2 = true, int timeout = kDefaultTimeout) {
-        CallRequest(CreateRequestModel(path, "POST", GetEncryptBody(body, isV2), userId, isV2), success, failed, timeout);
+        CallRequest(CreateRequestModel(path, "POST", GetEncryptBody(body, isV2), userId, isV2), success, failed,
+                    timeout);
     }
 
     template <class Body>
     static void HttpPut(const std::string& path, const std::string& userId, const Body& body, Action success,
                         Failed failed = {}, bool isV2 = true, int timeout = kDefaultTimeout) {
-        CallRequest(CreateRequestModel(path, "PUT", GetEncryptBody(body, isV2), userId, isV2), IgnoringReply(success), failed, timeout);
+        CallRequest(CreateRequestModel(path, "PUT", GetEncryptBody(body, isV2), userId, isV2), IgnoringReply(success),
+                    failed, timeout);
     }
 
     template <class Body>
@@ -66,9 +68,11 @@ public:
     static ClientRequestModel CreateRequestModel(const std::string& path, const std::string& method,
                                                  const std::optional<std::string>& encryptBody,
                                                  const std::string& userId, bool isV2 = true);
-    static void CallRequest(const ClientRequestModel& request, const Success& success, const Failed& failed, int timeout);
+    static void CallRequest(const ClientRequestModel& request, const Success& success, const Failed& failed,
+                            int timeout);
     /// Performs one request. It never calls back once `owner` is gone.
-    static void Request(Ref<Object> owner, const ClientRequestModel& request, Success success, Failed failed, int timeout);
+    static void Request(Ref<Object> owner, const ClientRequestModel& request, Success success, Failed failed,
+                        int timeout);
 
     static Success IgnoringReply(Action success);
 

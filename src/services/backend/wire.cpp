@@ -36,8 +36,9 @@ HttpHeaders IdentityHeaders(const std::string& timestamp) {
 }
 
 std::string RequestId(const std::optional<std::string>& userId, std::string_view timestamp, std::string_view cipher) {
-    return Crypto::ToBase64(Crypto::Md5Hex(fmt::format("request_{}_{}_{}_{}{}_{}", kPlatform, AppInfo::Identifier(),
-                                                       AppInfo::Version(), userId ? *userId + "_" : "", timestamp, cipher)));
+    return Crypto::ToBase64(
+        Crypto::Md5Hex(fmt::format("request_{}_{}_{}_{}{}_{}", kPlatform, AppInfo::Identifier(), AppInfo::Version(),
+                                   userId ? *userId + "_" : "", timestamp, cipher)));
 }
 
 std::string Envelope(const std::optional<std::string>& cipher) { return ToJsonText(EnvelopeBody{cipher}); }

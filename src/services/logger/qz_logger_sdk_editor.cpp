@@ -9,9 +9,10 @@ namespace {
 void Print(std::string_view text) { DebugLogger::UserDebug("EventService", text); }
 
 void PrintAd(std::string_view what, const LoggedAd& ad) {
-    Print(fmt::format("log ad {} with the parameters : {{adFormat -> {}, adUnitId -> {}, platform -> {}, "
-                      "placementId -> {}, revenue -> {}, currencyCode -> {}}}",
-                      what, ad.adFormat, ad.adUnitId, ad.platform, ad.placementId, ad.revenue, ad.currencyCode));
+    Print(
+        fmt::format("log ad {} with the parameters : {{adFormat -> {}, adUnitId -> {}, platform -> {}, "
+                    "placementId -> {}, revenue -> {}, currencyCode -> {}}}",
+                    what, ad.adFormat, ad.adUnitId, ad.platform, ad.placementId, ad.revenue, ad.currencyCode));
 }
 
 }  // namespace

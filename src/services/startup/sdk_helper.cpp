@@ -155,15 +155,17 @@ const std::optional<GameConfig>& SdkHelper::GameConfig() { return SdkState::Inst
 
 std::string SdkHelper::GetInstallVersion() {
     CheckOldVersion();
-    if (!SaveDataHelper::KeyExists(kInstallVersionSaveKey)) SaveDataHelper::Save(kInstallVersionSaveKey, AppInfo::Version());
+    if (!SaveDataHelper::KeyExists(kInstallVersionSaveKey))
+        SaveDataHelper::Save(kInstallVersionSaveKey, AppInfo::Version());
     return SaveDataHelper::Load<std::string>(kInstallVersionSaveKey);
 }
 
 void SdkHelper::LogFBPurchase(double price, const std::string& productId, const std::string& type) {
     if (!Facebook()) return;
     const auto value = static_cast<float>(price);
-    Facebook()->LogAppEvent("fb_mobile_purchase", value,
-                            {{"value", value}, {"fb_currency", kCurrency}, {"fb_content_id", productId}, {"fb_content_type", type}});
+    Facebook()->LogAppEvent(
+        "fb_mobile_purchase", value,
+        {{"value", value}, {"fb_currency", kCurrency}, {"fb_content_id", productId}, {"fb_content_type", type}});
 }
 
 void SdkHelper::LogFBAdImpression(double price) {
@@ -171,13 +173,20 @@ void SdkHelper::LogFBAdImpression(double price) {
 }
 
 void SdkHelper::LogAdjustPurchase(double price, const std::string& productId) {
-    if (Adjust()) Adjust()->TrackPurchase({Settings::GetString("adjust.purchase_event_token"), price, kCurrency, productId});
+    if (Adjust())
+        Adjust()->TrackPurchase({Settings::GetString("adjust.purchase_event_token"), price, kCurrency, productId});
 }
 
 void SdkHelper::LogAdjustRevenue(const AdRevenue& ad, double defaultRevenue, const std::string& cacheState) {
     if (!Adjust()) return;
-    Adjust()->TrackAdRevenue({"applovin_max_sdk", ad.revenue, kCurrency, ad.networkName, ad.adUnitId, ad.placement,
-                              {{"default_ad_value", fmt::format("{}", defaultRevenue)}, {"cache_ad_values", cacheState}}});
+    Adjust()->TrackAdRevenue(
+        {"applovin_max_sdk",
+         ad.revenue,
+         kCurrency,
+         ad.networkName,
+         ad.adUnitId,
+         ad.placement,
+         {{"default_ad_value", fmt::format("{}", defaultRevenue)}, {"cache_ad_values", cacheState}}});
 }
 
 void SdkHelper::OnHideApp(bool isGameShown) { Time::SetScale(isGameShown ? 1 : 0); }

@@ -30,7 +30,8 @@ std::optional<LoginAPIOutput> ReadReply(const std::string& reply) {
     try {
         const auto output = ParseJson<std::optional<LoginAPIOutput>>(content);
         if (!output) throw JsonError("it is null");
-        BehaviorTrackerUtil::Instance().UpdateCampaignConfig(SdkHelper::GetCampaign(), campaignConfig.empty() ? "default" : campaignConfig);
+        BehaviorTrackerUtil::Instance().UpdateCampaignConfig(SdkHelper::GetCampaign(),
+                                                             campaignConfig.empty() ? "default" : campaignConfig);
         return output;
     } catch (const JsonError& error) {
         Log::Error("[QZUserService]The login reply cannot be read: {}", error.what());
@@ -59,7 +60,8 @@ void SdkHelper::Login(LoginCallback onLoginComplete) {
 bool SdkHelper::IsLogin() { return SdkState::Instance().isLogin; }
 
 void SdkHelper::SetUserGroup() {
-    QZUserServiceSDK::Instance().UpdateUserInfo(fmt::format(R"({{"user_group":"{}"}})", UserGroupController::Instance().UserGroup()), {});
+    QZUserServiceSDK::Instance().UpdateUserInfo(
+        fmt::format(R"({{"user_group":"{}"}})", UserGroupController::Instance().UserGroup()), {});
 }
 
 bool SdkHelper::ConvertLoginOutput(bool result, const std::string& content) {

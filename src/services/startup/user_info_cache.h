@@ -19,7 +19,8 @@ struct UserInfo {
     std::string created_time;
     std::string updated_time;
     std::string ut = "good_user";
-    NV_RECORD(UserInfo, user_id, user_name, country_code, device_model, client_country_code, created_time, updated_time, ut)
+    NV_RECORD(UserInfo, user_id, user_name, country_code, device_model, client_country_code, created_time, updated_time,
+              ut)
 };
 
 /// The record of the last successful login, kept across launches.

@@ -43,8 +43,8 @@ struct Reply {
 
 void Send(const Operation& operation, const HttpRequest& request, Http::Callback handle) {
     Http::Send(request, WhileAlive(operation.Owner(), [operation, handle](const HttpResponse& response) {
-        operation.Attempt([&] { handle(response); });
-    }));
+                   operation.Attempt([&] { handle(response); });
+               }));
 }
 
 }  // namespace
@@ -69,7 +69,8 @@ HttpHeaders ConnectionMananger::GetHeaders(const std::string& method, const std:
     return headers;
 }
 
-void ConnectionMananger::Request(const Operation& operation, const HttpRequest& request, Handler success, Handler failed) {
+void ConnectionMananger::Request(const Operation& operation, const HttpRequest& request, Handler success,
+                                 Handler failed) {
     Send(operation, request, [success, failed](const HttpResponse& response) {
         const Reply reply(response);
         if (!response.Succeeded()) return failed(reply.code.value_or(kNoCode), reply.message);
@@ -78,7 +79,8 @@ void ConnectionMananger::Request(const Operation& operation, const HttpRequest& 
     });
 }
 
-void ConnectionMananger::NewRequest(const Operation& operation, const HttpRequest& request, Handler success, Handler failed) {
+void ConnectionMananger::NewRequest(const Operation& operation, const HttpRequest& request, Handler success,
+                                    Handler failed) {
     Send(operation, request, [success, failed](const HttpResponse& response) {
         const Reply reply(response);
         if (!response.Succeeded()) return failed(response.status, reply.message);
@@ -86,7 +88,8 @@ void ConnectionMananger::NewRequest(const Operation& operation, const HttpReques
     });
 }
 
-void ConnectionMananger::S3Request(const Operation& operation, const HttpRequest& request, Handler success, Handler failed) {
+void ConnectionMananger::S3Request(const Operation& operation, const HttpRequest& request, Handler success,
+                                   Handler failed) {
     if (!Url::IsHttp(request.url)) throw std::runtime_error("The reply has no http or https storage address.");
     Send(operation, request, [success, failed](const HttpResponse& response) {
         (response.Succeeded() ? success : failed)(response.status, response.body);

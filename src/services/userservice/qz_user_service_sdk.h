@@ -22,21 +22,35 @@ public:
     std::string GetUserId() { return m_UserServiceSDK->GetUserId(); }
     void SetBaseUrlString(const std::string& baseUrlString) { m_UserServiceSDK->SetBaseUrlString(baseUrlString); }
     void SetCustomerUserId(const std::string& customerUserId) { m_UserServiceSDK->SetCustomerUserId(customerUserId); }
-    void SetAppsflyerDeviceId(const std::string& appsflyerDeviceId) { m_UserServiceSDK->SetAppsflyerDeviceId(appsflyerDeviceId); }
+    void SetAppsflyerDeviceId(const std::string& appsflyerDeviceId) {
+        m_UserServiceSDK->SetAppsflyerDeviceId(appsflyerDeviceId);
+    }
     void SetDeviceToken(const std::string& deviceToken) { m_UserServiceSDK->SetDeviceToken(deviceToken); }
     std::string GetUserInfo() { return m_UserServiceSDK->GetUserInfo(); }
     std::string GetOnlineParams() { return m_UserServiceSDK->GetOnlineParams(); }
 
     void SetUserId(const std::string& userId, Callback callback) { m_UserServiceSDK->SetUserId(userId, callback); }
-    void UpdateUserInfo(const std::string& userInfo, Callback callback) { m_UserServiceSDK->UpdateUserInfo(userInfo, callback); }
+    void UpdateUserInfo(const std::string& userInfo, Callback callback) {
+        m_UserServiceSDK->UpdateUserInfo(userInfo, callback);
+    }
     void Login(Callback callback) { m_UserServiceSDK->Login(callback); }
-    void FetchMails(int64_t latestReceivedTime, Callback callback) { m_UserServiceSDK->FetchMails(latestReceivedTime, callback); }
-    void UpdateMailStatus(const Json& parameters, Callback callback) { m_UserServiceSDK->UpdateMailStatus(parameters, callback); }
+    void FetchMails(int64_t latestReceivedTime, Callback callback) {
+        m_UserServiceSDK->FetchMails(latestReceivedTime, callback);
+    }
+    void UpdateMailStatus(const Json& parameters, Callback callback) {
+        m_UserServiceSDK->UpdateMailStatus(parameters, callback);
+    }
     void ClaimReward(const Json& parameters, Callback callback) { m_UserServiceSDK->ClaimReward(parameters, callback); }
-    void LinkThirdPartyAccount(QZUserServiceThirdPartyType type, const std::string& snsId, Callback callback) { m_UserServiceSDK->LinkThirdPartyAccount(TypeName(type), snsId, callback); }
+    void LinkThirdPartyAccount(QZUserServiceThirdPartyType type, const std::string& snsId, Callback callback) {
+        m_UserServiceSDK->LinkThirdPartyAccount(TypeName(type), snsId, callback);
+    }
     void FetchArchive(Callback callback) { m_UserServiceSDK->FetchArchive(callback); }
-    void FetchThirdPartyArchive(QZUserServiceThirdPartyType type, const std::string& snsId, Callback callback) { m_UserServiceSDK->FetchThirdPartyArchive(TypeName(type), snsId, callback); }
-    void SaveArchive(const std::string& summary, const std::string& content, Callback callback) { m_UserServiceSDK->SaveArchive(summary, content, callback); }
+    void FetchThirdPartyArchive(QZUserServiceThirdPartyType type, const std::string& snsId, Callback callback) {
+        m_UserServiceSDK->FetchThirdPartyArchive(TypeName(type), snsId, callback);
+    }
+    void SaveArchive(const std::string& summary, const std::string& content, Callback callback) {
+        m_UserServiceSDK->SaveArchive(summary, content, callback);
+    }
     void SyncArchive(Callback callback) { m_UserServiceSDK->SyncArchive(callback); }
 
 private:

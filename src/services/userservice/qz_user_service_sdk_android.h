@@ -13,21 +13,39 @@ public:
     void SyncUserId(const std::string& userId) override { Library().SyncUserId(userId); }
     void SetBaseUrlString(const std::string& baseUrlString) override { Library().SetBaseUrlString(baseUrlString); }
     void SetCustomerUserId(const std::string& customerUserId) override { Library().SetCustomerUserId(customerUserId); }
-    void SetAppsflyerDeviceId(const std::string& appsflyerDeviceId) override { Library().SetAppsflyerDeviceId(appsflyerDeviceId); }
+    void SetAppsflyerDeviceId(const std::string& appsflyerDeviceId) override {
+        Library().SetAppsflyerDeviceId(appsflyerDeviceId);
+    }
     void SetDeviceToken(const std::string& deviceToken) override { Library().SetDeviceToken(deviceToken); }
     std::string GetUserInfo() override { return Library().GetUserInfo(); }
     std::string GetOnlineParams() override { return Library().GetUserEnv(); }
 
-    void SetUserId(const std::string& userId, Callback callback) override { Library().SetUserId(userId, QZUserServiceSdkProxy{callback}); }
-    void UpdateUserInfo(const std::string& userInfo, Callback callback) override { Library().UpdateUserInfo(userInfo, QZUserServiceSdkProxy{callback}); }
+    void SetUserId(const std::string& userId, Callback callback) override {
+        Library().SetUserId(userId, QZUserServiceSdkProxy{callback});
+    }
+    void UpdateUserInfo(const std::string& userInfo, Callback callback) override {
+        Library().UpdateUserInfo(userInfo, QZUserServiceSdkProxy{callback});
+    }
     void Login(Callback callback) override { Library().Login(QZUserServiceSdkProxy{callback}); }
-    void FetchMails(int64_t latestReceivedTime, Callback callback) override { Library().FetchMails(latestReceivedTime, QZUserServiceSdkProxy{callback}); }
-    void UpdateMailStatus(const Json& parameters, Callback callback) override { Library().UpdateMailStatus(json::Dump(parameters), QZUserServiceSdkProxy{callback}); }
-    void ClaimReward(const Json& parameters, Callback callback) override { Library().ClaimReward(json::Dump(parameters), QZUserServiceSdkProxy{callback}); }
-    void LinkThirdPartyAccount(const std::string& type, const std::string& snsId, Callback callback) override { Library().LinkThirdPartyAccount(type, snsId, QZUserServiceSdkProxy{callback}); }
+    void FetchMails(int64_t latestReceivedTime, Callback callback) override {
+        Library().FetchMails(latestReceivedTime, QZUserServiceSdkProxy{callback});
+    }
+    void UpdateMailStatus(const Json& parameters, Callback callback) override {
+        Library().UpdateMailStatus(json::Dump(parameters), QZUserServiceSdkProxy{callback});
+    }
+    void ClaimReward(const Json& parameters, Callback callback) override {
+        Library().ClaimReward(json::Dump(parameters), QZUserServiceSdkProxy{callback});
+    }
+    void LinkThirdPartyAccount(const std::string& type, const std::string& snsId, Callback callback) override {
+        Library().LinkThirdPartyAccount(type, snsId, QZUserServiceSdkProxy{callback});
+    }
     void FetchArchive(Callback callback) override { Library().FetchArchive(QZUserServiceSdkProxy{callback}); }
-    void FetchThirdPartyArchive(const std::string& type, const std::string& snsId, Callback callback) override { Library().FetchThirdPartyArchive(type, snsId, QZUserServiceSdkProxy{callback}); }
-    void SaveArchive(const std::string& summary, const std::string& content, Callback callback) override { Library().SaveArchive(summary, content, QZUserServiceSdkProxy{callback}); }
+    void FetchThirdPartyArchive(const std::string& type, const std::string& snsId, Callback callback) override {
+        Library().FetchThirdPartyArchive(type, snsId, QZUserServiceSdkProxy{callback});
+    }
+    void SaveArchive(const std::string& summary, const std::string& content, Callback callback) override {
+        Library().SaveArchive(summary, content, QZUserServiceSdkProxy{callback});
+    }
     void SyncArchive(Callback callback) override { Library().SyncArchive(QZUserServiceSdkProxy{callback}); }
 
 private:

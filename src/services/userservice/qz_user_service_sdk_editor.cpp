@@ -69,7 +69,9 @@ void QZUserServiceSDKEditor::SetBaseUrlString(const std::string& baseUrlString) 
 
 void QZUserServiceSDKEditor::SetCustomerUserId(const std::string& customerUserId) { _customerUserId = customerUserId; }
 
-void QZUserServiceSDKEditor::SetAppsflyerDeviceId(const std::string& appsflyerDeviceId) { _appsflyerDeviceId = appsflyerDeviceId; }
+void QZUserServiceSDKEditor::SetAppsflyerDeviceId(const std::string& appsflyerDeviceId) {
+    _appsflyerDeviceId = appsflyerDeviceId;
+}
 
 void QZUserServiceSDKEditor::SetDeviceToken(const std::string& deviceToken) {
     _deviceToken = deviceToken;
@@ -162,7 +164,8 @@ void QZUserServiceSDKEditor::ClaimReward(const Json& parameters, Callback callba
     Exchange(operation, Prepare(EndpointConst::kClaimReward, &parameters), "claim reward");
 }
 
-void QZUserServiceSDKEditor::LinkThirdPartyAccount(const std::string& type, const std::string& snsId, Callback callback) {
+void QZUserServiceSDKEditor::LinkThirdPartyAccount(const std::string& type, const std::string& snsId,
+                                                   Callback callback) {
     const Operation operation(this, callback);
     if (!RequireAccount(operation, type, snsId)) return;
     const auto answered = [operation](int code, const std::string& data) {
@@ -190,7 +193,8 @@ void QZUserServiceSDKEditor::AdoptLinkedUser(const Operation& operation, const s
     ConnectionMananger::S3Request(operation, {.url = *url}, adopt, operation.FailWithText());
 }
 
-void QZUserServiceSDKEditor::Exchange(const Operation& operation, const HttpRequest& request, const std::string& what, Step onData) {
+void QZUserServiceSDKEditor::Exchange(const Operation& operation, const HttpRequest& request, const std::string& what,
+                                      Step onData) {
     const auto success = [operation, what, onData](int, const std::string& data) {
         Log::Info("{} succeed{}", what, wire::MaskSecrets(data));
         if (onData) onData(data);
@@ -211,7 +215,8 @@ bool QZUserServiceSDKEditor::RequireLogin(const Operation& operation) {
     return false;
 }
 
-bool QZUserServiceSDKEditor::RequireAccount(const Operation& operation, const std::string& type, const std::string& snsId) {
+bool QZUserServiceSDKEditor::RequireAccount(const Operation& operation, const std::string& type,
+                                            const std::string& snsId) {
     if (!RequireLogin(operation)) return false;
     if (!type.empty() && !snsId.empty()) return true;
     operation.Refuse(Code::ParamsInvalid, "type or snsId is invalid");
@@ -240,8 +245,10 @@ void QZUserServiceSDKEditor::SaveUserData(const std::string& result) {
 }
 
 std::string QZUserServiceSDKEditor::Address(const Endpoint& endpoint, const std::string& userId) const {
-    const std::string label = Settings::GetString(_isTestMode ? "user_service.develop_label" : "user_service.product_label");
-    return fmt::format("https://{}.{}{}", label, _baseUrlString, ReplaceAll(endpoint.path, "{user_id}", Url::Escape(userId)));
+    const std::string label =
+        Settings::GetString(_isTestMode ? "user_service.develop_label" : "user_service.product_label");
+    return fmt::format("https://{}.{}{}", label, _baseUrlString,
+                       ReplaceAll(endpoint.path, "{user_id}", Url::Escape(userId)));
 }
 
 HttpRequest QZUserServiceSDKEditor::Prepare(const Endpoint& endpoint, const Json* payload) {

@@ -75,7 +75,8 @@ private:
     void SignUp(const Operation& operation, HttpRequest request, QZUserServiceCode outcome);
     void ForgetUser();
     /// A request whose reply data is the operation's result; `what` names it in the log.
-    static void Exchange(const Operation& operation, const HttpRequest& request, const std::string& what, Step onData = {});
+    static void Exchange(const Operation& operation, const HttpRequest& request, const std::string& what,
+                         Step onData = {});
     static void AdoptLinkedUser(const Operation& operation, const std::string& data);
 
     static Archive LocalArchive();
@@ -83,7 +84,8 @@ private:
     static void Fetch(const Operation& operation, const HttpRequest& request, bool byOutsideAccount);
     /// Tells the server of a new archive; `onAccepted` gets the reply unless the server's is newer.
     void Announce(const Operation& operation, const std::string& summary, Step onAccepted);
-    void Upload(const Operation& operation, const std::string& announcement, const std::string& content, Action onPosted);
+    void Upload(const Operation& operation, const std::string& announcement, const std::string& content,
+                Action onPosted);
 
     std::optional<std::string> _deviceToken;
     std::optional<std::string> _appsflyerDeviceId;

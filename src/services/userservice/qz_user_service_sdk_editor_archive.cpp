@@ -47,7 +47,8 @@ void DownloadFetched(const Operation& operation, const json::Tree& reply) {
         }
         operation.Finish(Code::Success, json::Dump(*archive));
     };
-    ConnectionMananger::S3Request(operation, CreateDownloadArchiveRequest(*reply), downloaded, operation.FailWithText());
+    ConnectionMananger::S3Request(operation, CreateDownloadArchiveRequest(*reply), downloaded,
+                                  operation.FailWithText());
 }
 
 /// The server holds a newer archive. The caller gets it and decides; nothing local changes.
@@ -71,7 +72,8 @@ void QZUserServiceSDKEditor::FetchArchive(Callback callback) {
     Fetch(operation, Prepare(EndpointConst::kFetchArchive), false);
 }
 
-void QZUserServiceSDKEditor::FetchThirdPartyArchive(const std::string& type, const std::string& snsId, Callback callback) {
+void QZUserServiceSDKEditor::FetchThirdPartyArchive(const std::string& type, const std::string& snsId,
+                                                    Callback callback) {
     const Operation operation(this, callback);
     if (!RequireAccount(operation, type, snsId)) return;
     Fetch(operation, Prepare(EndpointConst::kFetchThirdPartyArchive, {{"type", type}, {"sns_id", snsId}}), true);
@@ -97,7 +99,8 @@ void QZUserServiceSDKEditor::SyncArchive(Callback callback) {
     const Operation operation(this, callback);
     if (!RequireLogin(operation)) return;
     const Archive archive = LocalArchive();
-    if (archive.IsBlank() || Preferences::GetInt(kSyncedPrefKey) == 1) return operation.Finish(Code::Success, kNothingToDo);
+    if (archive.IsBlank() || Preferences::GetInt(kSyncedPrefKey) == 1)
+        return operation.Finish(Code::Success, kNothingToDo);
 
     // A save may have overtaken the upload, and then the newer copy is still to be synced.
     const auto markSynced = [archive] { Preferences::SetInt(kSyncedPrefKey, LocalArchive() == archive ? 1 : 0); };
