@@ -8,8 +8,10 @@
 #include "packer/art/pack_art.h"
 #include "packer/bundle_writer.h"
 #include "packer/check_templates.h"
+#include "packer/check_texts.h"
 #include "packer/pack.h"
 #include "packer/pack_sources.h"
+#include "packer/pack_texts.h"
 #include "packer/sound/pack_sounds.h"
 #include "platform/log.h"
 
@@ -22,6 +24,7 @@ void Make(const fs::path& sources, Pack& pack) {
     PackSources(sources, pack);
     PackSounds(sources, pack);
     PackArt(sources, pack);
+    PackTexts(sources, pack);
 }
 
 /// Reads the written bundles as the game will. Whatever that logs as an error is a mistake in the content.
@@ -33,6 +36,7 @@ void Check(const fs::path& sources, const fs::path& output, Pack& pack) {
     Assets::Mount(output);
     for (const char* name : {"configs", "levels", "gameeditor", "game"}) Bundle::Open(output / name);
     CheckTemplates();
+    CheckTexts(sources, pack);
     Assets::CloseAll();
     Log::Deliver();
 }

@@ -71,7 +71,7 @@ public:
 
     /// Anything else: hands `set` the values from one number to another.
     static Tween Value(const Ref<Object>& owner, float from, float to, float duration, std::function<void(float)> set);
-    /// The same from whatever `get` returns at the start; for float, Vec2, Vec3 and Color.
+    /// The same from whatever `get` returns at the start; for float, vectors and Color.
     template <class T, class Get, class Set>
     static Tween To(const Ref<Object>& owner, Get get, Set set, T to, float duration) {
         return Make(
@@ -152,6 +152,7 @@ private:
     static Vec4 Pack(float v) { return Vec4(v); }
     static Vec4 Pack(Vec2 v) { return {v, 0, 0}; }
     static Vec4 Pack(Vec3 v) { return {v, 0}; }
+    static Vec4 Pack(Vec4 v) { return v; }
     static Vec4 Pack(Color c) { return {c.r, c.g, c.b, c.a}; }
     template <class T>
     static T Unpack(Vec4 v) {

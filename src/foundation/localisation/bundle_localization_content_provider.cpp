@@ -20,7 +20,9 @@ std::vector<Asset<LocalizationModel>> BundleLocalizationContentProvider::GetLoca
 }
 
 Asset<SpriteAtlas> BundleLocalizationContentProvider::GetLocalizationSpriteAtlas(std::string_view language) const {
-    return ResourceLoadHelper::LoadSpriteAtlas(fmt::format("{}/{}", LocalizationSpriteAtlasDir, language));
+    // A language need not have worded pictures, so a missing atlas is no error.
+    const std::string atlasName = fmt::format("{}/{}", LocalizationSpriteAtlasDir, language);
+    return ResourceLoadHelper::HasSpriteAtlas(atlasName) ? ResourceLoadHelper::LoadSpriteAtlas(atlasName) : nullptr;
 }
 
 Asset<Sprite> BundleLocalizationContentProvider::GetLocalizationSprite(std::string_view name) const {

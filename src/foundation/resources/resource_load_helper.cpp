@@ -14,9 +14,13 @@ namespace nuvora {
 namespace {
 
 template <class T>
+std::string PathIn(std::string_view tree, std::string_view key, std::string_view extension = T::kExtension) {
+    return ResourceLoadHelper::PathOf(fmt::format("{}/{}", tree, T::kFolder), key, extension);
+}
+
+template <class T>
 Asset<T> LoadFrom(std::string_view tree, std::string_view key, std::string_view extension = T::kExtension) {
-    return ResourceLoadHelper::Load<T>(
-        ResourceLoadHelper::PathOf(fmt::format("{}/{}", tree, T::kFolder), key, extension));
+    return ResourceLoadHelper::Load<T>(PathIn<T>(tree, key, extension));
 }
 
 }  // namespace
@@ -53,6 +57,10 @@ Asset<Sprite> ResourceLoadHelper::LoadSprite(std::string_view key) { return Load
 
 Asset<Sprite> ResourceLoadHelper::LoadEditorSprite(std::string_view key) {
     return LoadFrom<Sprite>(EditorResourcePath, key);
+}
+
+bool ResourceLoadHelper::HasSpriteAtlas(std::string_view atlasName) {
+    return ResourceManager::Instance().HasAsset(PathIn<SpriteAtlas>(GameResourcePath, atlasName));
 }
 
 Asset<SpriteAtlas> ResourceLoadHelper::LoadSpriteAtlas(std::string_view atlasName) {

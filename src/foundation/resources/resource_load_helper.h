@@ -42,6 +42,7 @@ public:
     static Asset<Material> LoadEditorMaterial(std::string_view key);
     static Asset<Sprite> LoadSprite(std::string_view key);
     static Asset<Sprite> LoadEditorSprite(std::string_view key);
+    static bool HasSpriteAtlas(std::string_view atlasName);
     static Asset<SpriteAtlas> LoadSpriteAtlas(std::string_view atlasName);
     static Asset<Sprite> LoadAtlasSprite(std::string_view atlasName, std::string_view spriteName);
 

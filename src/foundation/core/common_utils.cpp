@@ -1,0 +1,29 @@
+#include "foundation/core/common_utils.h"
+
+#include <fmt/core.h>
+
+#include "platform/app_info.h"
+#include "platform/device.h"
+#include "platform/launcher.h"
+#include "platform/screen.h"
+#include "platform/settings.h"
+#include "platform/url.h"
+
+namespace nuvora {
+
+void CommonUtils::ShowFeedbackEmail() {
+    const std::string subject = Url::Escape("Feedback for " + AppInfo::ProductName() + AppInfo::Version());
+    Launcher::OpenUrl(
+        fmt::format("mailto:{}?subject={}&body={}", Settings::GetString("app.feedback_address"), subject, EmailBody()));
+}
+
+std::string CommonUtils::EmailBody() {
+    const std::string userId;  // TODO: UserInfoCache::Instance().UserInfo().user_id
+    return Url::Escape(
+        fmt::format("Please write your own message here.\n\n\n\n\n"
+                    "User ID: {}\nOs version: {}\nDevice Model: {}\nDevice Resolution: {}*{}\nAppVersion: {}",
+                    userId.empty() ? "Anonymous" : userId, Device::OperatingSystem(), Device::Model(), Screen::Width(),
+                    Screen::Height(), AppInfo::Version()));
+}
+
+}  // namespace nuvora

@@ -1,0 +1,16 @@
+/// The feedback e-mail.
+#pragma once
+
+#include <string>
+
+namespace nuvora {
+
+class CommonUtils final {
+public:
+    /// Opens the player's mail program, addressed to the setting "app.feedback_address".
+    static void ShowFeedbackEmail();
+    /// Room for a message, then who and what is asking; escaped for use in a link.
+    static std::string EmailBody();
+};
+
+}  // namespace nuvora

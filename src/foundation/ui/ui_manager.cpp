@@ -1,0 +1,94 @@
+#include "foundation/ui/ui_manager.h"
+
+#include "ads/game/ad_reward_controller.h"
+#include "engine/scene/register.h"
+#include "foundation/core/event_util.h"
+#include "foundation/core/scene_object_extension.h"
+#include "foundation/ui/view_utils.h"
+
+namespace nuvora {
+namespace {
+
+constexpr std::string_view kTipView = "UI/Popup/TipView";
+constexpr std::string_view kNoAdsView = "UI/Popup/NoAdsView";
+constexpr std::string_view kGameView = "UI/GameView/GameView";
+
+Ref<Node> Announce(const Ref<Node>& view) {
+    EventUtil::Trigger(Events::PopUpViewOpened, view);
+    return view;
+}
+
+}  // namespace
+
+NV_REGISTER(UIManager)
+
+Ref<HomeView> UIManager::GetHomeView() const { return {}; }  // TODO: _homeView ? _homeView->Get<HomeView>() : nullptr
+
+Ref<GameView> UIManager::GetGameView() const { return {}; }  // TODO: _gameView ? _gameView->Get<GameView>() : nullptr
+
+bool UIManager::IsInHome() const { return _homeView && _homeView->Active(); }
+
+Ref<Node> UIManager::OpenSingle(std::string_view uiName) const {
+    return uiName == kTipView || uiName == kNoAdsView ? GetPopupUI(uiName) : nullptr;
+}
+
+Ref<Node> UIManager::OpenUI(std::string_view uiName, bool isPause) {
+    const Ref<Node> open = OpenSingle(uiName);
+    return open ? open : Announce(ViewUtils::ShowPopUpView(uiName, false, true, isPause));
+}
+
+Ref<Node> UIManager::OpenNormalUI(std::string_view uiName) {
+    const Ref<Node> open = OpenSingle(uiName);
+    return open ? open : Announce(ViewUtils::ShowNormalView(uiName));
+}
+
+Ref<Node> UIManager::OpenTopUI(std::string_view uiName) {
+    const Ref<Node> open = OpenSingle(uiName);
+    return open ? open : Announce(ViewUtils::ShowTopView(uiName));
+}
+
+void UIManager::CloseUI(const Ref<Node>& uiView) {
+    ViewUtils::ClosePopUpView(uiView);
+    EventUtil::Trigger(Events::OnPopUpViewClosed, uiView);
+}
+
+void UIManager::CloseUIWithoutLayer(std::string_view uiName) {
+    if (const Ref<Node> view = GetPopupUI(uiName)) CloseUIWithoutLayer(view);
+}
+
+void UIManager::CloseUIWithoutLayer(const Ref<Node>& popUpView) {
+    ViewUtils::CloseSpecialView(popUpView);
+    EventUtil::Trigger(Events::OnPopUpViewClosed, popUpView);
+}
+
+Ref<Node> UIManager::GetPopupUI(std::string_view uiName) const {
+    return ViewUtils::GetPopupView(ViewUtils::NameOf(uiName));
+}
+
+bool UIManager::CheckGameUIPause() const { return ViewUtils::CheckPauseView(); }
+
+void UIManager::ShowGameView() {
+    SceneObjectExtension::SetActiveSafe(_homeView, false);
+    _gameView = ViewUtils::ShowBackgroundView(kGameView);
+    if (!_gameView) SceneObjectExtension::SetActiveSafe(_homeView, true);
+}
+
+void UIManager::BackToHome(const std::string& from) {
+    AdRewardController::Instance().HideBanner();
+    if (_gameView) CloseUIWithoutLayer(_gameView);
+    SceneObjectExtension::SetActiveSafe(_homeView, true);
+    // TODO: if (const Ref<HomeView> home = GetHomeView()) home->OnBackHome();
+    EventUtil::Trigger(Events::OnBackToHomeView, from);
+    // TODO: BehaviorTrackerUtil::Instance().ShowPage(from, "home");
+}
+
+void UIManager::ShowTipDialog([[maybe_unused]] const std::string& tip) {
+    OpenUI(kTipView);  // TODO: if (const Ref<TipView> view = OpenUI<TipView>(kTipView)) view->Init(tip);
+}
+
+void UIManager::ShowShopCoins([[maybe_unused]] const std::string& from) {
+    // TODO: if (IsInHome()) return GetHomeView()->ShowShopCoins();
+    // TODO: GameShopView::Show(false, true, from, the driver has a GameState whose status is not None);
+}
+
+}  // namespace nuvora

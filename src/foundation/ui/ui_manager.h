@@ -1,0 +1,59 @@
+/// The game's way to its screens: it opens and closes popups, tells the bus of that, and switches between the home
+/// screen and a level. The main scene places it, with the home screen bound.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "foundation/core/component_singleton.h"
+
+namespace nuvora {
+
+class GameView;
+class HomeView;
+
+class UIManager final : public ComponentSingleton<UIManager> {
+public:
+    Ref<HomeView> GetHomeView() const;
+    /// Empty outside a level.
+    Ref<GameView> GetGameView() const;
+    bool IsInHome() const;
+
+    /// On the popup, normal and top layer. Empty when the template is missing. The message and the no-ads notice are
+    /// not opened twice: the one that is open comes back.
+    Ref<Node> OpenUI(std::string_view uiName, bool isPause = false);
+    Ref<Node> OpenNormalUI(std::string_view uiName);
+    Ref<Node> OpenTopUI(std::string_view uiName);
+    /// Gives the popup's component, to be initialised before its first frame.
+    template <class View>
+    Ref<View> OpenUI(std::string_view uiName, bool isPause = false) {
+        const Ref<Node> view = OpenUI(uiName, isPause);
+        return view ? view->Get<View>() : nullptr;
+    }
+
+    void CloseUI(const Ref<Node>& uiView);
+    /// Does nothing unless that popup is open.
+    void CloseUIWithoutLayer(std::string_view uiName);
+    void CloseUIWithoutLayer(const Ref<Node>& popUpView);
+
+    Ref<Node> GetPopupUI(std::string_view uiName) const;
+    bool CheckGameUIPause() const;
+
+    void ShowGameView();
+    /// `from` names the page that the player leaves.
+    void BackToHome(const std::string& from);
+    void ShowTipDialog(const std::string& tip);
+    /// The shop tab at home, the shop popup elsewhere.
+    void ShowShopCoins(const std::string& from);
+
+private:
+    /// The open popup, if it is one of those that are never opened twice.
+    Ref<Node> OpenSingle(std::string_view uiName) const;
+
+    OptionalRef<Node> _homeView;
+    Ref<Node> _gameView;
+
+    NV_COMPONENT(UIManager, Component, _homeView)
+};
+
+}  // namespace nuvora
