@@ -8,6 +8,7 @@
 #include "services/userservice/http_user_service_library.h"
 #include "standins/attribution_stand_in.h"
 #include "standins/crash_stand_in.h"
+#include "standins/haptics_stand_in.h"
 #include "standins/logger_stand_in.h"
 #include "standins/server/local_server.h"
 #include "standins/social_stand_in.h"
@@ -41,6 +42,7 @@ void MapHosts() {
 void StartOutsideServices() {
     MapHosts();
     Host::Provide<CrashService>(std::make_shared<CrashStandIn>());
+    Host::Provide<HapticsBridge>(std::make_shared<HapticsStandIn>());
     Host::Provide<SocialService>(std::make_shared<SocialStandIn>());
     Host::Provide<LoggerLibrary>(std::make_shared<LoggerStandIn>());
     Host::Provide<UserServiceLibrary>(std::make_shared<QZUserService::HttpUserServiceLibrary>());

@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "platform/settings.h"
 #include "platform/url.h"
+#include "services/startup/user_info_cache.h"
 
 namespace nuvora {
 
@@ -18,7 +19,7 @@ void CommonUtils::ShowFeedbackEmail() {
 }
 
 std::string CommonUtils::EmailBody() {
-    const std::string userId;  // TODO: UserInfoCache::Instance().UserInfo().user_id
+    const std::string userId = UserInfoCache::Instance().UserInfo().user_id;
     return Url::Escape(
         fmt::format("Please write your own message here.\n\n\n\n\n"
                     "User ID: {}\nOs version: {}\nDevice Model: {}\nDevice Resolution: {}*{}\nAppVersion: {}",

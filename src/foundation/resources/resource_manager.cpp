@@ -12,6 +12,7 @@
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/network.h"
+#include "services/analytics/behavior_tracker_util.h"
 
 namespace nuvora {
 namespace {
@@ -21,14 +22,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kSaveKey = "AssetBundleBuildInfo";
 constexpr size_t kHashLength = 32;
 
-// TODO: BehaviorTrackerUtil::Instance()
-struct TrackerTodo {
-    void TrackShouldUpdateResourceEvent(const std::string&, const std::string&, bool, const std::string&) {}
-    void TrackStartUpdateResourceEvent(const std::string&, const std::string&) {}
-    void TrackEndUpdateResourceEvent(const std::string&, bool, const std::string&, const std::string&, int) {}
-    void TrackApplyUpdateResourceEvent(const std::string&, const std::string&) {}
-};
-TrackerTodo Tracker() { return {}; }
+BehaviorTrackerUtil& Tracker() { return BehaviorTrackerUtil::Instance(); }
 
 std::string TimingName(AssetBundleDownloadTiming timing) { return std::string(EnumName(timing)); }
 

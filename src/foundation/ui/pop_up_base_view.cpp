@@ -9,6 +9,7 @@
 #include "foundation/core/timer.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/ui/view_utils.h"
+#include "services/analytics/behavior_tracker_util.h"
 
 namespace nuvora {
 namespace {
@@ -67,9 +68,12 @@ void PopUpBaseView::OnDisappearAnimEnd() {
     if (Alive()) UIManager::Instance().CloseUIWithoutLayer(&GetNode());
 }
 
-void PopUpBaseView::ShowPage(const std::string&, const std::string&) {}  // TODO: BehaviorTrackerUtil::ShowPage
+void PopUpBaseView::ShowPage(const std::string& from, const std::string& url) {
+    BehaviorTrackerUtil::Instance().ShowPage(from, url);
+}
 
-void PopUpBaseView::ClickPage(const std::string&, const std::string&, const std::string&) {
-}  // TODO: BehaviorTrackerUtil::ClickPage
+void PopUpBaseView::ClickPage(const std::string& action, const std::string& result, const std::string& url) {
+    BehaviorTrackerUtil::Instance().ClickPage(action, result, url);
+}
 
 }  // namespace nuvora

@@ -5,6 +5,7 @@
 #include "foundation/core/event_util.h"
 #include "foundation/core/scene_object_extension.h"
 #include "foundation/ui/view_utils.h"
+#include "services/analytics/behavior_tracker_util.h"
 
 namespace nuvora {
 namespace {
@@ -79,7 +80,7 @@ void UIManager::BackToHome(const std::string& from) {
     SceneObjectExtension::SetActiveSafe(_homeView, true);
     // TODO: if (const Ref<HomeView> home = GetHomeView()) home->OnBackHome();
     EventUtil::Trigger(Events::OnBackToHomeView, from);
-    // TODO: BehaviorTrackerUtil::Instance().ShowPage(from, "home");
+    BehaviorTrackerUtil::Instance().ShowPage(from, "home");
 }
 
 void UIManager::ShowTipDialog([[maybe_unused]] const std::string& tip) {
