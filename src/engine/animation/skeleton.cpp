@@ -1,6 +1,7 @@
 #include "engine/animation/skeleton.h"
 
 #include "engine/animation/animator_controller.h"
+#include "engine/render/graphic.h"
 #include "engine/scene/register.h"
 
 namespace nuvora {
@@ -25,7 +26,7 @@ void Skeleton::SetTint(Color tint) {
 }
 
 void Skeleton::OnFieldsChanged() {
-    // TODO tint
+    for (const Ref<Graphic>& limb : GetNode().GetAllInChildren<Graphic>()) limb->SetTint(_color);
 }
 
 void Skeleton::Validate() const {
