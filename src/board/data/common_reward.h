@@ -1,6 +1,8 @@
 /// The kinds of thing a player can be given, and one such gift.
 #pragma once
 
+#include <string>
+
 #include "base/reflect.h"
 
 namespace nuvora {
@@ -38,6 +40,16 @@ struct CommonReward {
     bool operator==(const CommonReward&) const = default;
 
     NV_RECORD(CommonReward, rewardItem, count)
+};
+
+/// Why a reward was given, for analytics: `{"level"}`, or with the activity that paid it.
+struct RewardSource {
+    std::string reason;
+    int rewardStage = 0;
+    float currentProgress = 0;
+    std::string activityId = {};
+    std::string activityName = {};
+    int activitySeason = 0;
 };
 
 }  // namespace nuvora

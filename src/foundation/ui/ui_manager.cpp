@@ -1,6 +1,7 @@
 #include "foundation/ui/ui_manager.h"
 
 #include "ads/game/ad_reward_controller.h"
+#include "board/flow/game_view.h"
 #include "engine/scene/register.h"
 #include "foundation/core/event_util.h"
 #include "foundation/core/scene_object_extension.h"
@@ -25,7 +26,7 @@ NV_REGISTER(UIManager)
 
 Ref<HomeView> UIManager::GetHomeView() const { return {}; }  // TODO: _homeView ? _homeView->Get<HomeView>() : nullptr
 
-Ref<GameView> UIManager::GetGameView() const { return {}; }  // TODO: _gameView ? _gameView->Get<GameView>() : nullptr
+Ref<GameView> UIManager::GetGameView() const { return _gameView ? _gameView->Get<GameView>() : nullptr; }
 
 bool UIManager::IsInHome() const { return _homeView && _homeView->Active(); }
 

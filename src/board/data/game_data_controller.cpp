@@ -1,0 +1,173 @@
+#include "board/data/game_data_controller.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "base/json.h"
+#include "base/strings.h"
+#include "board/data/leaderboard_token_placement.h"
+#include "board/data/player_data_controller.h"
+#include "board/state/game_state.h"
+#include "board/world/game_action_center.h"
+#include "foundation/config/remote_config_cache.h"
+#include "foundation/resources/resource_load_helper.h"
+#include "platform/log.h"
+#include "shell/guides/unlock_manager.h"
+
+namespace nuvora {
+namespace {
+
+struct ToolTerms {
+    EnumRewardItem item;
+    int MiscConfig::*price;
+    int MiscConfig::*videoTimes;
+};
+
+constexpr ToolTerms kToolTerms[] = {
+    {EnumRewardItem::Hole, &MiscConfig::hole_coins, &MiscConfig::hole_video_times},
+    {EnumRewardItem::Hammer, &MiscConfig::hammer_coins, &MiscConfig::hammer_video_times},
+    {EnumRewardItem::Magnet, &MiscConfig::box_coins, &MiscConfig::box_video_times},
+};
+
+int ValueOr(const std::map<EnumRewardItem, int>& values, EnumRewardItem item, int fallback) {
+    const auto found = values.find(item);
+    return found == values.end() ? fallback : found->second;
+}
+
+PlayerDataController& Player() { return PlayerDataController::Instance(); }
+
+}  // namespace
+
+void GameDataController::Init() {
+    _levelConfigName = ReadLocalLevelConfigName();
+    _scrollingTickerData.OnInit();
+}
+
+std::string GameDataController::ReadLocalLevelConfigName() {
+    const std::string& name = RemoteConfigCache::Live().level_config.level_config_name;
+    return name.empty() ? std::string(LocalDefaultLevelConfigName) : name;
+}
+
+void GameDataController::InitRemoteConfig() {
+    _remoteLevelConfigName = RemoteConfigCache::Live().level_config.level_config_name_remote;
+}
+
+void GameDataController::InitFromLocalBundle() {
+    _levelConfigName = ReadLocalLevelConfigName();
+    const auto list = ResourceLoadHelper::LoadConfig<GameData::LevelConfig>(_levelConfigName);
+    _localLevelConfig = list ? *list : GameData::LevelConfig{};
+    UnlockManager::Instance().RefreshUnlockLevels();
+    if (CurrentLevelName().empty()) Player().SetCurLevelName(Row(0).LevelName);
+}
+
+// A saved index may lie beyond a list that has since become shorter.
+const LevelConfigModel& GameDataController::Row(int index) const {
+    static const LevelConfigModel kNoRow;
+    return LevelCount() == 0 ? kNoRow : _localLevelConfig.LevelConfigs[std::clamp(index, 0, LevelCount() - 1)];
+}
+
+std::string GameDataController::GetLevelVersion() const {
+    const std::vector<std::string> parts = Split(_levelConfigName, '_');
+    return parts.size() > 1 ? parts[1] : "";
+}
+
+bool GameDataController::IsLevelHard(int index) const {
+    const LevelPtr level = index == CurrentLevelIndex() ? LoadCurrentLevelModel() : LoadLevelModelByIndex(index);
+    return level && level->is_hard;
+}
+
+LevelPtr GameDataController::LoadLevelModelByIndex(int index) const {
+    const LevelConfigModel& row = Row(index);
+    return LoadLevelModelByName(UseDebugLevel && !row.LevelNameDebug.empty() ? row.LevelNameDebug : row.LevelName);
+}
+
+LevelPtr GameDataController::LoadLevelModelByName(const std::string& name) {
+    try {
+        if (const auto file = ResourceLoadHelper::LoadLevel(name))
+            return std::make_shared<LevelModel>(ParseJson<LevelModel>(file->text));
+        Log::Error("{} is empty!", name);
+    } catch (const JsonError& error) {
+        Log::Error("{} is not a level: {}", name, error.what());
+    }
+    return nullptr;
+}
+
+LevelPtr GameDataController::LoadCurrentLevelModel() const {
+    const int index = CurrentLevelIndex();
+    // The file that the save names may have gone with an older list.
+    const LevelPtr saved = index >= _localLevelConfig.RealLevelCount ? LoadLevelModelByName(CurrentLevelName()) : nullptr;
+    return saved ? saved : LoadLevelModelByIndex(index);
+}
+
+int GameDataController::CurrentLevelIndex() const { return Player().CurLevelIndex(); }
+
+const std::string& GameDataController::CurrentLevelName() const { return Player().CurLevelName(); }
+
+const NuvoraDiffCurve* GameDataController::CurrentDiffCurve() const {
+    return Row(CurrentLevelIndex()).GetGameDiffCurve(Player().CurLevelChallengeTimes());
+}
+
+void GameDataController::InitLevelData() {
+    _currentLevel = LoadCurrentLevelModel();
+    StartGame();
+    if (_currentLevel) GameActionCenter::Instance().ChangeLevel(_currentLevel->level_name, CurrentLevelIndex());
+}
+
+void GameDataController::ReadEditorCurrentLevel() {
+    // TODO: _currentLevel = NuvoraEditor::LevelDataController::Instance().CurrentLevel();
+}
+
+void GameDataController::StartGame() {
+    _holderSlotCount = GameState::kInitialHolderSlots;
+    InitToolTempData();
+}
+
+void GameDataController::NextLevel() {
+    if (CurrentLevelIndex() < LevelCount() - 1) Player().SetCurLevelIndex(CurrentLevelIndex() + 1);
+    Player().SetCurLevelName(Row(CurrentLevelIndex()).LevelName);
+}
+
+void GameDataController::DebugSetLevel(int levelIndex) {
+    Player().SetCurLevelIndex(std::clamp(levelIndex, 0, std::max(LevelCount() - 1, 0)));
+    Player().SetCurLevelName(Row(levelIndex).LevelName);
+}
+
+bool GameDataController::CheckStreakLost() const {
+    return false;  // TODO: HasFailLoss() of the opened, unlocked WinStreakActivity.
+}
+
+bool GameDataController::AddHole() {
+    const bool toHead = _holderSlotCount % 2 == 0;
+    if (_holderSlotCount < GameState::kMaxHolderSlots) ++_holderSlotCount;
+    return toHead;
+}
+
+TickerLine GameDataController::GetScrollingTickerModel(bool isInGame) {
+    return isInGame ? _scrollingTickerData.GetCurrentGameInModel() : _scrollingTickerData.GetCurrentCompleteModel();
+}
+
+void GameDataController::ResetLeaderboardTokenData(bool hasDouble, int targetCount, bool isStreakMultiplier,
+                                                   int streakMultiplierValue) {
+    _tokens = {hasDouble, targetCount, isStreakMultiplier, isStreakMultiplier ? streakMultiplierValue : 1};
+}
+
+void GameDataController::ReplaceScrewToLeaderboardToken(int coupleCount) {
+    if (_currentLevel) PlaceLeaderboardTokens(*_currentLevel, coupleCount);
+}
+
+void GameDataController::InitToolTempData() {
+    _toolVideoCounts.clear();
+    for (const ToolTerms& terms : kToolTerms) _toolPrices[terms.item] = RemoteConfigCache::Live().misc_config.*terms.price;
+}
+
+bool GameDataController::CanUseAdTool(EnumRewardItem item) const {
+    const auto terms = std::ranges::find(kToolTerms, item, &ToolTerms::item);
+    return terms != std::end(kToolTerms) &&
+           ValueOr(_toolVideoCounts, item, 0) < RemoteConfigCache::Live().misc_config.*terms->videoTimes;
+}
+
+int GameDataController::GetToolPrice(EnumRewardItem item) const {
+    return ValueOr(_toolPrices, item, std::numeric_limits<int>::max());
+}
+
+}  // namespace nuvora

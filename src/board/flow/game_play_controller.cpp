@@ -1,0 +1,363 @@
+// The life of a level: start, win, loss, revive, pause and leaving.
+#include "board/flow/game_play_controller.h"
+
+#include "ads/game/ad_reward_controller.h"
+#include "base/strings.h"
+#include "board/data/game_data_controller.h"
+#include "board/data/player_data_controller.h"
+#include "board/data/screw_game_config.h"
+#include "board/flow/game_view.h"
+#include "board/flow/level_praise.h"
+#include "board/flow/live_level.h"
+#include "board/model/level_check.h"
+#include "board/state/ad_stage_item.h"
+#include "board/state/double_stage_area.h"
+#include "board/state/game_state.h"
+#include "board/world/game_world.h"
+#include "boxgen/board_screw_type_assigner.h"
+#include "economy/fly/fly_animation_manager.h"
+#include "economy/shop/shop_controller.h"
+#include "engine/scene/register.h"
+#include "engine/scene/template.h"
+#include "foundation/core/event_util.h"
+#include "foundation/core/time_utils.h"
+#include "foundation/core/timer.h"
+#include "foundation/resources/resource_load_helper.h"
+#include "foundation/ui/pop_up_base_view.h"
+#include "foundation/ui/ui_manager.h"
+#include "foundation/ui/view_utils.h"
+#include "liveops/framework/activity_controller.h"
+#include "platform/log.h"
+#include "services/analytics/behavior_tracker_util.h"
+#include "shell/guides/unlock_manager.h"
+#include "shell/home/popup_controller.h"
+
+namespace nuvora {
+namespace {
+
+constexpr float kForbidSeconds = 4;
+constexpr int kCompleteLevelQuest = 3;
+
+GameDataController& Data() { return GameDataController::Instance(); }
+PlayerDataController& Player() { return PlayerDataController::Instance(); }
+BehaviorTrackerUtil& Tracker() { return BehaviorTrackerUtil::Instance(); }
+
+int TimeLimit() { return Data().CurrentLevel() ? Data().CurrentLevel()->time_limit : 0; }
+
+void ShowResultPopup(const char* path, const char* page) {
+    ViewUtils::ClearPopupView();
+    const Ref<Node> view = UIManager::Instance().OpenUI(path);
+    if (const auto popup = view ? view->Get<PopUpBaseView>() : nullptr) popup->ShowPage("game", page);
+}
+
+}  // namespace
+
+NV_REGISTER(GamePlayController)
+
+GamePlayController::GamePlayController()
+    : _gameState(LiveLevel::CreateIdleState()), _praise(std::make_unique<LevelPraise>()) {}
+
+GamePlayController::~GamePlayController() = default;
+
+GameStatus GamePlayController::Status() const { return _gameState->Status(); }
+
+void GamePlayController::TrueStartGame(const std::string& from) {
+    UIManager::Instance().ShowGameView();
+    Instance().StartPlayersLevel(from);
+}
+
+void GamePlayController::NextGame() { StartPlayersLevel("level_success"); }
+
+void GamePlayController::Restart() { StartPlayersLevel("level_fail"); }
+
+void GamePlayController::PlaySpecificLevel(int levelIndex) {
+    Data().DebugSetLevel(levelIndex);
+    if (!IsInGame()) UIManager::Instance().ShowGameView();
+    StartPlayersLevel("debug");
+}
+
+void GamePlayController::StartPlayersLevel(const std::string& from) {
+    Data().InitLevelData();
+    StartGame(from);
+}
+
+void GamePlayController::StartGame(const std::string& from) {
+    if (ResourceManager::Instance().CheckInGameDownloadAllComplete()) Data().InitFromLocalBundle();
+    if (!AcceptLevel()) {
+        BackToHome(from);
+        return UIManager::Instance().ShowTipDialog("This level could not be loaded");
+    }
+    EndAttempt();
+    _attempt = std::make_unique<Object>();
+    StartRoutine(Attempt(), RunStart(from));
+}
+
+bool GamePlayController::AcceptLevel() {
+    const LevelPtr& level = Data().CurrentLevel();
+    if (!level) return false;
+    const auto defect = FindLevelDefect(*level);
+    if (defect) Log::Error("Level {} cannot be played: {}", level->level_name, *defect);
+    return !defect;
+}
+
+// The first boxes are chosen by what covers what, and the board needs a frame to settle before it can tell.
+Routine GamePlayController::RunStart(std::string from) {
+    ++Tracker().data.startTimesLife;
+    ++Tracker().data.startTimesLevel;
+    _gameState->UpdateGameStatus(GameStatus::Loading);
+    BuildBoard();
+    co_await Wait::Frame();
+    CreateGameState();
+    BeginPlay(from);
+    ShowLevelScreen();
+}
+
+void GamePlayController::BuildBoard() {
+    if (!_gameWorld) _gameWorld = Instantiate<GameWorld>(ResourceLoadHelper::LoadTemplate("Game/GameWorld"), _gameContainer);
+    _gameWorld->StageArea()->ClearStageItems();
+    ScrewGameConfig::SetGameMode(true);
+    BoardScrewTypeAssigner().AssignLevelBoardScrewsType(*Data().CurrentLevel());
+    ActivityController::Instance().OnStartLevel();
+    CheckTokenLeaderboard();
+    InitToolStates();
+    _gameWorld->InitLevel();
+}
+
+void GamePlayController::CheckTokenLeaderboard() {
+    Data().SetLeaderboardTokenEnable(false);
+    // TODO: when the opened, unlocked TokenLeaderboardActivity is Ongoing, with group = its tier's level_token_group:
+    // SetLeaderboardTokenEnable(true); ResetLeaderboardTokenData(ShouldTokenDouble(), group * kScrewsPerStage,
+    // tier.enable_streak_multiplier, GetCurrentStageToken()); ReplaceScrewToLeaderboardToken(group).
+}
+
+void GamePlayController::CreateGameState() {
+    _gameState = LiveLevel::CreateState(Data().CurrentLevel(), _gameWorld);
+    _gameWorld->InitHolderAndStage();
+    _gameWorld->StartCountScrollingTicker();
+}
+
+void GamePlayController::BeginPlay(const std::string& from) {
+    _leftTime = 0;
+    _failType = FailType::None;
+    Player().ResetReviveTimes();
+    Player().AddCurLevelChallengeTime();
+    Player().IsBoosterPackBought = false;
+    _gameState->UpdateGameStatus(GameStatus::Ongoing);
+    StartLog(from);
+}
+
+void GamePlayController::StartLog(const std::string& from) {
+    _counters = {.jams = _gameWorld->LevelJamCount(),
+                 .screwsAtStart = _gameWorld->LevelScrewCount(),
+                 .startTime = TimeUtils::GetCurrentLocalSeconds()};
+    *_praise = {};
+    _activeClock = {};
+    Player().StartLevelLog();
+    Tracker().StartLevel(from);
+}
+
+// The two events carry no news; they make the hammer button and the progress displays look again.
+void GamePlayController::ShowLevelScreen() {
+    EventUtil::Trigger(Events::OnJamDestroyed);
+    if (const Ref<GameView> view = UIManager::Instance().GetGameView()) {
+        view->Init();
+        if (TimeLimit() > 0) view->InitTimeLimit(TimeLimit());
+        view->UpdateTools();
+    }
+    UnlockManager::Instance().TryToShowFirstLevelGuide();
+    PopupController::Instance().TryToPopup();
+    EventUtil::Trigger(Events::OnScrewDestroyed);
+}
+
+void GamePlayController::EndAttempt() {
+    _attempt.reset();
+    StopTimer();
+    SetForbidOperation(false);
+    if (_gameWorld) _gameWorld->OnGameComplete();
+}
+
+void GamePlayController::CompleteGame() {
+    if (!_attempt || Status() == GameStatus::Loading) return;
+    EndAttempt();
+    _gameState->UpdateGameStatus(GameStatus::Completed);
+    Tracker().ClearLevel(GetProgress(), GetUseTime(), _counters.props, _counters.clearedBoxes, Player().ReviveTimes(),
+                         Player().ReviveTimes(), GetBoxTotalCount(), MaxComboCount());
+    AdvancePlayer();
+    ActivityController::Instance().OnPassLevel();
+    ShopController::Instance().Data().AddCurBundleContinuousLevel();
+    if (!TryShowTokenLeaderboardOnComplete()) ShowLevelCompleteView();
+}
+
+void GamePlayController::AdvancePlayer() {
+    Data().NextLevel();
+    auto& counters = Tracker().data;
+    counters.startTimesLevel = counters.videoTimesLevel = counters.toolTimesLevel = 0;
+    Player().ResetCurLevelChallengeTime();
+    Player().SavePlayerData();
+}
+
+bool GamePlayController::TryShowTokenLeaderboardOnComplete() {
+    // TODO: with the opened, unlocked TokenLeaderboardActivity: if joined, TokenLeaderboardFinishView::Show(activity,
+    // "game_success", next); else if TryToPopupPreview(), TokenLeaderboardPreview::Show(activity, next, next,
+    // "complete"); where next is ShowLevelCompleteView.
+    return false;
+}
+
+void GamePlayController::ShowLevelCompleteView() {
+    ShowResultPopup("UI/Level/LevelCompleteView", "level_success");
+    EventUtil::Trigger(Events::OnDailyQuestGetGoal, kCompleteLevelQuest, 1);
+}
+
+void GamePlayController::GameFailed(FailType failType, const Ref<ScrewItem>& /*screwItem*/) {
+    if (!_attempt || Status() == GameStatus::Loading) return;
+    _gameWorld->OnGameComplete();
+    SetForbidOperation(false);
+    if (Status() == GameStatus::Failed) return;
+    _gameState->UpdateGameStatus(GameStatus::Failed);
+    Timer::Pause(_timerLimit);
+    if (failType == FailType::Quit) return;  // The quitting screen leads on by itself.
+
+    _failType = failType;
+    ShowResultPopup("UI/Level/LevelReviveView", "level_failure");
+    Tracker().ShowRevivePage(GetProgress(), GetUseTime(), GetEndReason(), _counters.props, _counters.clearedBoxes,
+                             GetBoxTotalCount(), Player().ReviveTimes(), ReviveKind(), MaxComboCount());
+}
+
+void GamePlayController::Revive(const std::string& type) {
+    if (!_attempt) return;
+    const char* kind = ReviveKind();
+    Player().AddReviveTimes();
+    _gameState->UpdateGameStatus(GameStatus::Ongoing);
+    LiftCauseOfLoss();
+    MakeRoomToRevive();
+    ResetPlayerInteractionTimer();
+    Tracker().ReviveLevel(GetProgress(), GetUseTime(), GetEndReason(), _counters.props, _counters.clearedBoxes, type,
+                          GetBoxTotalCount(), Player().ReviveTimes(), kind, MaxComboCount());
+    Data().SnapshotRankingTokenAttemptStart();
+}
+
+const char* GamePlayController::ReviveKind() const {
+    return _gameWorld->StageArea()->GetValidVideoStageItems().empty() ? "magnet" : "add_box";
+}
+
+// A bomb may have gone off behind another loss, so bombs are defused whatever the recorded reason.
+void GamePlayController::LiftCauseOfLoss() {
+    _gameWorld->ReviveAllBombs();
+    if (_failType == FailType::Ice || _failType == FailType::Shutter) _gameWorld->FreeUncoveredScrews();
+    if (_failType == FailType::Timer) {
+        _leftTime = TimeLimit();
+        if (const Ref<GameView> view = UIManager::Instance().GetGameView()) view->InitTimeLimit(TimeLimit());
+    }
+}
+
+void GamePlayController::MakeRoomToRevive() {
+    const Ref<DoubleStageArea> area = _gameWorld->StageArea();
+    const std::vector<Ref<AdStageItem>> adBoxes = area->GetValidVideoStageItems();
+    if (adBoxes.empty()) return UseMagnet();
+
+    const Ref<AdStageItem> adBox = adBoxes.front();
+    const auto open = [area, index = adBox->Index(), place = adBox->GetNode().LocalPosition()] {
+        area->UnlockVideoStageItem(index, place);
+    };
+    FlyAnimationManager::PlayAdBoxReviveAnimation(Vec2(0), adBox->GetNode().WorldPosition(),
+                                                  WhileAlive(adBox, [adBox] { adBox->PlayMoveOutAnim(); }),
+                                                  WhileAlive(Attempt(), [this, open] { WhenOngoing(open); }));
+}
+
+void GamePlayController::BackToHome(const std::string& from) {
+    UIManager::Instance().CloseUIWithoutLayer("UI/Popup/TipView");
+    EndAttempt();
+    _gameState->UpdateGameStatus(GameStatus::None);
+    DestroyNodeOf(std::exchange(_gameWorld, {}));
+    ActivityController::Instance().OnBackToHome();
+    UIManager::Instance().BackToHome(from);
+}
+
+// Without an attempt there is nothing to resume: a won or left level must not come back as an ongoing one.
+void GamePlayController::PauseGame() {
+    if (!_attempt || Status() == GameStatus::Paused) return;
+    Timer::Pause(_timerLimit);
+    _gameState->UpdateGameStatus(GameStatus::Paused);
+}
+
+void GamePlayController::ResumeGame() {
+    if (Status() != GameStatus::Paused) return;
+    Timer::Resume(_timerLimit);
+    _gameState->UpdateGameStatus(GameStatus::Ongoing);
+}
+
+void GamePlayController::WhenOngoing(Action action) {
+    if (_attempt) StartRoutine(Attempt(), RunWhenOngoing(std::move(action)));
+}
+
+Routine GamePlayController::RunWhenOngoing(Action action) {
+    while (Status() != GameStatus::Ongoing) co_await Wait::Frame();
+    action();
+}
+
+void GamePlayController::SetForbidOperation(bool isForbid) {
+    _isForbidOperation = isForbid;
+    if (_gameWorld) _gameWorld->SetForbidOperation(isForbid);
+    if (!isForbid) return;
+    Timer::Cancel(_timerForbid);
+    _timerForbid = Timer::DelayAction(this, kForbidSeconds, [this] { SetForbidOperation(false); });
+}
+
+// The clock of a timed level starts with the first screw taken, and after a revive with the next one.
+void GamePlayController::StartTimeLimitTimer() {
+    if (_timerLimit || TimeLimit() <= 0) return;
+    _leftTime = TimeLimit();
+    _timerLimit = Timer::LoopAction(this, 1, [this] { OnTimeLimitTick(); });
+}
+
+void GamePlayController::RestartTimeLimitTimer() {
+    if (_timerLimit && _timerLimit->IsPaused() && Status() == GameStatus::Ongoing) _timerLimit->Restart();
+}
+
+void GamePlayController::OnTimeLimitTick() {
+    if (_gameState->IsLevelDone()) return StopTimer();
+    _leftTime = std::max(_leftTime - 1, 0);
+    if (const Ref<GameView> view = UIManager::Instance().GetGameView()) view->UpdateTimeLimit(_leftTime);
+    if (_leftTime == 0) GameFailed(FailType::Timer);
+}
+
+void GamePlayController::StopTimer() { Timer::Cancel(std::exchange(_timerLimit, nullptr)); }
+
+void GamePlayController::OnUpdate() {
+    _activeClock.SetActive(Status() == GameStatus::Ongoing && !AdRewardController::Instance().IsVideoShow());
+}
+
+void GamePlayController::OnPauseChanged(bool paused) {
+    if (!paused) return;
+    _activeClock.SetActive(false);
+    // TODO: ScrewNotificationController::ProcessNotification();
+}
+
+void GamePlayController::OnFocusChanged(bool focused) {
+    if (!focused) _activeClock.SetActive(false);
+}
+
+int GamePlayController::GetProgress() const {
+    if (_counters.screwsAtStart == 0) return 0;
+    return static_cast<int>(static_cast<float>(_counters.screwsTaken) / static_cast<float>(_counters.screwsAtStart) * 100);
+}
+
+int GamePlayController::GetUseTime() const {
+    return static_cast<int>(TimeUtils::GetCurrentLocalSeconds() - _counters.startTime);
+}
+
+std::string GamePlayController::ConvertFailTypeToEndReason(FailType failType) {
+    static constexpr const char* kReasons[] = {"no_space", "boom", "ice", "shutter", "time_out", "force_quit"};
+    const auto index = static_cast<size_t>(failType);
+    return index < std::size(kReasons) ? kReasons[index] : "";
+}
+
+std::string GamePlayController::GetDiffPhaseString() const { return ToLower(EnumName(_gameState->CurrentPhase())); }
+
+int GamePlayController::GetBoxTotalCount() const {
+    return Data().CurrentLevel() ? static_cast<int>(Data().CurrentLevel()->stage_list.size()) : 0;
+}
+
+int GamePlayController::MaxComboCount() const { return _praise->MaxComboCount(); }
+
+}  // namespace nuvora

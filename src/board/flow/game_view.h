@@ -1,0 +1,22 @@
+/// The screen laid over the board while a level runs.
+#pragma once
+
+#include "engine/scene/template.h"
+
+namespace nuvora {
+
+// TODO: only what the driver needs.
+class GameView final : public Component {
+public:
+    void Init() {}
+    void InitTimeLimit(int /*timeLimit*/) {}
+    void UpdateTimeLimit(int /*leftTime*/) {}
+    void UpdateTools() {}
+    void ResetToolTipTimer() {}
+    float BoxInitPosX() const { return -5.8f; }
+    Ref<Node> LeaderboardTokenIconTrans() const { return {}; }
+    Ref<Node> SpawnUiEffect(const Asset<Template>&) { return {}; }
+    void SetUiEffectWorldPosition(const Ref<Node>&, Vec2 /*worldPosition*/) {}
+};
+
+}  // namespace nuvora

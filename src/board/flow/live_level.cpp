@@ -1,0 +1,88 @@
+#include "board/flow/live_level.h"
+
+#include "board/data/game_data_controller.h"
+#include "board/flow/game_play_controller.h"
+#include "board/state/double_stage_area.h"
+#include "board/state/game_state.h"
+#include "board/state/stage_item.h"
+#include "board/world/game_world.h"
+#include "board/world/jam_item.h"
+#include "board/world/screw_item.h"
+#include "boxgen/screw_board.h"
+#include "boxgen/stage_creation_strategy_by_game_board_v2.h"
+#include "boxgen/stage_creation_strategy_by_game_board_v3.h"
+#include "engine/physics/collider.h"
+#include "foundation/config/remote_config_cache.h"
+#include "foundation/core/event_util.h"
+
+namespace nuvora {
+namespace {
+
+class LiveHost final : public GameStateHost {
+public:
+    const NuvoraDiffCurve* DiffCurve() const override { return GameDataController::Instance().CurrentDiffCurve(); }
+
+    bool IsStageInPlace(int stageId) const override {
+        const Ref<StageItem> view = Driver().World()->StageArea()->FindStageItem(stageId);
+        return view && view->ItemState() == StageItemState::StillInArea;
+    }
+
+    bool TrySendToStage(const ScrewPtr& screw) override { return Driver().TrySendToStage(screw, Vec2(0)); }
+    void OnOutcomeDecided() override { Driver().SetForbidOperation(true); }
+    void OnStatusChanged(GameStatus status) override { EventUtil::Trigger(Events::OnGameStateChanged, status); }
+
+private:
+    static GamePlayController& Driver() { return GamePlayController::Instance(); }
+};
+
+class LiveBoard final : public IScrewBoard {
+public:
+    explicit LiveBoard(Ref<GameWorld> world) : _world(std::move(world)) {}
+
+    std::vector<BoardScrew> Screws() const override {
+        std::vector<BoardScrew> screws;
+        for (const auto& [id, item] : _world->DicScrewItem())
+            screws.push_back({id, item->Model()->screw_id, item->CurrentDisplayState() == JamDisplayState::Color});
+        return screws;
+    }
+
+    std::vector<ScrewCover> CoversOf(int screwId) const override {
+        std::vector<ScrewCover> covers;
+        for (const Ref<Collider>& collider : _world->DicScrewItem().at(screwId)->CheckOverlapedColliders()) {
+            const Node& node = collider->GetNode();
+            if (const auto screw = node.Get<ScrewItem>()) covers.push_back({ScrewCover::Kind::Screw, screw->Model()->id});
+            if (const auto jam = node.Get<JamItem>()) covers.push_back({ScrewCover::Kind::Jam, jam->Model()->id});
+        }
+        return covers;
+    }
+
+    std::vector<int> ScrewsPinnedTo(int jamId) const override { return _world->DicJamScrew().ValueOr(jamId); }
+
+private:
+    Ref<GameWorld> _world;
+};
+
+std::unique_ptr<IStageCreationStrategy> CreateStrategy() {
+    if (RemoteConfigCache::Live().misc_config.use_v3) return std::make_unique<StageCreationStrategyByGameBoardV3>();
+    return std::make_unique<StageCreationStrategyByGameBoardV2>();
+}
+
+std::unique_ptr<GameState> CreateHostedState(LevelPtr level) {
+    return std::make_unique<GameState>(std::move(level), true, std::make_unique<LiveHost>());
+}
+
+}  // namespace
+
+std::unique_ptr<GameState> LiveLevel::CreateIdleState() { return CreateHostedState(std::make_shared<LevelModel>()); }
+
+std::unique_ptr<GameState> LiveLevel::CreateState(LevelPtr level, const Ref<GameWorld>& world) {
+    auto state = CreateHostedState(std::move(level));
+    auto strategy = CreateStrategy();
+    strategy->Init(*state, BoardOf(world));
+    state->Init(std::move(strategy), DoubleStageArea::DefaultNormalStageCount);
+    return state;
+}
+
+std::shared_ptr<const IScrewBoard> LiveLevel::BoardOf(const Ref<GameWorld>& world) { return std::make_shared<LiveBoard>(world); }
+
+}  // namespace nuvora

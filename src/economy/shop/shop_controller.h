@@ -1,0 +1,26 @@
+/// The shop.
+#pragma once
+
+#include "foundation/core/singleton.h"
+
+namespace nuvora {
+
+// TODO: only what the level needs.
+class ShopData final {
+public:
+    bool IsNoAdUser() const { return false; }
+    int PopupRechallenageCount() const { return 5; }
+    void ReducePopupBundleLevel() {}
+    void AddPopupBundleLevel() {}
+    void AddCurBundleContinuousLevel() {}
+};
+
+class ShopController final : public Singleton<ShopController> {
+public:
+    ShopData& Data() { return _shopData; }
+
+private:
+    ShopData _shopData;
+};
+
+}  // namespace nuvora
