@@ -18,3 +18,13 @@ foreach(area ${test_areas})
   gtest_discover_tests(${area}_tests TEST_PREFIX ${area}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
                        PROPERTIES TIMEOUT 300)
 endforeach()
+
+# Scripts that play the real game. The gallery's run here too, without drawing, so that they can't rot.
+file(GLOB_RECURSE scripts CONFIGURE_DEPENDS tests/play/*.play tools/gallery/*.play)
+foreach(script ${scripts})
+  cmake_path(GET script STEM name)
+  cmake_path(GET script PARENT_PATH folder)
+  cmake_path(GET folder FILENAME group)
+  add_test(NAME ${group}.${name} COMMAND nuvora-drive ${script})
+  set_tests_properties(${group}.${name} PROPERTIES TIMEOUT 900)
+endforeach()

@@ -1,0 +1,35 @@
+#include "app/window_loop.h"
+
+#include "app/application.h"
+#include "engine/assets/assets.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "platform/window.h"
+
+namespace nuvora {
+namespace {
+
+/// Enough to notice being brought back.
+constexpr int kMinimisedFrameRate = 10;
+
+}  // namespace
+
+void PlayInWindow(const LaunchOptions& launch, const WindowOptions& options) {
+    Window window(options);
+    Renderer renderer;
+    const Application application(launch);
+    if (const auto icon = Assets::Resource("Icon.png")) window.SetIcon(icon->text);
+
+    while (!Engine::QuitRequested()) {
+        for (InputEvent& event : window.PollEvents()) Input::Push(std::move(event));
+        Engine::Frame([&] {
+            if (window.IsMinimised()) return;
+            renderer.Draw();
+            window.Present();
+        });
+        window.WaitForNextFrame(window.IsMinimised() ? kMinimisedFrameRate : Engine::TargetFrameRate());
+    }
+}
+
+}  // namespace nuvora

@@ -1,0 +1,17 @@
+/// Runs a text of commands against the real game; docs/scripts.md describes the language.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "drive/session.h"
+
+namespace nuvora {
+
+/// True when every line held. Each launch gets a child process, so the caller must not have started threads.
+bool RunScript(std::string_view text, std::string_view file, SessionOptions options);
+
+/// Runs `work` in a child process and tells whether it returned true and the process ended cleanly.
+bool RunInChildProcess(const std::function<bool()>& work);
+
+}  // namespace nuvora
