@@ -19,6 +19,7 @@
 namespace nuvora {
 namespace {
 
+int targetFrameRate = 60;
 bool hasFocus = true;
 bool isPaused = false;
 bool quitRequested = false;
@@ -67,6 +68,10 @@ void Engine::Frame(const Action& draw) {
     if (draw) draw();
     EndFrame();
 }
+
+int Engine::TargetFrameRate() { return targetFrameRate; }
+
+void Engine::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
 
 bool Engine::Focused() { return hasFocus; }
 

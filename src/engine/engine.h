@@ -10,6 +10,10 @@ public:
     /// One frame. `draw` runs when everything stands in its place; the game is the same without it.
     static void Frame(const Action& draw = {});
 
+    /// How many frames a second the host should aim for.
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
     static bool Focused();
     static void SetFocused(bool focused);
     static void SetPaused(bool paused);

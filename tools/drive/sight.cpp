@@ -71,7 +71,7 @@ bool Reaches(Vec2 point, const Node& node) {
     if (hit.collider) return node.IsInside(*hit.collider);
     const Ref<Node> control = NearestWith<ClickHandler>(hit.graphic);
     const Selectable* selectable = control ? control->FindRaw<Selectable>() : nullptr;
-    if (selectable && !selectable->IsInteractable()) return false;
+    if (selectable && !selectable->AcceptsInput()) return false;
     return hit.graphic && (hit.graphic->IsInside(node) || (control && node.IsInside(*control)));
 }
 
