@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
+#include "platform/audio_device.h"
 #include "platform/window.h"
 
 namespace nuvora {
@@ -13,11 +14,18 @@ namespace {
 /// Enough to notice being brought back.
 constexpr int kMinimisedFrameRate = 10;
 
+/// The game plays on in silence when there is none.
+struct SoundCard {
+    SoundCard() { AudioDevice::Open(); }
+    ~SoundCard() { AudioDevice::Close(); }
+};
+
 }  // namespace
 
 void PlayInWindow(const LaunchOptions& launch, const WindowOptions& options) {
     Window window(options);
     Renderer renderer;
+    const SoundCard soundCard;
     const Application application(launch);
     if (const auto icon = Assets::Resource("Icon.png")) window.SetIcon(icon->text);
 
