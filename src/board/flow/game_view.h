@@ -2,8 +2,11 @@
 #pragma once
 
 #include "engine/scene/template.h"
+#include "engine/tween/tween.h"
 
 namespace nuvora {
+
+struct ScrollingTickerModel;
 
 // TODO: only what the driver needs.
 class GameView final : public Component {
@@ -12,6 +15,9 @@ public:
     void InitTimeLimit(int /*timeLimit*/) {}
     void UpdateTimeLimit(int /*leftTime*/) {}
     void UpdateTools() {}
+    Tween PlayScrollingTickerAnimation(const ScrollingTickerModel&, Vec2 /*startPos*/, Action /*completeAction*/) {
+        return {};
+    }
     void ResetToolTipTimer() {}
     float BoxInitPosX() const { return -5.8f; }
     Ref<Node> LeaderboardTokenIconTrans() const { return {}; }

@@ -1,0 +1,187 @@
+// From a level record to layers of jams and screws, fitted to the screen.
+#include "board/attributes/attribute_builder.h"
+#include "board/data/game_data_controller.h"
+#include "board/state/double_stage_area.h"
+#include "board/state/jam_fall_particle_bounds.h"
+#include "board/world/game_world.h"
+#include "board/world/holder_area.h"
+#include "board/world/jam_item.h"
+#include "board/world/screw_item.h"
+#include "engine/render/camera.h"
+#include "engine/render/sorting_group.h"
+#include "foundation/resources/resource_load_helper.h"
+#include "platform/log.h"
+
+namespace nuvora {
+namespace {
+
+/// The children of a layer.
+constexpr int kJamsChild = 0, kLinksChild = 1, kScrewsChild = 2;
+
+constexpr int kColorLayers = 4;
+constexpr int kGrayLayers = 2;
+
+constexpr float kHolderBelowBoxes = 2.7f;
+/// The board may reach up to this share of the upper half of the screen, and down to this far above its lower edge.
+constexpr float kUpperShare = 0.43f;
+constexpr float kBottomMargin = 4;
+constexpr float kMaxScale = 1.25f;
+
+template <class T>
+Ref<T> Make(std::string_view key, const Ref<Node>& parent) {
+    return Instantiate<T>(ResourceLoadHelper::LoadTemplate(key), parent);
+}
+
+}  // namespace
+
+void GameWorld::InitLevel() {
+    ClearAllLayerItems();
+    _level = GameDataController::Instance().CurrentLevel();
+    CreateLayers();
+    CreateAttributes();
+    for (const auto& [id, jam] : _dicJamItems) {
+        jam->CheckBound();
+        _jamExtent = _jamExtent.Including(jam->JamBounds().min).Including(jam->JamBounds().max);
+        ProcessJamHole(*jam);
+    }
+    CheckLayerDisplayState();
+    BoardAdaption();
+    // Last, and for hidden layers too: a key, chain or rope may reach into one.
+    for (const auto& [id, screw] : _dicScrewItem) screw->BindAttributes();
+}
+
+void GameWorld::InitHolderAndStage() {
+    _stageArea->Init();
+    _holderArea->Init();
+}
+
+void GameWorld::ClearAllLayerItems() {
+    _clearing = true;
+    for (const Ref<Node>& root : {_trLayersRoot, _trParticleRoot}) {
+        for (const Ref<Node>& child : root->Children()) DestroyNow(child);
+    }
+    _clearing = false;
+    // A screw of the last level that is still flying to the holder must not land in this one.
+    _holderArea->Init();
+    _layers.clear();
+    _dicJamItems.clear();
+    _dicJamScrew.clear();
+    _dicScrewItem.clear();
+    _layerJamsCount.clear();
+    _jamExtent = {};
+}
+
+void GameWorld::CreateLayers() {
+    HighlightLayers(false);
+    _trLayersRoot->SetScale(1);
+    for (const LayerModel& layer : _level->layer_list) {
+        _layerJamsCount[layer.layer_id] = static_cast<int>(layer.jam_list.size());
+    }
+    for (const LayerModel& layer : _level->layer_list) CreateLayer(layer);
+}
+
+void GameWorld::CreateLayer(const LayerModel& layer) {
+    const auto group = Make<SortingGroup>("Game/Layer", _trLayersRoot);
+    group->SetSortingOrder(layer.layer_id);
+    Node& node = group->GetNode();
+    node.SetDepth(ZStart + ZOffset * static_cast<float>(layer.layer_id));
+    for (const Ref<Node>& part : {Ref(&node), node.Child(kJamsChild), node.Child(kScrewsChild)}) {
+        part->SetLayer(LayerStart - layer.layer_id);
+    }
+    _layers.emplace_back(&node);
+    for (const JamPtr& jam : layer.jam_list) CreateJam(jam, layer, node.Child(kJamsChild));
+    for (const ScrewPtr& screw : layer.screw_list) CreateScrew(screw, layer, node.Child(kScrewsChild));
+}
+
+void GameWorld::CreateJam(const JamPtr& jam, const LayerModel& layer, const Ref<Node>& parent) {
+    const auto item = Make<JamItem>("Game/JamItem", parent);
+    item->Init(jam, layer.layer_id, layer.layer_color_index, GetLayerState(layer.layer_id));
+    item->GetNode().SetLayer(parent->Layer());
+    item->Destroyed.Add(this, &GameWorld::OnJamDestroyed);
+    _dicJamItems[jam->id] = item;
+}
+
+void GameWorld::CreateScrew(const ScrewPtr& screw, const LayerModel& layer, const Ref<Node>& parent) {
+    const auto item = Make<ScrewItem>("Game/ScrewItem", parent);
+    _dicScrewItem[screw->id] = item;
+    const auto tryCollect = [world = Ref(this)](const ScrewPtr& model, const Ref<ScrewItem>& view) {
+        return world->TryCollectScrew(model, view);
+    };
+    item->Init(screw, layer.layer_id, tryCollect, GetLayerState(layer.layer_id));
+    item->GetNode().SetLayer(parent->Layer());
+    item->GetNode().Child(0)->SetLayer(parent->Layer());
+
+    const Ref<JamItem> jam = screw->connect_jam_id < 0 ? nullptr : _dicJamItems.ValueOr(screw->connect_jam_id);
+    item->PinTo(jam);
+    if (jam) _dicJamScrew[screw->connect_jam_id].push_back(screw->id);
+}
+
+// Only when every layer exists, since a rope or chain may join any two screws.
+void GameWorld::CreateAttributes() {
+    AttributeBuilder builder(_dicScrewItem);
+    for (const LayerModel& layer : _level->layer_list) {
+        for (const ScrewPtr& screw : layer.screw_list) {
+            builder.CreateAttribute(*_dicScrewItem.at(screw->id), _layers.at(layer.layer_id)->Child(kLinksChild));
+        }
+    }
+    GameDataController::Instance().LockQueue() = builder.LockQueue();
+}
+
+void GameWorld::ProcessJamHole(JamItem& jam) const {
+    const std::vector<int>* pinned = _dicJamScrew.Find(jam.Model()->id);
+    if (!pinned) return Log::Error("no screws pinned on jam {}", jam.Model()->id);
+    std::vector<Vec2> holes;
+    for (const int id : *pinned) {
+        const ScrewItem& screw = *_dicScrewItem.at(id);
+        if (!screw.Model()->IsLeaderboardToken())
+            holes.push_back(jam.GetNode().ToLocal(screw.GetNode().WorldPosition()));
+    }
+    jam.SetScrewPoints(holes, static_cast<int>(pinned->size()));
+}
+
+JamDisplayState GameWorld::GetLayerState(int layerIndex) const {
+    if (_level->IsForceDisplayLayer(layerIndex)) return JamDisplayState::Color;
+    const auto above =
+        std::ranges::count_if(_layerJamsCount, [&](const auto& layer) { return layer.first > layerIndex; });
+    const auto within = [&](int top) { return above < top || std::ssize(_layerJamsCount) <= top; };
+    if (within(kColorLayers)) return JamDisplayState::Color;
+    return within(kColorLayers + kGrayLayers) ? JamDisplayState::Gray : JamDisplayState::Hidden;
+}
+
+void GameWorld::CheckLayerDisplayState() {
+    for (int i = 0; i < std::ssize(_layers); ++i) _layers[i]->SetActive(GetLayerState(i) != JamDisplayState::Hidden);
+    for (const auto& [id, jam] : _dicJamItems) jam->SetDisplayState(GetLayerState(jam->LayerId()));
+    for (const auto& [id, screw] : _dicScrewItem) {
+        const Ref<JamItem> jam = screw->GetConnectedJam();
+        screw->SetDisplayState(GetLayerState(jam ? jam->LayerId() : screw->LayerId()));
+    }
+}
+
+void GameWorld::OnLateUpdate() {
+    if (_level && Camera::View() != _fittedView) BoardAdaption();
+}
+
+void GameWorld::BoardAdaption() {
+    _fittedView = Camera::View();
+    const float top = std::max(Camera::kDesignSize.y, Camera::kDesignSize.x / Camera::Aspect()) / 200;
+    _stageArea->GetNode().SetLocalPosition({0, top});
+    _holderArea->GetNode().SetLocalPosition({0, top - kHolderBelowBoxes});
+    _jamFallParticleBounds->AlignScreenBottom();
+    _trLayersRoot->SetScale(FittedScale());
+}
+
+float GameWorld::FittedScale() const {
+    const float halfHeight = Camera::HalfHeight();
+    const std::pair<float, float> roomAndExtent[] = {
+        {halfHeight * Camera::Aspect(), std::max(_jamExtent.max.x, -_jamExtent.min.x)},
+        {halfHeight * kUpperShare, _jamExtent.max.y},
+        {halfHeight - kBottomMargin, -_jamExtent.min.y},
+    };
+    float scale = kMaxScale;
+    for (const auto& [room, extent] : roomAndExtent) {
+        if (extent > 0) scale = std::min(scale, room / extent);
+    }
+    return std::max(scale, 0.f);
+}
+
+}  // namespace nuvora
