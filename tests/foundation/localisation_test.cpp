@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/image.h"
+#include "engine/text/text.h"
+#include "foundation/core/event_util.h"
+#include "foundation/core/scene_object_extension.h"
+#include "foundation/localisation/bundle_localization_content_provider.h"
+#include "foundation/localisation/localization_controller.h"
+#include "foundation/localisation/localization_custom_text.h"
+#include "foundation/packed_content_test.h"
+#include "packer/check_texts.h"
+#include "packer/pack_texts.h"
+#include "platform/files.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+
+namespace nuvora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using enum SystemLanguage;
+
+class LanguageTest : public EngineTest {
+protected:
+    LanguageTest() { MountContent(false); }
+
+    static SystemLanguage LaunchWith(const char* locale) {
+        Settings::Set("device.locale", locale);
+        LocalizationController::Instance().Init(std::make_unique<BundleLocalizationContentProvider>());
+        return LocalizationController::Instance().CurrentAppLanguage();
+    }
+    static void Pick(SystemLanguage language) { LocalizationController::Instance().RefreshLocalization(language); }
+    static Ref<Text> Label(const std::string& text, const std::string& component = "LocalizationText") {
+        return Build("node Label\n  Text lineSpacing=10 text=\"" + text + "\"\n  " + component)->Get<Text>();
+    }
+};
+
+TEST_F(LanguageTest, TheDeviceDecidesUntilThePlayerPicksALanguageThatWeHave) {
+    EXPECT_EQ(LaunchWith("ja_JP"), English);
+    EXPECT_EQ(LaunchWith("fr_FR"), French);
+    int changes = 0;
+    EventUtil::Subscribe(Events::OnLanguageChanged, nullptr, [&] { ++changes; });
+    Pick(French);
+    Pick(Korean);
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(Preferences::HasKey("Language"));
+
+    Pick(ChineseSimplified);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Preferences::GetInt("Language"), 40);
+    EXPECT_EQ(LaunchWith("fr_FR"), ChineseSimplified);
+}
+
+TEST_F(LanguageTest, ASwitchChangesEveryLabelAndPictureAtOnceHiddenOnesToo) {
+    LaunchWith("de_DE");
+    const Ref<Text> hidden = Label("Continue");
+    const Ref<Text> filled = Label("Close");
+    const Ref<Text> overwritten = Label("Close");
+    const Ref<Text> composed = Label("", "LocalizationCustomText");
+    const Ref<Image> title = Build("node Title\n  Image\n  LocalizationImage spriteName=Guide_Title_Ice")->Get<Image>();
+    SceneObjectExtension::SetLocalText(filled, "Level {0}", 7);
+    composed->GetNode().Get<LocalizationCustomText>()->Init([] { return Localize("Yes") + "!"; });
+    DestroyNodeOf(Label("Close"));
+    RunFrames();
+    EXPECT_EQ(hidden->GetText(), "Weiter");
+    hidden->GetNode().SetActive(false);
+    overwritten->SetText("42");
+    title->GetNode().SetActive(false);
+    title->GetNode().SetActive(true);
+
+    Pick(Russian);
+    EXPECT_EQ(hidden->GetText(), "Продолжить");
+    EXPECT_EQ(filled->GetText(), "Уровень 7");
+    EXPECT_EQ(overwritten->GetText(), "42");
+    EXPECT_EQ(composed->GetText(), "Да!");
+    ASSERT_TRUE(title->GetSprite());
+    EXPECT_THAT(title->GetSprite()->name, HasSubstr("Russian"));
+    EXPECT_EQ(hidden->LineSpacing(), 6);
+    Pick(English);
+    EXPECT_EQ(hidden->GetText(), "Continue");
+    EXPECT_EQ(hidden->LineSpacing(), 10);
+}
+
+TEST(FormatTextTest, ArgumentsAreNotScannedAndOddBracesStay) { EXPECT_EQ(FormatText("{1} {0} {2} {x} {", {"a", "{0}"}), "{0} a {2} {x} {"); }
+
+using TextCheckTest = PackedContentTest;
+
+TEST_F(TextCheckTest, EachKindOfMistakeIsReportedWithItsLine) {
+    const auto content = DataFolder::Path() / "content";
+    const std::string view = "node A\n  Text text=Good\n  LocalizationText\n  node B\n    Text text=\"Lost label\"\n    LocalizationText\n"
+                             "  node C\n    Text text=\"<sprite=3> x5\"\n    LocalizationText\n  node D\n    Text text=Untranslated\n";
+    Files::Write(content / "texts/a.txt",
+                 "Good | a | b | c | d | е | 好\n"
+                 "Short | a | b\n"
+                 "Win {0} | {0} | {1} | {0} | {0} | {0} | {0}\n"
+                 "Odd | a | b | c | d | e | \U00013000\n"
+                 "Two\\nlines | a | b | c | d | e | f\n");
+    Files::Write(content / "templates/A.view", view);
+    Files::Write(content / "../src/a.cpp", "Localize(\"Good\"); Localize(key, \"argument\"); Localize(\"Two\\nlines\");\nSetLocalText(_label,\n \"Lost {0}\", 1);");
+    Pack pack(DataFolder::Path() / "cache");
+    PackTexts(content, pack);
+    Bundle::Open(PackInto("packed", {{"game/Templates/A.view", view}}) / "game");
+    CheckTexts(content, pack);
+    EXPECT_THAT(pack.Failures(), ElementsAre(HasSubstr("A.view:5: \"Lost label\""), HasSubstr("a.txt:2: expected 7"),
+                                             HasSubstr("a.txt:3: the German text has other placeholders"),
+                                             HasSubstr("a.txt:4: the ChineseSimplified text has"), HasSubstr("a.cpp:2: \"Lost {0}\"")));
+}
+
+}  // namespace
+}  // namespace nuvora
