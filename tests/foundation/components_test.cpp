@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
+#include "engine/render/mesh.h"
 #include "engine/ui/slider.h"
 #include "foundation/audio/screw_audio_player.h"
 #include "foundation/audio/screw_vibrate_controller.h"
@@ -110,7 +111,8 @@ TEST_F(ComponentTest, ASelectableSpringsBackWhenThePointerSlidesOff) {
 TEST_F(ComponentTest, ASliderRunsLapsAndCarriesThoseItStillOwes) {
     const Ref<SliderAnim> bar = SliderAnim::Get(Show("node Bar\n  Slider value=0.3")->Get<Slider>());
     int laps = 0;
-    bar->GetSlider()->ValueChanged.Add(nullptr, [&, last = 0.f](float value) mutable { laps += value < std::exchange(last, value); });
+    bar->GetSlider()->ValueChanged.Add(
+        nullptr, [&, last = 0.f](float value) mutable { laps += value < std::exchange(last, value); });
     bar->SetProgress(2.5f, std::nullopt, 1);
     RunFrames(2);
     bar->SetProgress(0.75f, std::nullopt, 1);
@@ -130,7 +132,8 @@ TEST_F(ComponentTest, AFlipMirrorsAboutTheRectangleNotThePivot) {
     Mesh flipped;
     Show("node A size=100,40 pivot=0,0\n  Image")->Get<Image>()->BuildMesh(plain);
     Show("node B size=100,40 pivot=0,0\n  Image\n  UiFlip IsFlip=true")->Get<Image>()->BuildMesh(flipped);
-    EXPECT_EQ(flipped.vertices.at(0).position, Vec2(100 - plain.vertices.at(0).position.x, plain.vertices.at(0).position.y));
+    EXPECT_EQ(flipped.vertices.at(0).position,
+              Vec2(100 - plain.vertices.at(0).position.x, plain.vertices.at(0).position.y));
 }
 
 TEST_F(ComponentTest, ASequencePlacesItsStepsSkipsInvalidOnesAndStartsAfresh) {
@@ -146,7 +149,8 @@ TEST_F(ComponentTest, ASequencePlacesItsStepsSkipsInvalidOnesAndStartsAfresh) {
     EXPECT_TRUE(Logged("ImageTween"));
     const Ref<UITweenSequence> sequence = node->Get<UITweenSequence>();
     std::vector<std::string> calls;
-    node->Get<AnimationEventHandle>()->OnAnimEventOccur.Add(nullptr, [&](const std::string& name, float) { calls.push_back(name); });
+    node->Get<AnimationEventHandle>()->OnAnimEventOccur.Add(
+        nullptr, [&](const std::string& name, float) { calls.push_back(name); });
     EXPECT_FLOAT_EQ(sequence->GetStartDuration(), 1.2f);
 
     sequence->DoStartTween([&] { calls.push_back("interrupted"); });
@@ -185,7 +189,8 @@ TEST_F(ComponentTest, ATallScreenWithANotchIsFitted) {
 TEST_F(ComponentTest, AResizedWindowIsBroughtBackToItsShapeAndLeastSize) {
     Build("node Editor\n  ResizableAspectRatioManager");
     RunFrames();
-    const std::pair<Vec2, Vec2> cases[] = {{{2000, 2000}, {2000, 1443}}, {{1200, 900}, {1597, 1152}}, {{1390, 1000}, {1390, 1000}}};
+    const std::pair<Vec2, Vec2> cases[] = {
+        {{2000, 2000}, {2000, 1443}}, {{1200, 900}, {1597, 1152}}, {{1390, 1000}, {1390, 1000}}};
     for (const auto& [dragged, fitted] : cases) {
         Screen::SetSize(static_cast<int>(dragged.x), static_cast<int>(dragged.y));
         RunSeconds(0.2);

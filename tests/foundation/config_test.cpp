@@ -11,7 +11,9 @@ protected:
     ConfigTest() { InstalledAs("1.5.0"); }
 
     static void InstalledAs(const char* version) { SaveDataHelper::Save("Game_install_version", version); }
-    static void ShipConfig(const std::string& text) { Ship({{"resources/RemoteData/local_qz_config_android.json", text}}); }
+    static void ShipConfig(const std::string& text) {
+        Ship({{"resources/RemoteData/local_qz_config_android.json", text}});
+    }
     static int HoleCoins() { return RemoteConfigCache::Live().misc_config.hole_coins; }
 };
 
@@ -50,22 +52,27 @@ TEST_F(ConfigTest, UnreadableTextsLeaveTheDefaults) {
     Preferences::SetString(RemoteConfigCache::LocalRemoteConfigKey, R"({"misc_config": 3})");
     RemoteConfigCache::Instance().LoadConfigFromResources();
     EXPECT_EQ(HoleCoins(), MiscConfig().hole_coins);
-    for (const char* line : {"deserilize local config", "Check Config Exception", "can't be read", "local_config is invalid"}) EXPECT_TRUE(Logged(line)) << line;
+    for (const char* line :
+         {"deserilize local config", "Check Config Exception", "can't be read", "local_config is invalid"})
+        EXPECT_TRUE(Logged(line)) << line;
 }
 
 TEST_F(ConfigTest, AnOverrideHoldsWithinItsInterval) {
     const std::tuple<const char*, std::string, bool> cases[] = {
-        {"1.5.0", "[1.2.0,1.5.0]", true},  {"1.5.0", "[1.2.0,1.5.0)", false}, {"1.5.0", "(1.5.0,2.0.0]", false},
-        {"1.5.0", "[1.5.0,2.0.0)", true},  {"1.2", "[1.2.0,1.3.0]", false},   {"1.10.0", "[1.9.0,2.0]", true}};
+        {"1.5.0", "[1.2.0,1.5.0]", true}, {"1.5.0", "[1.2.0,1.5.0)", false}, {"1.5.0", "(1.5.0,2.0.0]", false},
+        {"1.5.0", "[1.5.0,2.0.0)", true}, {"1.2", "[1.2.0,1.3.0]", false},   {"1.10.0", "[1.9.0,2.0]", true}};
     for (const auto& [version, interval, holds] : cases) {
         InstalledAs(version);
         const std::string text = R"({"a":{"x":1,"y":1},"__install_version__)" + interval + R"(":{"a":{"x":2}}})";
-        EXPECT_EQ(RemoteConfigCache::CheckInstallVersion(text), holds ? R"({"a":{"x":2}})" : R"({"a":{"x":1,"y":1}})") << version << " in " << interval;
+        EXPECT_EQ(RemoteConfigCache::CheckInstallVersion(text), holds ? R"({"a":{"x":2}})" : R"({"a":{"x":1,"y":1}})")
+            << version << " in " << interval;
     }
 }
 
 TEST_F(ConfigTest, TheLaterOverrideWinsAndOneBadIntervalSpoilsThemAll) {
-    EXPECT_EQ(RemoteConfigCache::CheckInstallVersion(R"({"a": {"__install_version__[1.0,2.0]": {"x": 1}, "__install_version__[1.0,3.0]": {"x": 2}}})"), R"({"a":{"x":2}})");
+    EXPECT_EQ(RemoteConfigCache::CheckInstallVersion(
+                  R"({"a": {"__install_version__[1.0,2.0]": {"x": 1}, "__install_version__[1.0,3.0]": {"x": 2}}})"),
+              R"({"a":{"x":2}})");
     const std::string spoilt = R"({"__install_version__[1.0,2.0]": {"x": 1}, "b": {"__install_version__[1.0.0]": {}}})";
     EXPECT_EQ(RemoteConfigCache::CheckInstallVersion(spoilt), spoilt);
     EXPECT_TRUE(Logged("Check Config Exception"));

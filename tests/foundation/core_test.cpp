@@ -131,7 +131,8 @@ TEST_F(TimerTest, OnlyGameTimeStandsStillWithTheTimeScale) {
 
 TEST_F(TimerTest, ADelayCountsDownAndKeepsItsTimeWhilePaused) {
     std::vector<int> seconds;
-    const TimerPtr timer = Timer::DelayAction(nullptr, 3.5f, [&] { seconds.push_back(-1); }, {.onSecond = [&](int left) { seconds.push_back(left); }});
+    const TimerPtr timer = Timer::DelayAction(nullptr, 3.5f, [&] { seconds.push_back(-1); },
+                                              {.onSecond = [&](int left) { seconds.push_back(left); }});
     RunSeconds(1.25);
     timer->Pause();
     RunSeconds(5);
@@ -146,7 +147,9 @@ TEST_F(TimerTest, ADelayCountsDownAndKeepsItsTimeWhilePaused) {
 TEST_F(TimerTest, ARestartedTimerRunsOnceWhereverItWasRestartedFrom) {
     int calls = 0;
     TimerPtr timer;
-    timer = Timer::DelayAction(nullptr, 1, [&] { if (++calls == 1) timer->Restart(); });
+    timer = Timer::DelayAction(nullptr, 1, [&] {
+        if (++calls == 1) timer->Restart();
+    });
     RunSeconds(5);
     EXPECT_EQ(calls, 2);
 
@@ -164,7 +167,8 @@ TEST_F(TimerTest, ARestartedTimerRunsOnceWhereverItWasRestartedFrom) {
 
 TEST_F(TimerTest, ACountedLoopTicksOnStartAndCatchesUpOneTickAFrame) {
     std::string story;
-    Timer::LoopAction(nullptr, 1, 5, [&] { story += 't'; }, {.onFinished = [&] { story += '!'; }, .useRealTime = true, .executeOnStart = true});
+    Timer::LoopAction(nullptr, 1, 5, [&] { story += 't'; },
+                      {.onFinished = [&] { story += '!'; }, .useRealTime = true, .executeOnStart = true});
     Time::Skip(3.5);
     for (int frame = 0; frame < 4; ++frame, story += ' ') RunFrames();
     EXPECT_EQ(story, "tt t t  ");
@@ -231,7 +235,8 @@ TEST_F(UtilityTest, DaysFollowTheRightCalendar) {
 }
 
 TEST(CsvTest, SkipsHeadingsBlankLinesAndCommentsAndMindsQuotesOnlyWhenItMust) {
-    const CSVTable table = CSVLoader::LoadCSVFromContent("a,b\r\n\r\n#types\r\n1,\"2,3\"\n#note\n\n4,\"x\"\n5\n6,7,8\n");
+    const CSVTable table =
+        CSVLoader::LoadCSVFromContent("a,b\r\n\r\n#types\r\n1,\"2,3\"\n#note\n\n4,\"x\"\n5\n6,7,8\n");
     std::vector<std::string> rows;
     for (const CSVRecord& record : table.Records()) rows.push_back(record.ToString());
     EXPECT_THAT(rows, ElementsAre(" [a  1 ] [b  2,3 ]", " [a  4 ] [b  \"x\" ]", " [a  5 ]", " [a  6 ] [b  7 ]"));
@@ -254,7 +259,8 @@ TEST_F(UtilityTest, WeightedDrawsFollowTheWeights) {
 }
 
 TEST_F(UtilityTest, APathHoldsItsStartAndAListDoesNot) {
-    EXPECT_THAT(BezierUtils::GetBezierPath<Vec2>({0, 0}, {}, {4, 2}, 2), ElementsAre(Vec2(0, 0), Vec2(2, 1), Vec2(4, 2)));
+    EXPECT_THAT(BezierUtils::GetBezierPath<Vec2>({0, 0}, {}, {4, 2}, 2),
+                ElementsAre(Vec2(0, 0), Vec2(2, 1), Vec2(4, 2)));
     EXPECT_THAT(BezierUtils::GetBeizerList<Vec2>({0, 0}, {2, 4}, {4, 0}, 2), ElementsAre(Vec2(2, 2), Vec2(4, 0)));
 }
 

@@ -82,14 +82,17 @@ TEST_F(LanguageTest, ASwitchChangesEveryLabelAndPictureAtOnceHiddenOnesToo) {
     EXPECT_EQ(hidden->LineSpacing(), 10);
 }
 
-TEST(FormatTextTest, ArgumentsAreNotScannedAndOddBracesStay) { EXPECT_EQ(FormatText("{1} {0} {2} {x} {", {"a", "{0}"}), "{0} a {2} {x} {"); }
+TEST(FormatTextTest, ArgumentsAreNotScannedAndOddBracesStay) {
+    EXPECT_EQ(FormatText("{1} {0} {2} {x} {", {"a", "{0}"}), "{0} a {2} {x} {");
+}
 
 using TextCheckTest = PackedContentTest;
 
 TEST_F(TextCheckTest, EachKindOfMistakeIsReportedWithItsLine) {
     const auto content = DataFolder::Path() / "content";
-    const std::string view = "node A\n  Text text=Good\n  LocalizationText\n  node B\n    Text text=\"Lost label\"\n    LocalizationText\n"
-                             "  node C\n    Text text=\"<sprite=3> x5\"\n    LocalizationText\n  node D\n    Text text=Untranslated\n";
+    const std::string view =
+        "node A\n  Text text=Good\n  LocalizationText\n  node B\n    Text text=\"Lost label\"\n    LocalizationText\n"
+        "  node C\n    Text text=\"<sprite=3> x5\"\n    LocalizationText\n  node D\n    Text text=Untranslated\n";
     Files::Write(content / "texts/a.txt",
                  "Good | a | b | c | d | е | 好\n"
                  "Short | a | b\n"
@@ -97,14 +100,17 @@ TEST_F(TextCheckTest, EachKindOfMistakeIsReportedWithItsLine) {
                  "Odd | a | b | c | d | e | \U00013000\n"
                  "Two\\nlines | a | b | c | d | e | f\n");
     Files::Write(content / "templates/A.view", view);
-    Files::Write(content / "../src/a.cpp", "Localize(\"Good\"); Localize(key, \"argument\"); Localize(\"Two\\nlines\");\nSetLocalText(_label,\n \"Lost {0}\", 1);");
+    Files::Write(content / "../src/a.cpp",
+                 "Localize(\"Good\"); Localize(key, \"argument\"); Localize(\"Two\\nlines\");\nSetLocalText(_label,\n "
+                 "\"Lost {0}\", 1);");
     Pack pack(DataFolder::Path() / "cache");
     PackTexts(content, pack);
     Bundle::Open(PackInto("packed", {{"game/Templates/A.view", view}}) / "game");
     CheckTexts(content, pack);
-    EXPECT_THAT(pack.Failures(), ElementsAre(HasSubstr("A.view:5: \"Lost label\""), HasSubstr("a.txt:2: expected 7"),
-                                             HasSubstr("a.txt:3: the German text has other placeholders"),
-                                             HasSubstr("a.txt:4: the ChineseSimplified text has"), HasSubstr("a.cpp:2: \"Lost {0}\"")));
+    EXPECT_THAT(pack.Failures(),
+                ElementsAre(HasSubstr("A.view:5: \"Lost label\""), HasSubstr("a.txt:2: expected 7"),
+                            HasSubstr("a.txt:3: the German text has other placeholders"),
+                            HasSubstr("a.txt:4: the ChineseSimplified text has"), HasSubstr("a.cpp:2: \"Lost {0}\"")));
 }
 
 }  // namespace

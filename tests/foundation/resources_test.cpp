@@ -18,7 +18,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
-BundleEntries Content(const std::string& table, const std::string& level) { return {{"configs/Table.csv", table}, {"levels/First.json", level}}; }
+BundleEntries Content(const std::string& table, const std::string& level) {
+    return {{"configs/Table.csv", table}, {"levels/First.json", level}};
+}
 
 /// Runs launches against the local server, over real HTTP.
 class UpdateTest : public PackedContentTest {
@@ -151,7 +153,8 @@ TEST_F(UpdateTest, UnsafeRecordsAreSkippedAndAnOnDemandOneWaitsToBeAsked) {
     badName.AssetBundleName = "../configs";
     badHash.Hash.replace(0, 4, "/../");
     onDemand.downloadTiming = AssetBundleDownloadTiming::OnDemand;
-    Files::Write(_published / ResourceManager::RemoteVersionListFileName, ToJsonText(AssetBundleBuildInfo{1, {badName, badHash, onDemand}}));
+    Files::Write(_published / ResourceManager::RemoteVersionListFileName,
+                 ToJsonText(AssetBundleBuildInfo{1, {badName, badHash, onDemand}}));
     Launch(true);
     EXPECT_THAT(_fetched, IsEmpty());
     EXPECT_TRUE(Logged("bad name or hash"));
@@ -193,7 +196,8 @@ TEST_F(BundleTest, AnAsynchronousLoadEndsInALaterFrameOrWhenSomeoneNeedsIt) {
     const auto table = AssetKey::Of<TextAsset>(ResourceLoadHelper::PathOf("Configs", "Table", ".csv"));
     AssetBundleManager::LoadAssetBundleAsync("gameeditor", note);
     AssetBundleManager::LoadAssetBundleAsync("configs", note);
-    AssetBundleManager::GetAssetAsync(table, "configs", [&](const Asset<void>& asset) { loaded.push_back(asset ? "table" : "nothing"); });
+    AssetBundleManager::GetAssetAsync(table, "configs",
+                                      [&](const Asset<void>& asset) { loaded.push_back(asset ? "table" : "nothing"); });
     EXPECT_THAT(OpenBundles(), IsEmpty());
 
     const Asset<void> asset = AssetBundleManager::GetAsset(table, "configs", true);
@@ -217,7 +221,8 @@ TEST_F(BundleTest, WhatIsMissingIsLoggedAndComesBackNull) {
 
 TEST_F(BundleTest, CopyingAFolderLeavesOutItsSideFiles) {
     const fs::path root = DataFolder::Path();
-    for (const char* name : {"from/deep/bundle", "from/deep/bundle.meta", "from/list.manifest"}) Files::Write(root / name, "");
+    for (const char* name : {"from/deep/bundle", "from/deep/bundle.meta", "from/list.manifest"})
+        Files::Write(root / name, "");
     AssetBundleUtil::CopyFolder(root / "from", root / "to");
     EXPECT_THAT(SourceFiles(root / "to"), ElementsAre(root / "to/deep/bundle"));
     EXPECT_EQ(AssetBundleUtil::GetFileHash(root / "to/deep/bundle"), "d41d8cd98f00b204e9800998ecf8427e");

@@ -47,8 +47,12 @@ class TellingController final : public WindowViewController {
 NV_REGISTER(TellingController)
 
 class TellingPopup final : public PopUpBaseView {
-    void AddEvent() override { EventUtil::Subscribe(Events::OnAvatarChanged, this, [] { story.push_back("heard"); }); }
-    void AddButtonListener() override { _btnClose->Clicked.Add(this, [this] { Close([] { story.push_back("action"); }); }); }
+    void AddEvent() override {
+        EventUtil::Subscribe(Events::OnAvatarChanged, this, [] { story.push_back("heard"); });
+    }
+    void AddButtonListener() override {
+        _btnClose->Clicked.Add(this, [this] { Close([] { story.push_back("action"); }); });
+    }
     void InitView() override { story.push_back("init"); }
     void OnAppearAnimEnd() override { story.push_back("appeared"); }
     void RemoveEvent() override { story.push_back("remove"); }
@@ -94,7 +98,8 @@ protected:
               {"game/Templates/Plain.view", "node Plain"},
               {"resources/Templates/BuiltIn.view", "node BuiltIn"},
               {"game/Audio/pop_up.ogg", SilentWav()}});
-        EventUtil::Subscribe(Events::OnPopUpViewClosed, nullptr, [](const Ref<Node>& view) { story.push_back("closed " + view->Name()); });
+        EventUtil::Subscribe(Events::OnPopUpViewClosed, nullptr,
+                             [](const Ref<Node>& view) { story.push_back("closed " + view->Name()); });
     }
 
     static std::string SilentWav() {
@@ -103,7 +108,8 @@ protected:
     }
 
     static Ref<Node> Stack(const std::string& name, bool hidePrevious, const std::string& body = "") {
-        return Windows::ShowView(Template::Parse("node " + name + "\n  TellingController\n" + body, "test"), {.hidePreviousView = hidePrevious});
+        return Windows::ShowView(Template::Parse("node " + name + "\n  TellingController\n" + body, "test"),
+                                 {.hidePreviousView = hidePrevious});
     }
     static bool Shown(const Ref<Node>& view) { return view->Get<Canvas>()->Enabled(); }
 };
@@ -136,7 +142,8 @@ TEST_F(ViewTest, ViewsHearOfEachOtherAndAHiddenOneStaysHiddenUnderItsHider) {
 }
 
 TEST_F(ViewTest, WhatWasOffAtTheFirstHidingStaysOff) {
-    const Ref<Node> view = Stack("A", true, "  node Early\n    Canvas enabled=false\n  node Late\n    Canvas\n    ParticleEmitter");
+    const Ref<Node> view =
+        Stack("A", true, "  node Early\n    Canvas enabled=false\n  node Late\n    Canvas\n    ParticleEmitter");
     Stack("B", true);
     EXPECT_FALSE(view->GetInChildren<ParticleEmitter>()->Visible());
     Windows::CloseView();
@@ -191,7 +198,8 @@ TEST_F(ViewTest, TheThirdManagerFixesItsDesignAtItsFirstWindowAndClosesWithFewer
 
     for (const std::string name : {"A", "B"}) {
         const Ref<Node> view = Build("node " + name + "\n  TellingController", window);
-        WindowManagerV3::Stacks().Push(WindowManagerV3::NormalWindowDistance, std::make_shared<WindowViewInfo>(WindowViewInfo{name, view}));
+        WindowManagerV3::Stacks().Push(WindowManagerV3::NormalWindowDistance,
+                                       std::make_shared<WindowViewInfo>(WindowViewInfo{name, view}));
     }
     WindowManagerV3::CloseView();
     EXPECT_THAT(Told(), ElementsAre("B closes", "A uncovered B", "A appears B"));
@@ -248,7 +256,8 @@ TEST_F(ViewTest, MissingViewsLeaveThePlayerAtHome) {
 
 TEST_F(ViewTest, AnEntryRunsExactlyWhileItsCheckHolds) {
     ViewUtils::GetViewAsset("Entry");  // opens the bundle
-    const Ref<EntryHandler> host = Build("node Host\n  EntryHandler entryTemplates=[Plain, Entry]")->Get<EntryHandler>();
+    const Ref<EntryHandler> host =
+        Build("node Host\n  EntryHandler entryTemplates=[Plain, Entry]")->Get<EntryHandler>();
     RunFrames();
     ASSERT_EQ(host->GetNode().ChildCount(), 1);
     host->GetNode().GetInChildren<Button>()->Clicked.Raise();

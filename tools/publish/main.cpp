@@ -17,7 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 void Run(const fs::path& packed, const fs::path& bundlesFolder, const fs::path& shipped) {
-    if (!Settings::Load(shipped / "settings.json")) throw std::runtime_error(shipped.string() + " holds no packed content");
+    if (!Settings::Load(shipped / "settings.json"))
+        throw std::runtime_error(shipped.string() + " holds no packed content");
     const fs::path versionFolder = bundlesFolder / AppInfo::Version();
     const auto changed = PublishBundles(packed, shipped, versionFolder);
     for (const AssetBundleBuildRecord& record : changed) {
@@ -31,8 +32,10 @@ void Run(const fs::path& packed, const fs::path& bundlesFolder, const fs::path& 
 
 int main(int argc, char** argv) try {
     using namespace nuvora;
-    if (argc < 2 || argc > 4) throw std::runtime_error("usage: nuvora-publish PACKED_DIR [SERVER_BUNDLES_DIR [SHIPPED_DIR]]");
-    Run(argv[1], argc > 2 ? argv[2] : DataFolder::Default() / "server" / "bundles", argc > 3 ? argv[3] : Application::ContentFolder());
+    if (argc < 2 || argc > 4)
+        throw std::runtime_error("usage: nuvora-publish PACKED_DIR [SERVER_BUNDLES_DIR [SHIPPED_DIR]]");
+    Run(argv[1], argc > 2 ? argv[2] : DataFolder::Default() / "server" / "bundles",
+        argc > 3 ? argv[3] : Application::ContentFolder());
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

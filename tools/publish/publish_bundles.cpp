@@ -25,17 +25,20 @@ std::vector<AssetBundleBuildSet> BuildSetsOf(const fs::path& packed) {
 
 }  // namespace
 
-std::vector<AssetBundleBuildRecord> PublishBundles(const fs::path& packed, const fs::path& shipped, const fs::path& versionFolder) {
+std::vector<AssetBundleBuildRecord> PublishBundles(const fs::path& packed, const fs::path& shipped,
+                                                   const fs::path& versionFolder) {
     const fs::path listFile = versionFolder / ResourceManager::RemoteVersionListFileName;
     const auto previous = TryParseJson<AssetBundleBuildInfo>(Files::Read(listFile).value_or(""));
     AssetBundleBuildInfo list{.Version = previous ? previous->Version + 1 : 1};
     std::vector<AssetBundleBuildRecord> changed;
     for (const AssetBundleBuildSet& set : BuildSetsOf(packed)) {
         const std::string bytes = ReadSource(packed / set.Name);
-        const AssetBundleBuildRecord record{set.Name, Crypto::Md5Hex(bytes), std::ssize(bytes), set.DownloadTiming, set.Type};
+        const AssetBundleBuildRecord record{set.Name, Crypto::Md5Hex(bytes), std::ssize(bytes), set.DownloadTiming,
+                                            set.Type};
         // An unchanged bundle is listed too: that takes a player who has an earlier update back to the built-in copy.
         list.Records.push_back(record);
-        if (set.Type == AssetBundleBuildType::Local || AssetBundleUtil::GetFileHash(shipped / set.Name) == record.Hash) continue;
+        if (set.Type == AssetBundleBuildType::Local || AssetBundleUtil::GetFileHash(shipped / set.Name) == record.Hash)
+            continue;
         Files::Write(versionFolder / record.FileName(), bytes);
         changed.push_back(record);
     }

@@ -11,7 +11,8 @@ namespace nuvora {
 
 /// `packed` and `shipped` are folders that the packer wrote: the new content, and what is built into the app.
 /// Returns the records of the bundles that differ. Throws `std::runtime_error`.
-std::vector<AssetBundleBuildRecord> PublishBundles(const std::filesystem::path& packed, const std::filesystem::path& shipped,
+std::vector<AssetBundleBuildRecord> PublishBundles(const std::filesystem::path& packed,
+                                                   const std::filesystem::path& shipped,
                                                    const std::filesystem::path& versionFolder);
 
 }  // namespace nuvora
