@@ -40,9 +40,9 @@ void AudioDevice::Close() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::shared_ptr<AudioDevice::Samples> AudioDevice::Decode(std::string_view wav) {
+std::shared_ptr<AudioDevice::Samples> AudioDevice::Decode(std::string_view file) {
     if (!isOpen) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), SDL_TRUE);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE);
     return chunk ? std::make_shared<Samples>(Samples{{chunk, Mix_FreeChunk}}) : nullptr;
 }
 

@@ -18,8 +18,8 @@ public:
     static bool Open();
     static void Close();
 
-    /// Null while the device is closed, and for bytes that are not a WAV file.
-    static std::shared_ptr<Samples> Decode(std::string_view wav);
+    /// Null while the device is closed, and for bytes that are neither an Ogg Vorbis nor a WAV file.
+    static std::shared_ptr<Samples> Decode(std::string_view file);
 
     static void Play(int channel, const Samples& samples, float volume, bool loop);
     static void SetVolume(int channel, float volume);

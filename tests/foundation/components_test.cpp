@@ -8,6 +8,7 @@
 #include "engine/ui/slider.h"
 #include "foundation/audio/screw_audio_player.h"
 #include "foundation/audio/screw_vibrate_controller.h"
+#include "foundation/resources/resource_load_helper.h"
 #include "foundation/ui/animation_event_handle.h"
 #include "foundation/ui/resizable_aspect_ratio_manager.h"
 #include "foundation/ui/slider_anim.h"
@@ -59,6 +60,14 @@ TEST_F(SoundTest, EachSwitchGatesItsOwnChannel) {
     }
     RunSeconds(1);
     EXPECT_EQ(haptics->Calls().Entries().size(), 1u);
+}
+
+TEST_F(SoundTest, ThePackedMusicDecodesAndKnowsItsLength) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(AudioDevice::Open());
+    const Asset<AudioClip> music = ResourceLoadHelper::LoadAudioOgg(ScrewAudioPlayer::BgmName);
+    EXPECT_TRUE(music->Samples());
+    EXPECT_THAT(music->Length(), testing::AllOf(testing::Gt(10), testing::Lt(300)));
 }
 
 TEST_F(SoundTest, ABurstOfRequestsPlaysOneCue) {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/register.h"
 #include "foundation/core/save_data_helper.h"
+#include "shell/home/popup_controller.h"
 
 namespace nuvora {
 
@@ -36,7 +37,7 @@ void GameActionCenter::Popup(Action action) {
 Routine GameActionCenter::PopupAtEndOfFrame() {
     co_await Wait::EndOfFrame();
     _popup = false;
-    // TODO: PopupController::Instance().TryToPopup();
+    PopupController::Instance().TryToPopup();
     RunPopupCheck();
 }
 

@@ -1,4 +1,4 @@
-/// A sound from a bundle. Whatever the entry's extension says, its bytes are a WAV file.
+/// A sound from a bundle. Its bytes are an Ogg Vorbis or a WAV file.
 #pragma once
 
 #include "engine/assets/asset.h"
@@ -12,8 +12,8 @@ public:
 
     static Asset<AudioClip> Load(const AssetSource& source);
 
-    /// Throws when the bytes are no WAV file.
-    AudioClip(std::string name, std::string_view wav);
+    /// Throws when the bytes are neither.
+    AudioClip(std::string name, std::string_view file);
 
     const std::string& Name() const { return _name; }
     /// In seconds.

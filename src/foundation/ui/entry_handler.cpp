@@ -3,6 +3,7 @@
 #include "engine/scene/register.h"
 #include "engine/scene/template.h"
 #include "foundation/ui/entry_base.h"
+#include "liveops/framework/activity_controller.h"
 
 namespace nuvora {
 namespace {
@@ -21,7 +22,7 @@ void EntryHandler::OnWake() {
     if (!_tsfContent) _tsfContent = &GetNode();
     for (const Asset<Template>& entryTemplate : _entryTemplates) AddEntry(entryTemplate);
     CheckAllEntry();
-    // TODO: ActivityController::Instance().CheckActivity();
+    ActivityController::Instance().CheckActivity();
 }
 
 void EntryHandler::AddEntry(const Asset<Template>& entryTemplate) {
