@@ -20,6 +20,13 @@ struct SoundCard {
     ~SoundCard() { AudioDevice::Close(); }
 };
 
+void ShowIcon(Window& window) {
+    const auto bundle = Bundle::Open(Assets::Folder() / "game");
+    if (!bundle) return;
+    if (const auto icon = bundle->Load<TextAsset>("game/Sprites/App/Icon.png")) window.SetIcon(icon->text);
+    bundle->Close();
+}
+
 }  // namespace
 
 void PlayInWindow(const LaunchOptions& launch, const WindowOptions& options) {
@@ -27,7 +34,7 @@ void PlayInWindow(const LaunchOptions& launch, const WindowOptions& options) {
     Renderer renderer;
     const SoundCard soundCard;
     const Application application(launch);
-    if (const auto icon = Assets::Resource("Icon.png")) window.SetIcon(icon->text);
+    ShowIcon(window);
 
     while (!Engine::QuitRequested()) {
         for (InputEvent& event : window.PollEvents()) Input::Push(std::move(event));

@@ -1,16 +1,29 @@
-/// Shows one of the praise banners.
+/// The root of the praise effect: holds a banner of every kind and shows one of them.
 #pragma once
 
-#include "engine/scene/component.h"
+#include <map>
+#include <optional>
+
+#include "base/math.h"
+#include "board/flow/jili_effect_item.h"
 
 namespace nuvora {
 
-enum class JiliEffectType { None, Clear, Nice, Great, Awesome, Excellent, Fantastic, FantasticNum };
-
-// TODO: only what the driver needs.
 class JiliEffectHelper final : public Component {
 public:
-    void PlayJiliEffect(JiliEffectType, int /*num*/) {}
+    /// `num` is for the counting banner only.
+    void PlayJiliEffect(JiliEffectType type, int num = 0);
+    void OnJiliAnimationEvent() {}
+
+private:
+    void OnWake() override;
+    void SetFantasticNumSprite(JiliEffectItem_FantasticNum& item, int num);
+
+    std::map<JiliEffectType, Ref<JiliEffectItem>> JiliEffectDic;
+    /// Where the counting banner stood before it first made room for digits.
+    std::optional<Vec2> _numberHome;
+
+    NV_COMPONENT(JiliEffectHelper, Component, OnJiliAnimationEvent)
 };
 
 }  // namespace nuvora

@@ -1,0 +1,64 @@
+#include "board/flow/jili_effect_helper.h"
+
+#include "engine/animation/animator.h"
+#include "engine/render/image.h"
+#include "engine/scene/register.h"
+#include "foundation/resources/resource_load_helper.h"
+#include "platform/log.h"
+
+namespace nuvora {
+namespace {
+
+constexpr int kLargestNumber = 999;
+/// The banner moves left by this much for each digit after the first, to stay centred.
+constexpr float kShiftPerDigit = 25;
+
+std::string_view StateName(JiliEffectType type, int num) {
+    if (type != JiliEffectType::FantasticNum || num < 10) return EnumName(type);
+    return num >= 100 ? "FantasticNum_bai" : "FantasticNum_shi";
+}
+
+void LogMissing(JiliEffectType type) { Log::Error("JiliEffectHelper: JiliEffectType {} not found", EnumName(type)); }
+
+}  // namespace
+
+NV_REGISTER(JiliEffectHelper)
+
+void JiliEffectHelper::OnWake() {
+    for (const Ref<JiliEffectItem>& item : GetNode().GetAllInChildren<JiliEffectItem>()) {
+        if (JiliEffectDic.emplace(item->type, item).second) {
+            item->GetNode().SetActive(false);
+        } else {
+            Log::Error("JiliEffectHelper: JiliEffectType {} already exists", EnumName(item->type));
+        }
+    }
+    for (int kind = 1; kind <= static_cast<int>(JiliEffectType::FantasticNum); ++kind) {
+        if (!JiliEffectDic.contains(JiliEffectType{kind})) LogMissing(JiliEffectType{kind});
+    }
+}
+
+void JiliEffectHelper::PlayJiliEffect(JiliEffectType type, int num) {
+    if (!JiliEffectDic.contains(type)) return LogMissing(type);
+    for (const auto& [kind, other] : JiliEffectDic) other->GetNode().SetActive(false);
+    const Ref<JiliEffectItem> item = JiliEffectDic[type];
+    item->GetNode().SetActive(true);
+    const auto counter = item.As<JiliEffectItem_FantasticNum>();
+    if (type == JiliEffectType::FantasticNum && counter) SetFantasticNumSprite(*counter, num);
+    if (type == JiliEffectType::None) return Log::Error("JiliEffectHelper: JiliEffectType None not found animName");
+    item->GetNode().Get<Animator>()->Play(StateName(type, num));
+}
+
+void JiliEffectHelper::SetFantasticNumSprite(JiliEffectItem_FantasticNum& item, int num) {
+    const Ref<Image> images[] = {item.NumImage1, item.NumImage2, item.NumImage3};
+    if (!images[0] || !images[1] || !images[2]) return Log::Error("JiliEffectHelper: FantasticNum NumImage is null");
+    const std::string digits = std::to_string(std::clamp(num, 0, kLargestNumber));
+    for (size_t i = 0; i < std::size(images); ++i) {
+        images[i]->GetNode().SetActive(i < digits.size());
+        if (i < digits.size())
+            images[i]->SetSprite(ResourceLoadHelper::LoadSprite(fmt::format("UI/Jili/Game_Number_{}", digits[i])));
+    }
+    if (!_numberHome) _numberHome = item.GetNode().LocalPosition();
+    item.GetNode().SetLocalPosition(*_numberHome - Vec2(kShiftPerDigit * (digits.size() - 1), 0));
+}
+
+}  // namespace nuvora

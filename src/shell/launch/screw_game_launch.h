@@ -1,0 +1,23 @@
+/// The first component to wake: applies the settings of the whole process and starts the outside services.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace nuvora {
+
+class LaunchComponentBase : public Component {
+    NV_COMPONENT(LaunchComponentBase, Component)
+};
+
+class ScrewGameLaunch final : public LaunchComponentBase {
+public:
+    static inline Ref<ScrewGameLaunch> Instance;
+
+private:
+    void OnWake() override;
+    void Init();
+
+    NV_COMPONENT(ScrewGameLaunch, LaunchComponentBase)
+};
+
+}  // namespace nuvora

@@ -1,0 +1,78 @@
+#include "shell/launch/screw_launch_view.h"
+
+#include "ads/game/ad_reward_controller.h"
+#include "board/data/game_data_controller.h"
+#include "board/data/player_data_controller.h"
+#include "engine/scene/register.h"
+#include "engine/scene/scene.h"
+#include "engine/text/text.h"
+#include "foundation/audio/screw_audio_player.h"
+#include "foundation/config/remote_config_cache.h"
+#include "foundation/localisation/bundle_localization_content_provider.h"
+#include "foundation/localisation/localization_controller.h"
+#include "foundation/resources/resource_manager.h"
+#include "platform/network.h"
+#include "platform/time.h"
+#include "services/analytics/behavior_tracker_util.h"
+#include "services/startup/sdk_helper.h"
+#include "shell/launch/launch_login.h"
+
+namespace nuvora {
+namespace {
+
+constexpr float kIdfaProgress = 0.6f;
+constexpr float kHoldProgress = 0.8f;
+constexpr Vec2 kBarSize{821, 98};
+/// How far the cursor trails the end of the fill.
+constexpr float kCursorLag = 20;
+
+}  // namespace
+
+NV_REGISTER(ScrewLaunchView)
+
+void ScrewLaunchView::OnFirstFrame() {
+    _forceLogin = LaunchLogin::CheckForceLogin();
+    BehaviorTrackerUtil::Instance().OnLaunch();
+    if (_forceLogin) RemoteConfigCache::Instance().LoadConfigFromResources();
+    ResourceManager::Instance().Init(_forceLogin);
+    LocalizationController::Instance().Init(std::make_unique<BundleLocalizationContentProvider>());
+    PlayerDataController::Instance().InitData();
+    GameDataController::Instance().InitFromLocalBundle();
+    GameDataController::Instance().InitRemoteConfig();
+    ResourceManager::Instance().FetchRemoteVersionInfo(RemoteConfigCache::Live().builtin_config.remote_bundle_path);
+    LaunchLogin::Instance().Login();
+}
+
+void ScrewLaunchView::OnUpdate() {
+    if (_isReadyHome) return;
+    _loginWaitTimer += Time::RealDelta();
+    if (_progressValue >= kIdfaProgress && !std::exchange(_hasShowIdfa, true)) SdkHelper::ShowIdfa();
+    if (_progressValue >= kHoldProgress && MustHold()) return;
+    if (_progressValue >= 1) return EnterHomeView();
+    _progressValue = std::min(1.f, _progressValue + _progressNormalSpeed * Time::Delta());
+    UpdateProgress();
+}
+
+bool ScrewLaunchView::MustHold() const {
+    const bool awaitsLogin = _forceLogin && !LaunchLogin::Instance().IsLoginEnd() && Network::IsReachable();
+    return (awaitsLogin && _loginWaitTimer < LoginTimeoutSeconds) ||
+           !ResourceManager::Instance().CompleteLaunchResources() ||
+           (!AdRewardController::Instance().HasMaxInitialized() && _loginWaitTimer < MaxInitTimeoutSeconds);
+}
+
+void ScrewLaunchView::UpdateProgress() {
+    const float filled = _progressValue * kBarSize.x;
+    _progressBar->SetSize({filled, kBarSize.y});
+    _cur->SetPosition({std::clamp(filled - kCursorLag, 0.f, kBarSize.x - kCursorLag), 0});
+    _tmpProgressValue->SetText(fmt::format("{}%", TruncateToInt(_progressValue * 100)));
+}
+
+void ScrewLaunchView::EnterHomeView() {
+    ResourceManager::Instance().DownloadInGameBundles();
+    PlayerDataController::Instance().OnLaunch();
+    _isReadyHome = true;
+    ScrewAudioPlayer::PlayBGM();
+    Scene::Load("MainScene");
+}
+
+}  // namespace nuvora
