@@ -244,8 +244,8 @@ TEST_F(ViewTest, TheMessageOpensOnceAndClearedPopupsGoWithoutAWord) {
 }
 
 TEST_F(ViewTest, MissingViewsLeaveThePlayerAtHome) {
+    UIManager& ui = UIManager::Instance();  // before the scene brings its own
     Build("node Scene\n  UIManager\n  node HomeView");
-    UIManager& ui = UIManager::Instance();
     ui.ShowGameView();
     EXPECT_TRUE(ui.IsInHome());
     ui.BackToHome("level");

@@ -24,6 +24,12 @@ Ref<Node> Announce(const Ref<Node>& view) {
 
 NV_REGISTER(UIManager)
 
+void UIManager::ClaimInstance() {
+    ComponentSingleton::ClaimInstance();
+    // A popup opened before the main scene has made a manager already, which would never learn of the home screen.
+    if (_homeView) Instance()._homeView = _homeView;
+}
+
 Ref<HomeView> UIManager::GetHomeView() const { return {}; }  // TODO: _homeView ? _homeView->Get<HomeView>() : nullptr
 
 Ref<GameView> UIManager::GetGameView() const { return _gameView ? _gameView->Get<GameView>() : nullptr; }

@@ -47,6 +47,7 @@ public:
     void ShowShopCoins(const std::string& from);
 
 private:
+    void ClaimInstance() override;
     /// The open popup, if it is one of those that are never opened twice.
     Ref<Node> OpenSingle(std::string_view uiName) const;
 
