@@ -2,6 +2,7 @@
 
 #include "foundation/core/time_utils.h"
 #include "foundation/core/timer.h"
+#include "liveops/framework/activity_controller.h"
 #include "platform/time.h"
 #include "services/backend/client_http.h"
 #include "services/startup/sdk_helper.h"
@@ -41,7 +42,7 @@ void ServiceTimeController::OnReply(const std::string& text) {
 
     for (const Action& onFetched : std::exchange(_onFetched, {})) onFetched();
     OnFetchedNewTime.Raise(seconds);
-    // TODO: ActivityController::Instance().CheckActivity();
+    ActivityController::Instance().CheckActivity();
 }
 
 void ServiceTimeController::OnFailure() {

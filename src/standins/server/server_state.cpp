@@ -1,6 +1,7 @@
 #include "standins/server/server_state.h"
 
 #include "platform/crypto.h"
+#include "platform/settings.h"
 #include "platform/wall_clock.h"
 
 namespace nuvora {
@@ -35,7 +36,9 @@ ServerState::ServerState(ServerFolders folders) : _folders(std::move(folders)), 
     });
 }
 
-int64_t ServerState::NowMs() const { return WallClock::NowMs() + _clockOffset * 1000; }
+int64_t ServerState::NowMs() const {
+    return WallClock::NowMs() + int64_t{Settings::GetInt("standins.server.clock_offset")} * 1000;
+}
 
 bool ServerState::HasUser(const std::string& userId) {
     return !_store.Run("SELECT 1 FROM users WHERE id = ?", {userId}).empty();

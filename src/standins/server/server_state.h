@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,9 +19,8 @@ public:
     const ServerFolders& Folders() const { return _folders; }
     Database& Store() { return _store; }
 
+    /// The setting "standins.server.clock_offset" puts it so many seconds ahead of the device.
     int64_t NowMs() const;
-    /// Makes the server's clock differ from the device's.
-    void SetClockOffset(int64_t seconds) { _clockOffset = seconds; }
 
     bool HasUser(const std::string& userId);
     void WipeUsers();
@@ -44,7 +42,6 @@ public:
 private:
     ServerFolders _folders;
     Database _store;
-    std::atomic<int64_t> _clockOffset = 0;
 };
 
 }  // namespace nuvora
