@@ -1,5 +1,7 @@
 #include "liveops/framework/activity_http_util.h"
 
+#include "board/data/player_data_controller.h"
+#include "board/data/user_base_data_controller.h"
 #include "foundation/core/save_data_helper.h"
 #include "platform/url.h"
 #include "services/backend/client_http.h"
@@ -37,8 +39,13 @@ void ActivityHttpUtil::RequestSingleActivity(const std::string& eventId, Success
 }
 
 UserInfoRequestModel ActivityHttpUtil::GetUserInfoRequestModel() {
-    // TODO: UserBaseDataController and PlayerDataController.
-    return {.country = UserInfoCache::Instance().regionInfo.englishName};
+    const UserBaseDataController& profile = UserBaseDataController::Instance();
+    return {.user_name = profile.UserName(),
+            .picture_url = std::to_string(profile.AvatarIndex()),
+            .frame_url = std::to_string(profile.FrameIndex()),
+            .tokenLeaderboard_Frame_count = profile.TokenLeaderboardFrameCount(),
+            .user_level = PlayerDataController::Instance().CurrentLevel(),
+            .country = UserInfoCache::Instance().regionInfo.englishName};
 }
 
 }  // namespace nuvora

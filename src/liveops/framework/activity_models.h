@@ -80,13 +80,6 @@ struct ActivityRequestResultModel {
     NV_RECORD(ActivityRequestResultModel, user_id, user_info, events)
 };
 
-struct CommonRewardConfig {
-    /// An `EnumRewardItem`.
-    int id = 0;
-    int count = 0;
-    NV_RECORD(CommonRewardConfig, id, count)
-};
-
 /// A participant's public profile.
 struct UserInfoResultModel {
     std::string user_name;
