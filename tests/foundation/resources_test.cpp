@@ -83,6 +83,7 @@ TEST_F(UpdateTest, AChangedBundleIsUsedInThatLaunchAndNeverFetchedAgain) {
     const auto changed = Publish("new table", "old level");
     ASSERT_EQ(changed.size(), 1u);
     Launch(true);
+    EXPECT_EQ(Bundle::AllOpen().front()->Name(), changed[0].FileName());
     EXPECT_EQ(Table(), "new table");
     EXPECT_THAT(_fetched, ElementsAre(changed[0].FileName()));
 

@@ -245,8 +245,11 @@ bool ResourceManager::ApplyAll(Timing timing) {
 void ResourceManager::Apply(const std::vector<Change>& changes, Timing timing) {
     std::vector<std::string> fileNames;
     for (const Change& change : changes) {
-        UnloadAssetBundle(change.record.AssetBundleName);
-        _curBundleRecords[change.record.AssetBundleName] = change.record;
+        const std::string& name = change.record.AssetBundleName;
+        UnloadAssetBundle(name);
+        _curBundleRecords[name] = change.record;
+        // Scenes and templates find their parts among the open bundles, so the new version must be one of them.
+        AssetBundleManager::LoadAssetBundle(SourceOf(name)->name, SourceOf(name)->isLocal);
         fileNames.push_back(change.record.FileName());
     }
     Tracker().TrackApplyUpdateResourceEvent(Join(fileNames, "|"), TimingName(timing));
