@@ -80,7 +80,8 @@ void DoubleStageArea::Init() {
 }
 
 void DoubleStageArea::ClearStageItems() {
-    for (const Ref<Node>& child : GetNode().Children()) DestroyNow(child);
+    for (const Ref<Node>& child : GetNode().Children())
+        if (child->Get<StageItem>() || child->Get<AdStageItem>() || child->Get<StageAnimArea>()) DestroyNow(child);
     _currentStageItems.clear();
     _adStageItems.clear();
     _completedStages.clear();
@@ -95,7 +96,8 @@ Ref<StageItem> DoubleStageArea::CreateStageItem(const StagePtr& stage, int place
 
 void DoubleStageArea::CreateAdStageItem(int index) {
     const auto adBox = Instantiate<AdStageItem>(_adStageTemplate, &GetNode());
-    adBox->Init(index, WhileAlive(this, [this](int adIndex, Vec2 position) { UnlockVideoStageItem(adIndex, position); }));
+    adBox->Init(index,
+                WhileAlive(this, [this](int adIndex, Vec2 position) { UnlockVideoStageItem(adIndex, position); }));
     adBox->GetNode().SetLocalPosition(PlaceInRow(DefaultNormalStageCount + index, InitialStageCount));
     _adStageItems.push_back(adBox);
 }
@@ -136,7 +138,9 @@ void DoubleStageArea::ReplaceStage(const Ref<StageItem>& view) {
 void DoubleStageArea::TweenStageOut(const Ref<StageItem>& view) {
     Driver().World()->CheckNoScrewCondition();
     Tween::KillAll(&view->GetNode());
-    Tween::MoveBy(&view->GetNode(), kRise, kRiseTime).Ease(Ease::InQuad).OnComplete(this, [this, view] { OnStageGone(view); });
+    Tween::MoveBy(&view->GetNode(), kRise, kRiseTime).Ease(Ease::InQuad).OnComplete(this, [this, view] {
+        OnStageGone(view);
+    });
 }
 
 void DoubleStageArea::OnStageGone(const Ref<StageItem>& view) {
@@ -202,7 +206,8 @@ void DoubleStageArea::OnStageArrived(const Ref<StageItem>& view) {
 }
 
 int DoubleStageArea::RemainingCount() const {
-    return State().AllStagesCount() + static_cast<int>(GetValidVideoStageItems().size()) - static_cast<int>(_completedStages.size());
+    return State().AllStagesCount() + static_cast<int>(GetValidVideoStageItems().size()) -
+           static_cast<int>(_completedStages.size());
 }
 
 // Waits for a box that is still moving in, whose arrival asks again. The moves are in world space, since a closing box
@@ -237,8 +242,8 @@ int DoubleStageArea::GetCurrentStageItemsIndex(int stageId) const {
 }
 
 int DoubleStageArea::GetStageItemsCount(StageItemState state) const {
-    return static_cast<int>(
-        std::ranges::count_if(_currentStageItems, [&](const auto& entry) { return entry.second->ItemState() == state; }));
+    return static_cast<int>(std::ranges::count_if(
+        _currentStageItems, [&](const auto& entry) { return entry.second->ItemState() == state; }));
 }
 
 std::vector<Ref<AdStageItem>> DoubleStageArea::GetValidVideoStageItems() const {
