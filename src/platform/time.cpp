@@ -17,6 +17,7 @@ double now = 0;
 float delta = 0;
 float realDelta = 0;
 float timeScale = 1;
+bool gameTimeHeld = false;
 
 double HostSeconds() {
     static const auto start = std::chrono::steady_clock::now();
@@ -31,7 +32,7 @@ void Time::BeginFrame() {
     const double elapsed = real - frameStart;
     frameStart = real;
     realDelta = static_cast<float>(elapsed);
-    delta = static_cast<float>(std::min(elapsed, kMaxDelta)) * timeScale;
+    delta = gameTimeHeld ? 0 : static_cast<float>(std::min(elapsed, kMaxDelta)) * timeScale;
     now += delta;
     ++frame;
 }
@@ -49,6 +50,8 @@ int Time::Frame() { return frame; }
 float Time::Scale() { return timeScale; }
 
 void Time::SetScale(float scale) { timeScale = std::max(scale, 0.0f); }
+
+void Time::HoldGameTime(bool held) { gameTimeHeld = held; }
 
 void Time::UseSteppedClock(double secondsPerFrame) {
     const int64_t instant = WallClock::NowMs();

@@ -24,6 +24,8 @@ public:
 
     static float Scale();
     static void SetScale(float scale);
+    /// For the host, while something of its own covers the game: no game time passes, whatever the scale.
+    static void HoldGameTime(bool held);
 
     /// From now on real time and the wall clock move only with frames, by this much each.
     static void UseSteppedClock(double secondsPerFrame);

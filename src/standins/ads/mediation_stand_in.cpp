@@ -98,6 +98,7 @@ void MediationStandIn::Present(Format format, const std::string& adUnitId, const
 
     const double seconds = format == Format::Rewarded ? kRewardedSeconds : kInterstitialSeconds;
     _showing = Showing{format, adUnitId, ad, seconds, Time::Real() + seconds};
+    Time::HoldGameTime(true);
     SendForCurrentAd(Callback::Displayed);
     SendForCurrentAd(Callback::RevenuePaid);
     After(seconds, [this, creative = ad.creativeIdentifier] {
@@ -116,6 +117,7 @@ void MediationStandIn::EndAd(bool watched) {
         SendForCurrentAd(Callback::ReceivedReward, Find(_showing->adUnitId).rewardsAfterClose ? kLateRewardSeconds : 0);
     SendForCurrentAd(Callback::Hidden);
     _showing.reset();
+    Time::HoldGameTime(false);
     OnScreenChanged.Raise();
 }
 

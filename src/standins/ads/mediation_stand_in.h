@@ -1,5 +1,5 @@
 /// The mediation service on the desktop. Every unit fills with a test ad unless it is told otherwise. This is the
-/// service's behaviour only; `TestAdScreens` shows it.
+/// service's behaviour only; `TestAdScreens` shows it. Game time stands still under an ad, as it does on a phone.
 ///
 /// Settings below "standins.mediation": "country", "gdpr" (whether there is a consent form), "never_starts" and
 /// "no_fill".
