@@ -1,5 +1,8 @@
 #include "app/outside_services.h"
 
+#include "standins/ads/mediation_stand_in.h"
+#include "standins/ads/revenue_stand_ins.h"
+#include "standins/ads/test_ad_screens.h"
 #include "platform/data_folder.h"
 #include "platform/host.h"
 #include "platform/http.h"
@@ -37,10 +40,19 @@ void MapHosts() {
     }
 }
 
+void ProvideAdServices() {
+    const auto mediation = std::make_shared<MediationStandIn>();
+    Host::Provide<Mediation>(mediation);
+    Host::Provide(std::make_shared<TestAdScreens>(mediation));
+    Host::Provide<FirebaseAnalytics>(std::make_shared<FirebaseStandIn>());
+    Host::Provide<Mintegral>(std::make_shared<MintegralStandIn>());
+}
+
 }  // namespace
 
 void StartOutsideServices() {
     MapHosts();
+    ProvideAdServices();
     Host::Provide<CrashService>(std::make_shared<CrashStandIn>());
     Host::Provide<HapticsBridge>(std::make_shared<HapticsStandIn>());
     Host::Provide<SocialService>(std::make_shared<SocialStandIn>());

@@ -7,7 +7,7 @@
 #include "ads/facade/max_adaptive_plugin.h"
 #include "ads/pool/wire_text.h"
 #include "base/strings.h"
-// TODO #include "services/analytics/behavior_tracker_util.h"
+#include "services/analytics/behavior_tracker_util.h"
 
 namespace nuvora {
 namespace {
@@ -49,9 +49,8 @@ double FloorOf(const PoolSnapshot& pool, const std::string& adUnitId) {
     return unit == pool.Units.end() ? 0 : unit->Floor;
 }
 
-void Send([[maybe_unused]] const AdFlow& flow) {
-    // TODO BehaviorTrackerUtil::AdFlowGroup(flow.action, flow.adType, flow.adUnit, flow.floor, flow.baseIndex,
-    // flow.phase, flow.perValue, flow.result, flow.callbackTime, flow.cacheStatus, flow.configSource);
+void Send(const AdFlow& flow) {
+    BehaviorTrackerUtil::Instance().AdFlowGroup(flow.action, flow.adType, flow.adUnit, flow.baseIndex, flow.phase, flow.result, flow.callbackTime, flow.floor, flow.perValue, flow.cacheStatus, flow.configSource);
 }
 
 }  // namespace

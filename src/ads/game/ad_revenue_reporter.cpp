@@ -6,7 +6,7 @@
 #include "platform/services/firebase_analytics.h"
 #include "platform/services/mintegral.h"
 #include "services/logger/qz_logger_sdk.h"
-// TODO #include "services/startup/sdk_helper.h"
+#include "services/startup/sdk_helper.h"
 
 namespace nuvora {
 namespace {
@@ -62,7 +62,7 @@ void ReportToFirebase(const AdRevenueInfo& info) {
 void AdRevenueReporter::OnAdRevenuePaid(const AdRevenueInfo& info) {
     ReportToAdjustThenMintegral(info);
     ReportToFirebase(info);
-    // TODO SdkHelper::LogFBAdImpression(info.Revenue);
+    SdkHelper::LogFBAdImpression(info.Revenue);
     QZLogger::QZLoggerSDK::Instance().LogAdImpression(FormatName(info), info.AdUnitId, info.NetworkName,
                                                       info.NetworkPlacement, info.Revenue, kCurrency);
 }

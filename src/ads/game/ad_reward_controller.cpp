@@ -6,17 +6,17 @@
 #include "ads/facade/max_adaptive_plugin.h"
 #include "ads/game/ad_flow_reporter.h"
 #include "ads/game/ad_revenue_reporter.h"
-// TODO #include "board/flow/game_play_controller.h"
-// TODO #include "economy/shop/shop_data.h"
+#include "board/flow/game_play_controller.h"
+#include "economy/shop/shop_controller.h"
 #include "engine/scene/node.h"
 #include "foundation/config/remote_config_cache.h"
 #include "foundation/core/timer.h"
-// TODO #include "foundation/ui/ui_manager.h"
+#include "foundation/ui/ui_manager.h"
 #include "platform/host.h"
 #include "platform/log.h"
 #include "platform/services/attribution_service.h"
 #include "platform/services/mediation.h"
-// TODO #include "services/analytics/behavior_tracker_util.h"
+#include "services/analytics/behavior_tracker_util.h"
 
 namespace nuvora {
 namespace {
@@ -68,7 +68,7 @@ void AdRewardController::Subscribe() {
 
 void AdRewardController::OnSdkInitialized(bool success, const std::string& message) {
     _hasMaxInitialized = true;
-    // TODO BehaviorTrackerUtil::MaxInitResult(success);
+    BehaviorTrackerUtil::Instance().MaxInitResult(success);
     if (success) {
         Log::Info("OA AdEngine Init Completed!");
         if (!_bannerId.empty()) AdEngine().CreateBanner(_bannerId, BannerPosition::BottomCenter);
@@ -105,12 +105,12 @@ void AdRewardController::Show(AdFormat format, const std::string& showPlace, Cal
 
 void AdRewardController::OpenLoading() {
     CloseLoading();
-    // TODO _loadingView = UIManager::OpenUI("UI/Popup/NuvoraLoadingView");
+    _loadingView = UIManager::Instance().OpenUI("UI/Popup/NuvoraLoadingView");
     Timer::DelayAction(this, kLoadingLimitSeconds, [this] { CloseLoading(); });
 }
 
 void AdRewardController::CloseLoading() {
-    // TODO if (_loadingView) UIManager::CloseUI(std::exchange(_loadingView, nullptr));
+    if (_loadingView) UIManager::Instance().CloseUI(std::exchange(_loadingView, nullptr));
 }
 
 /// Comes before the answer, which may well ask for the next ad.
@@ -131,7 +131,7 @@ void AdRewardController::AwaitLateReward() {
 }
 
 void AdRewardController::DisplayBanner() {
-    if (false /*TODO ShopData::IsNoAdUser || !show_banner*/) return Log::Info("[DisplayBanner] VIP No Banner");
+    if (ShopController::Instance().Data().IsNoAdUser() || !RemoteConfigCache::Live().misc_config.show_banner) return Log::Info("[DisplayBanner] VIP No Banner");
     AdEngine().ShowBanner();
 }
 
@@ -154,9 +154,9 @@ void AdRewardController::OnAdDisplayed(const AdInfo& info) {
     CountUsed(info.Format);
     _rewarded = false;
     if (info.Format == AdFormat::Rewarded) {
-        // TODO BehaviorTrackerUtil::ImpVideo(info.NetworkName, "video", info.Revenue, _showPlace);
+        BehaviorTrackerUtil::Instance().ImpVideo(info.NetworkName, "video", info.Revenue, _showPlace);
     } else {
-        // TODO BehaviorTrackerUtil::ImpInterstitial(info.NetworkName, info.Revenue);
+        BehaviorTrackerUtil::Instance().ImpInterstitial(info.NetworkName, info.Revenue);
     }
 }
 
@@ -166,18 +166,18 @@ void AdRewardController::OnAdDisplayFailed(AdFormat format) {
     DoCallBack(false);
 }
 
-void AdRewardController::OnAdRewardReceived([[maybe_unused]] const AdInfo& info) {
+void AdRewardController::OnAdRewardReceived(const AdInfo& info) {
     _rewarded = true;
-    // TODO BehaviorTrackerUtil::CompleteVideo(info.NetworkName, "video", info.Revenue, _showPlace);
+    BehaviorTrackerUtil::Instance().CompleteVideo(info.NetworkName, "video", info.Revenue, _showPlace);
     DoCallBack(true);
-    // TODO GamePlayController::Instance().ClearInterstitialCD(true);
+    GamePlayController::Instance().ClearInterstitialCD(true);
 }
 
 void AdRewardController::OnAdHidden(const AdInfo& info) {
     EndShow();
     if (info.Format == AdFormat::Interstitial) {
-        // TODO BehaviorTrackerUtil::CompleteInterstitial(info.NetworkName, info.Revenue);
-        // TODO GamePlayController::Instance().ClearInterstitialCD(false);
+        BehaviorTrackerUtil::Instance().CompleteInterstitial(info.NetworkName, info.Revenue);
+        GamePlayController::Instance().ClearInterstitialCD(false);
         DoCallBack(true);
     } else if (!std::exchange(_rewarded, false)) {
         AwaitLateReward();

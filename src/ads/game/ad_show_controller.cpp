@@ -1,10 +1,10 @@
 #include "ads/game/ad_show_controller.h"
 
 #include "ads/game/ad_reward_controller.h"
-// TODO #include "economy/shop/shop_data.h"
+#include "economy/shop/shop_controller.h"
 #include "foundation/core/save_data_helper.h"
 #include "platform/log.h"
-// TODO #include "services/analytics/behavior_tracker_util.h"
+#include "services/analytics/behavior_tracker_util.h"
 
 namespace nuvora {
 namespace {
@@ -12,7 +12,9 @@ namespace {
 constexpr std::string_view kWatchedInterstitialsKey = "WatchedInterstitialAdCount";
 
 void CountWatchedVideo() {
-    // TODO videoTimesLife, videoTimesLevel
+    BehaviorTrackerData& data = BehaviorTrackerUtil::Instance().data;
+    ++data.videoTimesLife;
+    ++data.videoTimesLevel;
 }
 
 }  // namespace
@@ -24,7 +26,7 @@ void AdShowController::TryToShowRewardAd(const std::string& showPlace, Action su
         if (watched) CountWatchedVideo();
     };
     const bool ready = IsVideoReady();
-    // TODO BehaviorTrackerUtil::ShouldShowAds(ready, ready ? "" : "no_ads", "video");
+    BehaviorTrackerUtil::Instance().ShouldShowAds(ready, ready ? "" : "no_ads", "video");
     ready ? AdRewardController::Instance().ShowVideo(showPlace, answer) : answer(false);
 }
 
@@ -33,7 +35,7 @@ void AdShowController::TryToShowInterstitialAd(std::function<void(bool)> callbac
         if (watched) SetWatchedInterstitialAdCount(WatchedInterstitialAdCount() + 1);
         if (callback) callback(watched);
     };
-    if (false /*TODO ShopData::IsNoAdUser*/) {
+    if (ShopController::Instance().Data().IsNoAdUser()) {
         Log::Info("[ShowInterstitialAds] VIP No Interstitial");
         return answer(false);
     }

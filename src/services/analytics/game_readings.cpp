@@ -6,6 +6,7 @@
 #include "board/state/game_state.h"
 #include "board/world/game_world.h"
 #include "economy/shop/shop_controller.h"
+#include "ads/game/ad_reward_controller.h"
 #include "foundation/core/android_memory_utils.h"
 #include "foundation/localisation/localization_controller.h"
 
@@ -52,8 +53,10 @@ GameReadings::Memory GameReadings::OfMemory() {
             AndroidMemoryUtils::GetSystemAvailableMB()};
 }
 
-// TODO: AdRewardController.
-GameReadings::Ads GameReadings::OfAds() { return {}; }
+GameReadings::Ads GameReadings::OfAds() {
+    const AdRewardController& ads = AdRewardController::Instance();
+    return {ads.VideoCacheCount(), ads.InterstitialCacheCount(), ads.HistoryVideoCacheCount(), ads.HistoryInterstitialCacheCount()};
+}
 
 // TODO: NotificationController::GetLastNotification.
 std::string GameReadings::LaunchNotificationData() { return {}; }

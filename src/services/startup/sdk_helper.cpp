@@ -1,6 +1,7 @@
 // Start-up and revenue reports. The login is in sdk_helper_login.cpp.
 #include "services/startup/sdk_helper.h"
 
+#include "ads/game/ad_reward_controller.h"
 #include "foundation/core/save_data_helper.h"
 #include "foundation/core/user_group_controller.h"
 #include "platform/app_info.h"
@@ -128,9 +129,9 @@ void InitAdjust(const GameConfig& config) {
     if (SdkHelper::GetCampaign().empty()) adjust->GetAttribution(OnAttribution);
 }
 
-void InitMaxOnce([[maybe_unused]] const GameConfig& config) {
+void InitMaxOnce(const GameConfig& config) {
     if (std::exchange(SdkState::Instance().maxInitTriggered, true)) return;
-    // TODO: AdRewardController::Instance().Init(config.rewardedAdUnits, ...).
+    AdRewardController::Instance().Init(config.rewardedAdUnits, config.interstitialAdUnits, config.bannerId, config.oaEndpoint, config.oaHmacSecret, config.oaAesKeyId, config.oaAesKeyBase64);
 }
 
 }  // namespace
