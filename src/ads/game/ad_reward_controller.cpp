@@ -174,12 +174,15 @@ void AdRewardController::OnAdRewardReceived(const AdInfo& info) {
 }
 
 void AdRewardController::OnAdHidden(const AdInfo& info) {
+    const bool rewarded = std::exchange(_rewarded, false);
+    // A request made on getting the reward is already under way, and this close is not its end.
+    if (rewarded && _callback) return;
     EndShow();
     if (info.Format == AdFormat::Interstitial) {
         BehaviorTrackerUtil::Instance().CompleteInterstitial(info.NetworkName, info.Revenue);
         GamePlayController::Instance().ClearInterstitialCD(false);
         DoCallBack(true);
-    } else if (!std::exchange(_rewarded, false)) {
+    } else if (_callback) {
         AwaitLateReward();
     }
 }
