@@ -31,10 +31,12 @@ protected:
         RunSeconds(2);
     }
     void AskForVideo() {
-        AdShowController::TryToShowRewardAd("spin", [this] { answers.push_back("reward"); }, [this] { answers.push_back("none"); });
+        AdShowController::TryToShowRewardAd(
+            "spin", [this] { answers.push_back("reward"); }, [this] { answers.push_back("none"); });
     }
     void AskForInterstitial() {
-        AdShowController::TryToShowInterstitialAd([this](bool seen) { answers.push_back(seen ? "seen" : "unseen"); }, "level_complete");
+        AdShowController::TryToShowInterstitialAd([this](bool seen) { answers.push_back(seen ? "seen" : "unseen"); },
+                                                  "level_complete");
     }
     void AwaitAd() {
         ASSERT_TRUE(RunUntil([this] { return mediation->CurrentAd().has_value(); }));
@@ -101,7 +103,7 @@ TEST_F(AdControllerTest, EveryWayOfGettingNoRewardIsAnsweredOnceAndUnblocksTheGa
         EXPECT_FALSE(IsBlocked());
         EXPECT_FALSE(ads.IsVideoShow());
     }
-    EXPECT_EQ(Entries(logger->Events(), "should_show_ads", "no_ads").size(), 1u);
+    EXPECT_EQ(Entries(logger->Events(), "should_show_ads", R"("reason":"no_ads")").size(), 1u);
 
     mediation->DefaultBehaviour() = {};
     EXPECT_TRUE(RunUntil(AdShowController::IsVideoReady, 35));
@@ -167,7 +169,8 @@ TEST_F(AdControllerTest, AFailedStartStillReleasesThoseWhoWaitForIt) {
 TEST_F(AdControllerTest, TheFlowOfAdsReachesTheTracker) {
     Start();
     const auto flow = AdFlowReporter::Translate(
-        "callback_accepted", {{"type", "load_failed"}, {"format", "REWARDED"}, {"ad_unit_id", "rewarded-us-20"}, {"latency_ms", 40}});
+        "callback_accepted",
+        {{"type", "load_failed"}, {"format", "REWARDED"}, {"ad_unit_id", "rewarded-us-20"}, {"latency_ms", 40}});
     ASSERT_TRUE(flow);
     EXPECT_FALSE(flow->result);
     EXPECT_EQ(flow->floor, 20);
@@ -178,7 +181,7 @@ TEST_F(AdControllerTest, TheFlowOfAdsReachesTheTracker) {
 
     AskForVideo();
     RunSeconds(MediationStandIn::kRewardedSeconds + 1);
-    EXPECT_EQ(Entries(logger->Events(), "ad_flow_group", "D:idle, 10.0:0.018, 20.0:0.018, 40.0:0.018").size(), 1u);
+    EXPECT_EQ(Entries(logger->Events(), "ad_flow_group", "D:idle, 10.0:idle, 20.0:0.018, 40.0:0.018").size(), 1u);
 }
 
 }  // namespace

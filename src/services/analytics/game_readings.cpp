@@ -1,12 +1,12 @@
 #include "services/analytics/game_readings.h"
 
+#include "ads/game/ad_reward_controller.h"
 #include "board/data/game_data_controller.h"
 #include "board/data/player_data_controller.h"
 #include "board/flow/game_play_controller.h"
 #include "board/state/game_state.h"
 #include "board/world/game_world.h"
 #include "economy/shop/shop_controller.h"
-#include "ads/game/ad_reward_controller.h"
 #include "foundation/core/android_memory_utils.h"
 #include "foundation/localisation/localization_controller.h"
 
