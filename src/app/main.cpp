@@ -25,7 +25,7 @@ LaunchOptions LaunchFor(const Arguments& arguments) {
     LaunchOptions launch{.dataDir = arguments.dataDir};
     if (arguments.editor) {
         launch.scene = "EditorScene";
-        if (launch.dataDir.empty()) launch.dataDir = DataFolder::Default() / "editor";
+        launch.dataDir = (launch.dataDir.empty() ? DataFolder::Default() : launch.dataDir) / "editor";
     }
     return launch;
 }
@@ -62,9 +62,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace nuvora
 
-int main(int argc, char** argv) try {
-    return nuvora::Run(argc, argv);
-} catch (const std::exception& error) {
+int main(int argc, char** argv) try { return nuvora::Run(argc, argv); } catch (const std::exception& error) {
     fmt::print(stderr, "nuvora: {}\n", error.what());
     return EXIT_FAILURE;
 }

@@ -57,7 +57,8 @@ Key ToKey(SDL_Keycode code) {
         {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},     {SDLK_HOME, Key::Home},
         {SDLK_END, Key::End},       {SDLK_PAGEUP, Key::PageUp}, {SDLK_PAGEDOWN, Key::PageDown},
         {SDLK_LSHIFT, Key::Shift},  {SDLK_RSHIFT, Key::Shift},  {SDLK_LCTRL, Key::Control},
-        {SDLK_RCTRL, Key::Control}, {SDLK_LALT, Key::Alt},      {SDLK_RALT, Key::Alt},
+        {SDLK_RCTRL, Key::Control}, {SDLK_LGUI, Key::Control},  {SDLK_RGUI, Key::Control},
+        {SDLK_LALT, Key::Alt},      {SDLK_RALT, Key::Alt},
     };
     if (code >= SDLK_a && code <= SDLK_z) return Key(int(Key::A) + code - SDLK_a);
     if (code >= SDLK_F1 && code <= SDLK_F12) return Key(int(Key::F1) + code - SDLK_F1);

@@ -9,6 +9,7 @@
 #include "board/data/player_data_controller.h"
 #include "board/state/game_state.h"
 #include "board/world/game_action_center.h"
+#include "devtools/editor/level_data_controller.h"
 #include "foundation/config/remote_config_cache.h"
 #include "foundation/resources/resource_load_helper.h"
 #include "platform/log.h"
@@ -95,7 +96,8 @@ LevelPtr GameDataController::LoadLevelModelByName(const std::string& name) {
 LevelPtr GameDataController::LoadCurrentLevelModel() const {
     const int index = CurrentLevelIndex();
     // The file that the save names may have gone with an older list.
-    const LevelPtr saved = index >= _localLevelConfig.RealLevelCount ? LoadLevelModelByName(CurrentLevelName()) : nullptr;
+    const LevelPtr saved =
+        index >= _localLevelConfig.RealLevelCount ? LoadLevelModelByName(CurrentLevelName()) : nullptr;
     return saved ? saved : LoadLevelModelByIndex(index);
 }
 
@@ -108,13 +110,14 @@ const NuvoraDiffCurve* GameDataController::CurrentDiffCurve() const {
 }
 
 void GameDataController::InitLevelData() {
-    _currentLevel = LoadCurrentLevelModel();
+    _playsEditorLevel ? ReadEditorCurrentLevel() : SetCurrentLevel(LoadCurrentLevelModel());
     StartGame();
     if (_currentLevel) GameActionCenter::Instance().ChangeLevel(_currentLevel->level_name, CurrentLevelIndex());
 }
 
 void GameDataController::ReadEditorCurrentLevel() {
-    // TODO: _currentLevel = NuvoraEditor::LevelDataController::Instance().CurrentLevel();
+    _playsEditorLevel = true;
+    _currentLevel = NuvoraEditor::LevelDataController::Instance().CopyForPlay();
 }
 
 void GameDataController::StartGame() {
@@ -157,7 +160,8 @@ void GameDataController::ReplaceScrewToLeaderboardToken(int coupleCount) {
 
 void GameDataController::InitToolTempData() {
     _toolVideoCounts.clear();
-    for (const ToolTerms& terms : kToolTerms) _toolPrices[terms.item] = RemoteConfigCache::Live().misc_config.*terms.price;
+    for (const ToolTerms& terms : kToolTerms)
+        _toolPrices[terms.item] = RemoteConfigCache::Live().misc_config.*terms.price;
 }
 
 bool GameDataController::CanUseAdTool(EnumRewardItem item) const {

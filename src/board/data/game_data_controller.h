@@ -61,7 +61,7 @@ public:
     const NuvoraDiffCurve* CurrentDiffCurve() const;
     /// Reads the player's level afresh from its file.
     void InitLevelData();
-    /// Shares the record that the level editor is working on.
+    /// Takes a copy of the level in the editor. From then on, retrying and going on play that level too.
     void ReadEditorCurrentLevel();
     /// Resets what is counted per level.
     void StartGame();
@@ -121,6 +121,7 @@ private:
     GameData::LevelConfig _localLevelConfig;
     ScrollingTickerData _scrollingTickerData;
     LevelPtr _currentLevel;
+    bool _playsEditorLevel = false;
     int _holderSlotCount = 0;
     std::vector<Ref<LockAttribute>> _lockQueue;
     bool _hasLeaderboardToken = false;

@@ -15,6 +15,12 @@ constexpr float kPointInertiaPerMass = 0.05f;
 
 bool Near(Vec2 a, Vec2 b) { return glm::distance(a, b) < kTolerance; }
 
+/// The solver aborts on numbers that overflow, and a typed or loaded one can be anything.
+Vec2 WithinReach(Vec2 v) {
+    constexpr float kReach = 1e4f;
+    return std::isnan(v.x + v.y) ? Vec2(kReach) : glm::clamp(v, -kReach, kReach);
+}
+
 }  // namespace
 
 NV_REGISTER(RigidBody)
@@ -48,15 +54,16 @@ bool RigidBody::FollowNode() {
 bool RigidBody::FollowPlacement() {
     PhysicsWorld& world = PhysicsWorld::Instance();
     const Node& node = GetNode();
-    const Pose pose{node.WorldPosition(), node.WorldRotation()};
+    const Pose pose{WithinReach(node.WorldPosition()), node.WorldRotation()};
+    const Vec2 scale = WithinReach(node.WorldScale());
     _shownTransform = node.WorldTransform();
     const bool fresh = !_body;
     if (fresh) {
         const b2BodyDef definition;
         _body = world.Solver().CreateBody(&definition);
     }
-    if (fresh || !Near(node.WorldScale(), _scale)) {
-        _scale = node.WorldScale();
+    if (fresh || !Near(scale, _scale)) {
+        _scale = scale;
         _reshape = true;
         world.DisconnectAll(*_body);
     } else if (Near(pose.position, _shown.position) && std::abs(pose.degrees - _shown.degrees) < kTolerance) {
