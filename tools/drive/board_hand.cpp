@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "board/data/game_data_controller.h"
 #include "board/flow/game_play_controller.h"
 #include "board/flow/live_level.h"
 #include "board/state/double_stage_area.h"
@@ -13,6 +14,7 @@
 #include "board/world/screw_item.h"
 #include "boxgen/screw_dependency_graph.h"
 #include "drive/session.h"
+#include "foundation/ui/ui_manager.h"
 
 namespace nuvora {
 namespace {
@@ -100,6 +102,14 @@ bool BoardHand::Take(Choice atOnce, Choice atRest) {
     _session.Tap(screw->GetNode().WorldPosition());
     _session.Wait(kTapPause);
     return true;
+}
+
+void StartLevel(Session& session, const LevelPtr& level) {
+    if (!Driver().IsInGame()) UIManager::Instance().ShowGameView();
+    GameDataController::Instance().SetCurrentLevel(level);
+    GameDataController::Instance().StartGame();
+    Driver().StartGame("debug");
+    session.Step(2);
 }
 
 }  // namespace nuvora

@@ -1,6 +1,7 @@
 /// Plays the running level with real taps, a move at a time. It looks only at what a player could see.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "base/ref.h"
@@ -34,5 +35,10 @@ private:
 
     Session& _session;
 };
+
+struct LevelModel;
+
+/// Starts this record in place of the player's level, from whatever screen is shown.
+void StartLevel(Session& session, const std::shared_ptr<LevelModel>& level);
 
 }  // namespace nuvora

@@ -10,7 +10,6 @@
 #include "drive/board_hand.h"
 #include "drive/command.h"
 #include "foundation/core/save_data_helper.h"
-#include "foundation/ui/ui_manager.h"
 #include "platform/files.h"
 
 namespace nuvora {
@@ -108,11 +107,7 @@ const Command kBoard("board", [](Session& session, const Outline& line) {
     if (!text) line.Fail(file.string() + " can't be read");
     const auto level = std::make_shared<LevelModel>(ParseJson<LevelModel>(*text));
     level->time_limit = line.Get("time", level->time_limit);
-    if (!Driver().IsInGame()) UIManager::Instance().ShowGameView();
-    GameDataController::Instance().SetCurrentLevel(level);
-    GameDataController::Instance().StartGame();
-    Driver().StartGame("debug");
-    session.Step(2);
+    StartLevel(session, level);
 });
 
 }  // namespace
