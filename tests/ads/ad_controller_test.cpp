@@ -3,10 +3,16 @@
 #include "ads/game/ad_reward_controller.h"
 #include "ads/game/ad_show_controller.h"
 #include "base/strings.h"
+#include "board/data/player_data_controller.h"
+#include "board/flow/game_play_controller.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "foundation/config/remote_config_cache.h"
 #include "platform/time.h"
+#include "platform/wall_clock.h"
 #include "services/analytics/behavior_tracker_util.h"
 #include "standins/ads/revenue_stand_ins.h"
+#include "standins/ads/test_ad_screens.h"
 #include "standins/attribution_stand_in.h"
 #include "standins/logger_stand_in.h"
 #include "standins/social_stand_in.h"
@@ -156,6 +162,54 @@ TEST_F(AdControllerTest, AnInterstitialThatFailsToDisplayIsNotCounted) {
     RunSeconds(1);
     EXPECT_EQ(answers, Lines{"unseen"});
     EXPECT_EQ(AdShowController::WatchedInterstitialAdCount(), 0);
+}
+
+TEST_F(AdControllerTest, InterstitialsKeepToTheirLevelAndTheirCooldowns) {
+    const MiscConfig& config = RemoteConfigCache::Live().misc_config;
+    const auto isShown = [this] {
+        bool shown = false;
+        GamePlayController::Instance().TryToShowInterstitial([&](bool seen) { shown = seen; }, "level_complete");
+        RunSeconds(MediationStandIn::kInterstitialSeconds + 1);
+        return shown;
+    };
+    Start();
+    PlayerDataController::Instance().SetCurLevelIndex(config.show_interstitial_level - 2);
+    EXPECT_FALSE(isShown());
+    PlayerDataController::Instance().SetCurLevelIndex(config.show_interstitial_level - 1);
+    EXPECT_TRUE(isShown());
+    EXPECT_FALSE(isShown());
+    WallClock::Advance(config.show_interstitial_cd);
+
+    AskForVideo();
+    RunSeconds(MediationStandIn::kRewardedSeconds + 1);
+    EXPECT_FALSE(isShown());
+    WallClock::Advance(config.video_interstitial_cd);
+    EXPECT_TRUE(isShown());
+}
+
+TEST_F(AdControllerTest, TheBannerFollowsTheRemoteSwitch) {
+    Start();
+    EXPECT_FALSE(mediation->IsBannerVisible());
+    ads.DisplayBanner();
+    EXPECT_TRUE(mediation->IsBannerVisible());
+    ads.HideBanner();
+
+    RemoteConfig config = RemoteConfigCache::Live();
+    config.misc_config.show_banner = false;
+    RemoteConfigCache::Instance().ReloadConfig(config);
+    ads.DisplayBanner();
+    EXPECT_FALSE(mediation->IsBannerVisible());
+}
+
+TEST_F(AdControllerTest, TheConsentFormRecordsItsAnswerAndCloses) {
+    const TestAdScreens screens(mediation);
+    Start();
+    mediation->ShowConsentFormForExistingUser([this](const auto& error) { answers.push_back(error ? error->message : "done"); });
+    Scene::Root().Find("BtnRefuse")->Get<Button>()->Clicked.Raise();
+    RunFrames(2);
+    EXPECT_EQ(answers, Lines{"done"});
+    EXPECT_FALSE(mediation->HasUserConsent());
+    EXPECT_FALSE(Scene::Root().Find("ConsentForm"));
 }
 
 TEST_F(AdControllerTest, AFailedStartStillReleasesThoseWhoWaitForIt) {

@@ -10,6 +10,11 @@
 #include "standins/server/mailbox.h"
 #include "standins/server/server_state.h"
 
+#ifdef __SANITIZE_THREAD__
+// The library is built without the sanitizer, which therefore misses the guards of its static tables.
+extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libcpp-httplib.so\n"; }
+#endif
+
 namespace nuvora {
 namespace {
 
