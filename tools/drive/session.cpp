@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "platform/bitmap.h"
+#include "platform/launcher.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/screen.h"
@@ -51,6 +52,10 @@ void Session::Launch() {
     LaunchOptions launch{.dataDir = _options.dataDir, .scene = circumstances.scene};
     launch.settings = {{"device.id", "0123456789abcdef"}, {"device.locale", _options.locale}};
     launch.settings.insert(launch.settings.end(), circumstances.settings.begin(), circumstances.settings.end());
+    Launcher::SetStarter([](const std::vector<std::string>& command) {
+        Log::Info("[Drive] would start: {}", Join(command, " "));
+        return true;
+    });
     _application = std::make_unique<Application>(launch);
 }
 
