@@ -1,20 +1,21 @@
 #include "app/outside_services.h"
 
-#include "standins/ads/mediation_stand_in.h"
-#include "standins/ads/revenue_stand_ins.h"
-#include "standins/ads/test_ad_screens.h"
 #include "platform/data_folder.h"
 #include "platform/host.h"
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "services/userservice/http_user_service_library.h"
+#include "standins/ads/mediation_stand_in.h"
+#include "standins/ads/revenue_stand_ins.h"
+#include "standins/ads/test_ad_screens.h"
 #include "standins/attribution_stand_in.h"
 #include "standins/crash_stand_in.h"
 #include "standins/haptics_stand_in.h"
 #include "standins/logger_stand_in.h"
 #include "standins/server/local_server.h"
 #include "standins/social_stand_in.h"
+#include "standins/store_review_stand_in.h"
 
 namespace nuvora {
 namespace {
@@ -56,6 +57,7 @@ void StartOutsideServices() {
     Host::Provide<CrashService>(std::make_shared<CrashStandIn>());
     Host::Provide<HapticsBridge>(std::make_shared<HapticsStandIn>());
     Host::Provide<SocialService>(std::make_shared<SocialStandIn>());
+    Host::Provide<StoreReview>(std::make_shared<StoreReviewStandIn>());
     Host::Provide<LoggerLibrary>(std::make_shared<LoggerStandIn>());
     Host::Provide<UserServiceLibrary>(std::make_shared<QZUserService::HttpUserServiceLibrary>());
     Host::Provide<AttributionService>(std::make_shared<AttributionStandIn>());

@@ -10,6 +10,8 @@ class ActivityController final : public Singleton<ActivityController> {
 public:
     void OnStartLevel() {}
     void OnPassLevel() {}
+    void OnLevelFailed() {}
+    bool HasGoldPass() const { return false; }
     void OnBackToHome() {}
     void SaveData() {}
     void CheckActivity() {}
