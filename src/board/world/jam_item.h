@@ -17,7 +17,7 @@ namespace nuvora {
 class Collider;
 class PolygonCollider;
 class RigidBody;
-class SpriteRenderer;
+class JamRenderer;
 
 class JamItem final : public Component, public ColliderHandler {
 public:
@@ -62,7 +62,7 @@ private:
     void OnTouch(Collider& other);
     void Smash(Vec2 point);
 
-    Ref<SpriteRenderer> _srMain;
+    Ref<JamRenderer> _srMain;
     Ref<RigidBody> _rb;
     Ref<PolygonCollider> _collider;
 
