@@ -2,6 +2,7 @@
 
 #include "engine/scene/register.h"
 #include "engine/ui/button.h"
+#include "shell/guides/unlock_manager.h"
 
 namespace nuvora {
 
@@ -12,6 +13,6 @@ void EntryBase::OnAwake() {
     if (_clickBtn) _clickBtn->Clicked.Add(this, &EntryBase::OnButtonClicked);
 }
 
-bool EntryBase::IsUnlocked() const { return true; }  // TODO: UnlockManager::Instance().IsActivityUnlocked(activityId)
+bool EntryBase::IsUnlocked() const { return UnlockManager::Instance().IsActivityUnlocked(activityId); }
 
 }  // namespace nuvora

@@ -7,6 +7,7 @@
 #include "foundation/core/scene_object_extension.h"
 #include "foundation/ui/view_utils.h"
 #include "services/analytics/behavior_tracker_util.h"
+#include "shell/home/home_view.h"
 
 namespace nuvora {
 namespace {
@@ -30,7 +31,7 @@ void UIManager::ClaimInstance() {
     if (_homeView) Instance()._homeView = _homeView;
 }
 
-Ref<HomeView> UIManager::GetHomeView() const { return {}; }  // TODO: _homeView ? _homeView->Get<HomeView>() : nullptr
+Ref<HomeView> UIManager::GetHomeView() const { return _homeView ? _homeView->Get<HomeView>() : nullptr; }
 
 Ref<GameView> UIManager::GetGameView() const { return _gameView ? _gameView->Get<GameView>() : nullptr; }
 
@@ -85,7 +86,7 @@ void UIManager::BackToHome(const std::string& from) {
     AdRewardController::Instance().HideBanner();
     if (_gameView) CloseUIWithoutLayer(_gameView);
     SceneObjectExtension::SetActiveSafe(_homeView, true);
-    // TODO: if (const Ref<HomeView> home = GetHomeView()) home->OnBackHome();
+    if (const Ref<HomeView> home = GetHomeView()) home->OnBackHome();
     EventUtil::Trigger(Events::OnBackToHomeView, from);
     BehaviorTrackerUtil::Instance().ShowPage(from, "home");
 }
@@ -95,7 +96,7 @@ void UIManager::ShowTipDialog([[maybe_unused]] const std::string& tip) {
 }
 
 void UIManager::ShowShopCoins([[maybe_unused]] const std::string& from) {
-    // TODO: if (IsInHome()) return GetHomeView()->ShowShopCoins();
+    if (IsInHome()) return GetHomeView()->ShowShopCoins();
     // TODO: GameShopView::Show(false, true, from, the driver has a GameState whose status is not None);
 }
 
