@@ -7,14 +7,18 @@ target_link_libraries(tools PUBLIC app PRIVATE PkgConfig::TOOLS)
 file(GLOB plank_sources tools/planks/*.cpp)
 set_source_files_properties(${plank_sources} PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
 
+# Script commands register themselves, as components do, so the library is linked whole.
+function(nuvora_tool name)
+  nuvora_program(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE tools)
+  target_link_options(${name} PRIVATE "LINKER:--whole-archive,$<TARGET_FILE:tools>,--no-whole-archive")
+endfunction()
+
 file(GLOB tool_mains CONFIGURE_DEPENDS tools/*/main.cpp)
 foreach(main ${tool_mains})
   cmake_path(GET main PARENT_PATH folder)
   cmake_path(GET folder FILENAME tool)
-  nuvora_program(nuvora-${tool} ${main})
-  target_link_libraries(nuvora-${tool} PRIVATE tools)
-  # Script commands register themselves, as components do.
-  target_link_options(nuvora-${tool} PRIVATE "LINKER:--whole-archive,$<TARGET_FILE:tools>,--no-whole-archive")
+  nuvora_tool(nuvora-${tool} ${main})
 endforeach()
 
 # The drawing libraries keep their caches until the process ends, which the leak check would hold against us.

@@ -6,6 +6,8 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "platform/audio_device.h"
+#include "platform/log.h"
+#include "platform/time.h"
 #include "platform/window.h"
 
 namespace nuvora {
@@ -43,6 +45,8 @@ void PlayInWindow(const LaunchOptions& launch, const WindowOptions& options) {
             renderer.Draw();
             window.Present();
         });
+        // The first frame only loads the scene.
+        if (Time::Frame() == 2) Log::Info("[Nuvora] The first frame is on the screen.");
         window.WaitForNextFrame(window.IsMinimised() ? kMinimisedFrameRate : Engine::TargetFrameRate());
     }
 }

@@ -76,7 +76,7 @@ void Session::Quit() {
 void Session::Step(int frames) {
     if (!Launched()) throw std::runtime_error("the game has not been started");
     for (int i = 0; i < frames; ++i) {
-        Engine::Frame();
+        runFrame ? runFrame() : Engine::Frame();
         ThrowOnErrors();
     }
 }

@@ -57,6 +57,8 @@ public:
 
     const SessionOptions& Options() const { return _options; }
     Circumstances circumstances;
+    /// Stands in for the plain, undrawn frame; for measuring.
+    std::function<void()> runFrame;
 
     /// Opens the game; no frame has run yet.
     void Launch();

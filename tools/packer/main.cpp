@@ -13,6 +13,7 @@
 #include "packer/pack_sources.h"
 #include "packer/pack_texts.h"
 #include "packer/sound/pack_sounds.h"
+#include "platform/files.h"
 #include "platform/log.h"
 
 namespace nuvora {
@@ -54,6 +55,7 @@ int Run(const fs::path& sources, const fs::path& output, const fs::path& cache) 
     Make(sources, pack);
     WriteBundles(output, pack.Entries());
     CopyLooseFiles(sources, output);
+    Files::Write(output / "icon.png", pack.Entries().at("game/Sprites/App/Icon.png"));
     Check(sources, output, pack);
     for (const std::string& failure : pack.Failures()) fmt::print(stderr, "{}\n", failure);
     return pack.Failures().empty() ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -1,0 +1,125 @@
+// Measures the release build against a reference program run beside it, and prints a table. Needs a display.
+
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/application.h"
+#include "base/json.h"
+#include "base/strings.h"
+#include "drive/script.h"
+#include "figures.h"
+#include "packer/pack.h"
+#include "results.h"
+
+namespace nuvora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLaunches = 5;
+
+struct Row {
+    std::string what;
+    double measured = 0;
+    double goal = 0;
+    std::string unit;
+    NV_RECORD(Row, what, measured, goal, unit)
+};
+
+fs::path ProgramFolder() { return Application::ContentFolder().parent_path(); }
+
+/// Runs a command. Records the milliseconds until it first prints `marker`, and returns what it prints last.
+std::string Launch(const std::string& command, std::string_view marker, Timings& starts) {
+    std::FILE* output = nullptr;
+    char line[512] = "";
+    starts.Time([&] {
+        output = popen(command.c_str(), "r");
+        while (std::fgets(line, sizeof line, output) && !Contains(line, marker)) continue;
+    });
+    while (std::fgets(line, sizeof line, output)) continue;
+    pclose(output);
+    return line;
+}
+
+void MeasurePrograms() {
+    setenv("NUVORA_BIN", ProgramFolder().c_str(), 1);
+    Timings reference, game;
+    std::string figures;
+    for (int i = 0; i < kLaunches; ++i) {
+        figures = Launch("\"$NUVORA_BIN/nuvora-reference\"", "shown", reference);
+        Launch("timeout 2 \"$NUVORA_BIN/nuvora\" --verbose --size 540x960 --data-dir \"$NUVORA_BIN/bench-data\" 2>&1", "first frame", game);
+    }
+    fs::remove_all(ProgramFolder() / "bench-data");
+    Results::Record("reference-frame", ParseDouble(Split(figures, ' ').front()).value_or(NAN));
+    Results::Record("reference-memory", ParseDouble(Split(figures, ' ').back()).value_or(NAN));
+    Results::Record("reference-start", reference.Percentile(50));
+    Results::Record("start", game.Percentile(50));
+
+    double bytes = fs::file_size(ProgramFolder() / "nuvora");
+    for (const fs::path& file : SourceFiles(Application::ContentFolder())) bytes += fs::file_size(file);
+    Results::Record("size", bytes / 1e6);
+}
+
+bool MeasureScripts() {
+    const SessionOptions options{.screen = {540, 960}};
+    bool passed = true;
+    for (const fs::path& script : SourceFiles(NUVORA_SOURCE_DIR "/bench", ".play")) {
+        fmt::print(stderr, "{}\n", script.stem().string());
+        passed &= RunScript(ReadSource(script), script.string(), options);
+    }
+    // The gallery opens every popup.
+    for (const fs::path& script : SourceFiles(NUVORA_SOURCE_DIR "/tools/gallery", ".play")) {
+        passed &= RunScript("watch-popups\n" + ReadSource(script), script.string(), {});
+    }
+    return passed;
+}
+
+std::vector<Row> Tabulate(const std::map<std::string, double>& figures) {
+    const auto figure = [&](const std::string& name) { return figures.contains(name) ? figures.at(name) : NAN; };
+    std::pair<double, std::string> slowest;
+    for (const auto& [name, ms] : figures) {
+        if (name.starts_with("popup:")) slowest = std::max(slowest, {ms, name.substr(name.find(':') + 1)});
+    }
+    const double frameGoal = 1.25 * figure("reference-frame");
+    return {
+        {"a whole frame, busiest level", figure("frame-level"), frameGoal, "ms"},
+        {"a whole frame, home screen", figure("frame-home"), frameGoal, "ms"},
+        {"a whole frame, leaderboard", figure("frame-leaderboard"), frameGoal, "ms"},
+        {"a frame's work without rasterising, 99th percentile", figure("work"), 1, "ms"},
+        {"choosing a box, V2, 99th percentile", figure("box-v2"), 1, "ms"},
+        {"choosing a box, V3, 99th percentile", figure("box-v3"), 1, "ms"},
+        {"building the largest level", figure("build"), 30, "ms"},
+        {"opening the slowest popup, " + slowest.second, slowest.first, 8, "ms"},
+        {"process start to first frame", figure("start"), 2 * figure("reference-start"), "ms"},
+        {"peak memory at home after 20 levels", figure("memory-20"), figure("reference-memory") + 120, "MB"},
+        {"peak memory after 200 levels", figure("memory-200"), 1.05 * figure("memory-20"), "MB"},
+        {"installed size", figure("size"), 40, "MB"},
+    };
+}
+
+void Print(const std::vector<Row>& rows) {
+    fmt::print("{:<58}{:>10}{:>10}\n", "", "measured", "goal");
+    for (const Row& row : rows) {
+        fmt::print("{:<58}{:>10.2f}{:>10.2f} {}{}\n", row.what, row.measured, row.goal, row.unit, row.measured <= row.goal ? "" : "  missed");
+    }
+}
+
+}  // namespace
+}  // namespace nuvora
+
+int main(int argc, char** argv) {
+    using namespace nuvora;
+    bool asJson = false;
+    CLI::App parser("Measures Nuvora's speed and memory.");
+    parser.add_flag("--json", asJson, "Print JSON instead of a table");
+    CLI11_PARSE(parser, argc, argv);
+
+    Results::Open();
+    MeasurePrograms();
+    const bool complete = MeasureScripts();
+    const std::vector<Row> rows = Tabulate(Results::Read());
+    asJson ? fmt::print("{}\n", ToJsonText(rows, 2)) : Print(rows);
+    return complete ? EXIT_SUCCESS : EXIT_FAILURE;
+}

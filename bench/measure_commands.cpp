@@ -1,0 +1,132 @@
+// The script commands that take the measurements.
+
+#include <memory>
+
+#include "board/data/game_data_controller.h"
+#include "board/flow/game_play_controller.h"
+#include "board/state/game_state.h"
+#include "board/world/game_world.h"
+#include "boxgen/stage_creation_strategy.h"
+#include "drive/board_hand.h"
+#include "drive/command.h"
+#include "engine/engine.h"
+#include "engine/render/renderer.h"
+#include "figures.h"
+#include "foundation/core/event_util.h"
+#include "foundation/ui/view_utils.h"
+#include "platform/window.h"
+#include "results.h"
+
+namespace nuvora {
+namespace {
+
+constexpr int kFrames = 300;
+
+GamePlayController& Driver() { return GamePlayController::Instance(); }
+
+/// Stays open until the process ends, like the game's own.
+struct Display {
+    Window window{{.title = "Benchmark", .width = 540, .height = 960}};
+    Renderer renderer;
+
+    static Display& Get() {
+        static Display& display = *new Display;
+        return display;
+    }
+
+    void Frame() {
+        window.PollEvents();
+        Engine::Frame([this] {
+            renderer.Draw();
+            window.Present();
+        });
+    }
+};
+
+int ScrewCount(const LevelModel& level) {
+    int count = 0;
+    for (const auto& layer : level.layer_list) count += std::ssize(layer->screw_list);
+    return count;
+}
+
+void StartBusiestLevel(Session& session, const Outline&) {
+    const GameDataController& data = GameDataController::Instance();
+    std::pair<int, int> most;
+    for (int i = 0; i < data.LevelCount(); ++i) most = std::max(most, {ScrewCount(*data.LoadLevelModelByIndex(i)), i});
+    StartLevel(session, data.LoadLevelModelByIndex(most.second));
+    session.Wait(3);
+    ViewUtils::ClearPopupView();
+}
+
+const Command kBusiestLevel("busiest-level", StartBusiestLevel);
+
+const Command kMeasureFrames("measure-frames", [](Session&, const Outline& line) {
+    Timings frames;
+    for (int i = 0; i < kFrames; ++i) frames.Time([] { Display::Get().Frame(); });
+    Results::Record(line.Word(1), frames.Percentile(50));
+});
+
+const Command kMeasureWork("measure-work", [](Session& session, const Outline& line) {
+    Renderer& renderer = Display::Get().renderer;
+    Timings frames;
+    session.runFrame = [&] { frames.Time([&] { Engine::Frame([&] { renderer.Prepare(); }); }); };
+    for (BoardHand hand(session); hand.TakeBest();) continue;
+    session.runFrame = {};
+    Results::Record(line.Word(1), frames.Percentile(99));
+});
+
+// Draws every box of the level at once, with the board at its fullest, in each phase.
+const Command kMeasureBoxes("measure-boxes", [](Session& session, const Outline& line) {
+    Timings choices;
+    for (const GameFlowPhase phase : {GameFlowPhase::Easy, GameFlowPhase::Puzzle, GameFlowPhase::Stuck}) {
+        StartBusiestLevel(session, line);
+        IStageCreationStrategy& generator = *Driver().CurrentGameState().StageCreationStrategy();
+        while (generator.CanCreateNewStage()) choices.Time([&] { generator.CreateNextStage(phase); });
+    }
+    Results::Record(line.Word(1), choices.Percentile(99));
+});
+
+const Command kMeasureBuild("measure-build", [](Session& session, const Outline& line) {
+    Timings builds;
+    for (int i = 0; i < 9; ++i) {
+        builds.Time([] { Driver().World()->InitLevel(); });
+        session.Step();
+    }
+    Results::Record(line.Word(1), builds.Percentile(50));
+});
+
+// From now on, notes every frame in which a popup opens; its first-frame set-up is part of that frame.
+const Command kWatchPopups("watch-popups", [](Session& session, const Outline&) {
+    const auto opened = std::make_shared<std::string>();
+    EventUtil::Subscribe(Events::PopUpViewOpened, nullptr, [opened](const Ref<Node>& view) {
+        if (view) *opened = view->Name();
+    });
+    session.runFrame = [opened] {
+        opened->clear();
+        const double ms = Timings().Time([] { Engine::Frame(); });
+        if (!opened->empty()) Results::Record("popup:" + *opened, ms);
+    };
+});
+
+// A few frames of each level are drawn, so that its pictures count.
+const Command kPlayLevels("play-levels", [](Session& session, const Outline& line) {
+    const auto show = [&] {
+        session.Wait(2);
+        Display::Get().Frame();
+    };
+    for (int i = RoundToInt(NumberAt(line, 1)); i > 0; --i) {
+        ViewUtils::ClearPopupView();
+        Driver().IsInGame() ? Driver().NextGame() : GamePlayController::TrueStartGame("home");
+        show();
+        Driver().Debug_CompleteGame();
+        show();
+    }
+    ViewUtils::ClearPopupView();
+    Driver().BackToHome("benchmark");
+    show();
+});
+
+const Command kMeasureMemory("measure-memory", [](Session&, const Outline& line) { Results::Record(line.Word(1), PeakMemoryMb()); });
+
+}  // namespace
+}  // namespace nuvora
