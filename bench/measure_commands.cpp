@@ -45,7 +45,7 @@ struct Display {
 
 int ScrewCount(const LevelModel& level) {
     int count = 0;
-    for (const auto& layer : level.layer_list) count += std::ssize(layer->screw_list);
+    for (const auto& layer : level.layer_list) count += std::ssize(layer.screw_list);
     return count;
 }
 
@@ -126,7 +126,8 @@ const Command kPlayLevels("play-levels", [](Session& session, const Outline& lin
     show();
 });
 
-const Command kMeasureMemory("measure-memory", [](Session&, const Outline& line) { Results::Record(line.Word(1), PeakMemoryMb()); });
+const Command kMeasureMemory("measure-memory",
+                             [](Session&, const Outline& line) { Results::Record(line.Word(1), PeakMemoryMb()); });
 
 }  // namespace
 }  // namespace nuvora
