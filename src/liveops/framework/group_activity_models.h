@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "liveops/framework/activity_models.h"
+#include "liveops/framework/sports_activity_base.h"
 
 namespace nuvora {
 
@@ -63,8 +64,7 @@ struct ActivityRewardResultModel {
     bool auto_start = false;
     bool zero_start = false;
     int top_list_count = 0;
-    // TODO: a SportsActivityRewardModel.
-    json::Tree reward_config;
+    SportsActivityRewardModel reward_config;
     NV_RECORD(ActivityRewardResultModel, activity_id, activity_name, description, env, duration, auto_start, zero_start,
               top_list_count, reward_config)
 };

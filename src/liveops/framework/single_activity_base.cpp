@@ -1,0 +1,111 @@
+#include "liveops/framework/single_activity_base.h"
+
+#include "board/data/player_data_controller.h"
+#include "platform/log.h"
+#include "services/analytics/behavior_tracker_util.h"
+
+namespace nuvora {
+namespace {
+
+constexpr float kAnimatedGoalSlack = 0.1f;
+
+template <class Number>
+SingleActivityBase::Place<Number> Climb(const std::vector<SingleRewardConfig>& stages, Number progress, Number slack) {
+    SingleActivityBase::Place<Number> place{0, progress};
+    for (const SingleRewardConfig& stage : stages) {
+        const auto goal = static_cast<Number>(stage.goal);
+        if (place.remainProgress < goal - slack) break;
+        place = {place.stage + 1, place.remainProgress - goal};
+    }
+    return place;
+}
+
+}  // namespace
+
+SingleActivityBase::SingleActivityBase(TypeOfActivity type)
+    : ActivityBase(type), UserData("UserSingleActivityData", type, kActivitySaveFile, SaveDataHelper::kDefaultFile) {}
+
+void SingleActivityBase::InitNew(const ActivityInfoResultModel& config, int duration, int levelLimit) {
+    ActivityBase::InitNew(config, duration, levelLimit);
+    CheckConfig();
+    if (HasBeenClosed()) return;
+    SetFirstStates(duration);
+    BehaviorTrackerUtil::Instance().JoinActivity(true, "home", *this);
+}
+
+void SingleActivityBase::InitFromLocal() {
+    CheckConfig();
+    if (!HasBeenClosed()) SetStates(UserBaseData->ActivityLastStates);
+}
+
+void SingleActivityBase::CheckConfig() {
+    if (Stages().empty()) DeserializeRewardModel(UserBaseData->RewardConfig);
+}
+
+void SingleActivityBase::DeserializeRewardModel(const std::string& text) {
+    Rewards = TryParseJson<SingleActivityRewardModel>(text).value_or(SingleActivityRewardModel{});
+    if (Stages().empty()) CloseForLackOfRewards();
+}
+
+void SingleActivityBase::TryCloseActivity() {
+    if (HasClaimAllRewards() || (IsTimeUp() && !CanClaimReward())) ActivityBase::TryCloseActivity();
+}
+
+void SingleActivityBase::ClearLastData() {
+    ActivityBase::ClearLastData();
+    UserData.model = {};
+}
+
+void SingleActivityBase::SaveData() {
+    ActivityBase::SaveData();
+    UserData.Save();
+}
+
+bool SingleActivityBase::CanGetGoal() const {
+    return States() == TypeOfActivityStates::Ongoing && !HasFinishedAllStage();
+}
+
+void SingleActivityBase::AddGotGoal(int addCount, const std::string& /*from*/) {
+    UserData->Progress += addCount;
+    CacheAnimProgress += addCount;
+}
+
+void SingleActivityBase::OnStartLevel() {
+    ActivityBase::OnStartLevel();
+    CacheAnimProgress = 0;
+}
+
+bool SingleActivityBase::TryPlayAddGoalAnim(float delay) {
+    if (CacheAnimProgress <= 0) return false;
+    DoFlyItemAnim(CacheAnimProgress, delay);
+    return true;
+}
+
+SingleActivityBase::Place<int> SingleActivityBase::PlaceOf(int progress) const { return Climb(Stages(), progress, 0); }
+
+SingleActivityBase::Place<float> SingleActivityBase::GetStage(float progress) const {
+    return Climb(Stages(), progress, kAnimatedGoalSlack);
+}
+
+bool SingleActivityBase::CanClaimStageReward(int stage) const {
+    return stage >= 0 && stage < GetCurStage().stage && !UserData->FinishedStage.contains(stage);
+}
+
+RewardPairs SingleActivityBase::ClaimStageReward(int stage, const std::string& from) {
+    if (UserData->FinishedStage.contains(stage)) {
+        Log::Error("reward stage has been claimed!");
+        return {};
+    }
+    if (stage < 0 || stage >= StageCount()) {
+        Log::Error("reward stage over limit!");
+        return {};
+    }
+    const RewardPairs rewards = ToRewardPairs(Stages()[stage].reward);
+    UserData->FinishedStage.insert(stage);
+    SaveData();
+    PlayerDataController::Instance().AddRewards(rewards, MakeRewardSource(from, GetCurStage().stage, Progress()));
+    BehaviorTrackerUtil::Instance().ClaimActivityReward(stage, "claim", *this);
+    return rewards;
+}
+
+}  // namespace nuvora
