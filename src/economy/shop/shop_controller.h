@@ -1,6 +1,8 @@
 /// The shop.
 #pragma once
 
+#include <string>
+
 #include "foundation/core/singleton.h"
 
 namespace nuvora {
@@ -18,6 +20,9 @@ public:
 class ShopController final : public Singleton<ShopController> {
 public:
     ShopData& Data() { return _shopData; }
+    static std::string GetInfiniteLifeTimeStr(int seconds, bool /*localized*/ = true) {
+        return std::to_string(seconds);
+    }
 
 private:
     ShopData _shopData;
