@@ -1,0 +1,91 @@
+#include "shell/rewards/reward_item.h"
+
+#include "board/flow/game_play_controller.h"
+#include "engine/render/image.h"
+#include "engine/scene/register.h"
+#include "engine/text/text.h"
+#include "engine/tween/tween.h"
+#include "foundation/ui/ui_manager.h"
+#include "shell/rewards/reward_helper.h"
+
+namespace nuvora {
+namespace {
+
+constexpr Color kDoubledColor = Color::Rgb(0xFFEA31);
+/// As a share of the way to the target.
+constexpr float kBackSwing = 0.2f;
+
+size_t GlitterOf(int iconId) {
+    if (iconId == 1 || iconId == 2) return 0;
+    return iconId == 3 ? 1 : 2;
+}
+
+}  // namespace
+
+NV_REGISTER(RewardItem)
+
+void RewardItem::Init(std::shared_ptr<CommonReward> reward) {
+    _reward = std::move(reward);
+    _icon->SetSprite(RewardHelper::IconOf(_reward->rewardItem));
+    ShowCount();
+}
+
+void RewardItem::InitForPack(int iconId, int count, bool large) {
+    if (GlitterOf(iconId) < _goPS.size()) _goPS[GlitterOf(iconId)]->SetActive(true);
+    InitForCoinsOnly(RewardHelper::CoinPile(iconId, large), count);
+}
+
+void RewardItem::InitForCoinsOnly(Asset<Sprite> sprite, int count) {
+    _icon->SetSprite(std::move(sprite));
+    _icon->SetNativeSize();
+    _num->SetText(std::to_string(count));
+}
+
+void RewardItem::SetCount(int count) {
+    _icon->SetNativeSize();
+    SetCount("x" + std::to_string(count));
+}
+
+void RewardItem::SetCount(std::string countStr) { _num->SetText(std::move(countStr)); }
+
+void RewardItem::ShowCount() {
+    const EnumRewardItem kind = _reward->rewardItem;
+    if (kind == EnumRewardItem::Coins || kind == EnumRewardItem::InfiniteLife) _num->SetAlign(TextAlign::Center);
+    _num->SetText(GetCountText(_reward->count));
+}
+
+std::string RewardItem::GetCountText(int count) const {
+    if (_reward->rewardItem == EnumRewardItem::NoAds) return "";
+    return RewardHelper::GetRewardCountStr(CommonReward(_reward->rewardItem, count), "x");
+}
+
+void RewardItem::Double() {
+    Tween::Sequence(this)
+        .AppendInterval(1 / 3.f)
+        .AppendCallback([this] {
+            _num->SetColor(kDoubledColor);
+            _reward->count <<= 1;
+            ShowCount();
+        })
+        .Append(Tween::ScaleTo(_num, 1.8f, 11 / 60.f).Ease(Ease::InOutSine))
+        .AppendInterval(1 / 6.f)
+        .Append(Tween::ScaleTo(_num, 1.f, 7 / 60.f).Ease(Ease::InOutSine));
+}
+
+void RewardItem::FlyToTarget(float delayTime) {
+    const Vec2 target = Target();
+    const Vec2 backSwing = Lerp(GetNode().WorldPosition(), target, -kBackSwing);
+    Tween::Sequence(this)
+        .RealTime()
+        .AppendInterval(delayTime)
+        .Append(Tween::MoveTo(this, backSwing, 1 / 6.f).Ease(Ease::InOutSine))
+        .Append(Tween::MoveTo(this, target, 5 / 12.f).Ease(Ease::InOutSine))
+        .Join(Tween::ScaleTo(this, 0.6f, 0.5f));
+}
+
+Vec2 RewardItem::Target() const {
+    if (GamePlayController::Instance().IsInGame()) return Vec2(0);
+    return Vec2(0);  // TODO: the home screen's heart, coin or play button
+}
+
+}  // namespace nuvora

@@ -1,0 +1,33 @@
+/// Lists the rewards that were just granted.
+#pragma once
+
+#include <vector>
+
+#include "board/data/common_reward.h"
+#include "foundation/ui/pop_up_base_view.h"
+
+namespace nuvora {
+
+class Button;
+
+class ShowRewardsView final : public PopUpBaseView {
+public:
+    /// A running level pauses behind it.
+    static void Show(const std::vector<CommonReward>& rewards);
+    /// Where the tile of that index stands: in rows of three, filled from the bottom.
+    static Vec2 TilePosition(int index, int count);
+
+private:
+    void StartView() override;
+    void AddButtonListener() override;
+    void Fill(const std::vector<CommonReward>& rewards);
+    /// An event of the popup's clip.
+    void PlayRewardsAppearAnim();
+
+    Ref<Node> _content;
+    Ref<Button> _receiveBtn;
+
+    NV_COMPONENT(ShowRewardsView, PopUpBaseView, _content, _receiveBtn, PlayRewardsAppearAnim)
+};
+
+}  // namespace nuvora
