@@ -17,7 +17,7 @@ void CopyPlacement(const Node& source, Node& copy) {
 void CopyPicture(const Image& source, Image& copy) {
     copy.SetSprite(source.GetSprite());
     copy.SetColor(source.GetColor());
-    copy.SetPreserveAspect(source.GetSprite() && !source.GetSprite()->HasBorder());
+    copy.SetPreserveAspect(source.GetSprite() && source.GetSprite()->border == Vec4(0));
     copy.SetRaycastTarget(false);
 }
 

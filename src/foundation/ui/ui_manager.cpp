@@ -8,6 +8,7 @@
 #include "foundation/ui/view_utils.h"
 #include "services/analytics/behavior_tracker_util.h"
 #include "shell/home/home_view.h"
+#include "shell/rewards/tip_view.h"
 
 namespace nuvora {
 namespace {
@@ -91,8 +92,8 @@ void UIManager::BackToHome(const std::string& from) {
     BehaviorTrackerUtil::Instance().ShowPage(from, "home");
 }
 
-void UIManager::ShowTipDialog([[maybe_unused]] const std::string& tip) {
-    OpenUI(kTipView);  // TODO: if (const Ref<TipView> view = OpenUI<TipView>(kTipView)) view->Init(tip);
+void UIManager::ShowTipDialog(const std::string& tip) {
+    if (const Ref<TipView> view = OpenUI<TipView>(kTipView)) view->Init(tip);
 }
 
 void UIManager::ShowShopCoins([[maybe_unused]] const std::string& from) {

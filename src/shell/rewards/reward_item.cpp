@@ -6,6 +6,9 @@
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
 #include "foundation/ui/ui_manager.h"
+#include "shell/home/coin_panel.h"
+#include "shell/home/home_view.h"
+#include "shell/home/life_panel.h"
 #include "shell/rewards/reward_helper.h"
 
 namespace nuvora {
@@ -85,7 +88,10 @@ void RewardItem::FlyToTarget(float delayTime) {
 
 Vec2 RewardItem::Target() const {
     if (GamePlayController::Instance().IsInGame()) return Vec2(0);
-    return Vec2(0);  // TODO: the home screen's heart, coin or play button
+    const Ref<HomeView> home = UIManager::Instance().GetHomeView();
+    if (_reward->rewardItem == EnumRewardItem::Life) return home->GetLifePanel()->HeartIconTrans()->WorldPosition();
+    if (_reward->rewardItem == EnumRewardItem::Coins) return home->GetCoinPanel()->TsfCoin()->WorldPosition();
+    return home->PlayButton()->WorldPosition();
 }
 
 }  // namespace nuvora
