@@ -16,6 +16,7 @@
 #include "standins/server/local_server.h"
 #include "standins/social_stand_in.h"
 #include "standins/store_review_stand_in.h"
+#include "standins/notification_stand_in.h"
 
 namespace nuvora {
 namespace {
@@ -56,6 +57,7 @@ void StartOutsideServices() {
     ProvideAdServices();
     Host::Provide<CrashService>(std::make_shared<CrashStandIn>());
     Host::Provide<HapticsBridge>(std::make_shared<HapticsStandIn>());
+    Host::Provide<NotificationManager>(std::make_shared<NotificationStandIn>());
     Host::Provide<SocialService>(std::make_shared<SocialStandIn>());
     Host::Provide<StoreReview>(std::make_shared<StoreReviewStandIn>());
     Host::Provide<LoggerLibrary>(std::make_shared<LoggerStandIn>());

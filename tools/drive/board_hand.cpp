@@ -15,6 +15,7 @@
 #include "boxgen/screw_dependency_graph.h"
 #include "drive/session.h"
 #include "foundation/ui/ui_manager.h"
+#include "engine/ui/button.h"
 
 namespace nuvora {
 namespace {
@@ -60,6 +61,12 @@ Ref<ScrewItem> Digging() {
     return best;
 }
 
+/// The full-screen button of the first level's guide, while that is explaining something.
+Ref<Button> GuideMask() {
+    const Ref<Node> guide = UIManager::Instance().GetPopupUI("UI/Guide/FirstLevelGuideView");
+    return guide ? guide->GetInChildren<Button>(false) : Ref<Button>();
+}
+
 bool IsFlying(const Ref<ScrewAnimItem>& screw) {
     return screw->ItemState() == ScrewAnimItemState::MovingToHolder ||
            screw->ItemState() == ScrewAnimItemState::MovingToStage;
@@ -93,6 +100,10 @@ bool BoardHand::Take(Choice atOnce, Choice atRest) {
     Ref<ScrewItem> screw;
     double rested = 0;
     _session.WaitUntil([&] {
+        if (const Ref<Button> mask = GuideMask()) {
+            if (mask->AcceptsInput()) _session.Tap(Vec2(0));
+            return Over();
+        }
         rested = AtRest() ? rested + Session::kFrameTime : 0;
         if (TakesTaps()) screw = atOnce();
         if (!screw && rested > kFallTime) screw = atRest();

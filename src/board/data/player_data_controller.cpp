@@ -14,6 +14,7 @@
 #include "liveops/framework/service_time_controller.h"
 #include "platform/wall_clock.h"
 #include "services/analytics/behavior_tracker_util.h"
+#include "board/data/tool_report_name.h"
 
 namespace nuvora {
 namespace {
@@ -23,13 +24,12 @@ constexpr int kUseBoosterQuest = 4;
 struct Tool {
     EnumRewardItem item;
     int ToolModel::*count;
-    const char* analyticsName;
 };
 
 constexpr Tool kTools[] = {
-    {EnumRewardItem::Hole, &ToolModel::holeNum, "hole"},
-    {EnumRewardItem::Hammer, &ToolModel::hammerNum, "hammer"},
-    {EnumRewardItem::Magnet, &ToolModel::boxNum, "toolbox"},
+    {EnumRewardItem::Hole, &ToolModel::holeNum},
+    {EnumRewardItem::Hammer, &ToolModel::hammerNum},
+    {EnumRewardItem::Magnet, &ToolModel::boxNum},
 };
 
 const Tool* FindTool(EnumRewardItem item) {
@@ -112,7 +112,7 @@ void PlayerDataController::GrantTool(const CommonReward& reward, const RewardSou
     const Tool* tool = FindTool(reward.rewardItem);
     if (!tool) return;
     ChangeToolNum(tool->item, true, reward.count, true);
-    ReportProps(tool->analyticsName, reward.count, source);
+    ReportProps(ToolReportName(tool->item), reward.count, source);
 }
 
 void PlayerDataController::AddRewards(const std::vector<CommonReward>& rewards, const RewardSource& source) {

@@ -31,6 +31,7 @@
 #include "services/analytics/behavior_tracker_util.h"
 #include "shell/guides/unlock_manager.h"
 #include "shell/home/popup_controller.h"
+#include "shell/notifications/screw_notification_controller.h"
 
 namespace nuvora {
 namespace {
@@ -330,7 +331,7 @@ void GamePlayController::OnUpdate() {
 void GamePlayController::OnPauseChanged(bool paused) {
     if (!paused) return;
     _activeClock.SetActive(false);
-    // TODO: ScrewNotificationController::ProcessNotification();
+    ScrewNotificationController::ProcessNotification();
 }
 
 void GamePlayController::OnFocusChanged(bool focused) {

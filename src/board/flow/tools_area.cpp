@@ -19,6 +19,7 @@
 #include "shell/guides/unlock_manager.h"
 #include "shell/home/purchase_tool_view.h"
 #include "shell/home/unlock_tool_view.h"
+#include "board/data/tool_report_name.h"
 
 namespace nuvora {
 namespace {
@@ -65,15 +66,13 @@ void UseMagnet() {
 struct ToolsArea::Booster {
     EnumRewardItem type;
     void (*use)();
-    /// Its name in the report of a purchase.
-    const char* reportName;
     const char* tip;
 };
 
 const ToolsArea::Booster ToolsArea::kBoosters[] = {
-    {EnumRewardItem::Hole, UseHole, "hole", "Get a new hole!"},
-    {EnumRewardItem::Hammer, UseHammer, "hammer", "Break a glass!"},
-    {EnumRewardItem::Magnet, UseMagnet, "toolbox", "Remove all screws!"},
+    {EnumRewardItem::Hole, UseHole, "Get a new hole!"},
+    {EnumRewardItem::Hammer, UseHammer, "Break a glass!"},
+    {EnumRewardItem::Magnet, UseMagnet, "Remove all screws!"},
 };
 
 NV_REGISTER(ToolsArea)
@@ -149,7 +148,7 @@ void ToolsArea::Purchase(const Booster& booster) {
     // No event: the count on the button changes when the bought booster has flown there.
     popup->Init(booster.type, [&booster](const std::string& reason) {
         PlayerDataController::Instance().ChangeToolNum(booster.type, true, 1, false);
-        BehaviorTrackerUtil::Instance().GetProps(booster.reportName, reason, 1);
+        BehaviorTrackerUtil::Instance().GetProps(ToolReportName(booster.type), reason, 1);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "economy/shop/shop_controller.h"
 #include "foundation/core/android_memory_utils.h"
 #include "foundation/localisation/localization_controller.h"
+#include "shell/notifications/notification_controller.h"
 
 namespace nuvora {
 
@@ -58,7 +59,9 @@ GameReadings::Ads GameReadings::OfAds() {
     return {ads.VideoCacheCount(), ads.InterstitialCacheCount(), ads.HistoryVideoCacheCount(), ads.HistoryInterstitialCacheCount()};
 }
 
-// TODO: NotificationController::GetLastNotification.
-std::string GameReadings::LaunchNotificationData() { return {}; }
+std::string GameReadings::LaunchNotificationData() {
+    const auto notification = NotificationController::Instance().GetLastNotification();
+    return notification ? notification->data : "";
+}
 
 }  // namespace nuvora

@@ -6,7 +6,10 @@
 #include "board/data/game_data_controller.h"
 #include "board/data/player_data_controller.h"
 #include "foundation/core/save_data_helper.h"
-#include "foundation/ui/ui_manager.h"
+#include "shell/guides/attribute_guide_view.h"
+#include "shell/guides/attribute_unlock_view.h"
+#include "shell/guides/first_level_guide_view.h"
+#include "shell/home/unlock_tool_view.h"
 
 namespace nuvora {
 namespace {
@@ -58,11 +61,11 @@ void UnlockManager::OnGuideShowed(GuideId guideId) {
 }
 
 bool UnlockManager::IsFirstLevelGuideDue() const {
-    return false && CurrentLevel() == 1 && !HasGuideShowed(GuideId::FirstLevelGuide);  // TODO
+    return CurrentLevel() == 1 && !HasGuideShowed(GuideId::FirstLevelGuide);
 }
 
 void UnlockManager::TryToShowFirstLevelGuide() {
-    // TODO if (IsFirstLevelGuideDue()) FirstLevelGuideView::Show();
+    if (IsFirstLevelGuideDue()) FirstLevelGuideView::Show();
 }
 
 GuideId UnlockManager::ConvertRewardItemToGuideId(EnumRewardItem toolItem) {
@@ -89,9 +92,9 @@ bool UnlockManager::IsToolUnlocked(EnumRewardItem toolItem) const {
 
 void UnlockManager::ShowToolUnlockView(EnumRewardItem toolItem) {
     const GuideId id = ConvertRewardItemToGuideId(toolItem);
-    if (HasGuideShowed(id)) return;
+    if (HasGuideShowed(id) || !_unlockLevels.contains(id)) return;
     OnGuideShowed(id);
-    // TODO UnlockToolView::Show(toolItem);
+    UnlockToolView::Show(toolItem);
 }
 
 bool UnlockManager::IsActivityUnlocked(GuideId guideId) const {
@@ -112,12 +115,12 @@ std::string UnlockManager::GetAttributeName(GuideId guideId) {
     return std::string(name.substr(std::min(name.size(), kAttributePrefix.size())));
 }
 
-void UnlockManager::ShowAttributeUnlockView([[maybe_unused]] GuideId guideId) {
-    // TODO AttributeUnlockView::Show(guideId);
+void UnlockManager::ShowAttributeUnlockView(GuideId guideId) {
+    AttributeUnlockView::Show(guideId);
 }
 
 void UnlockManager::ShowAttributeGuideView(GuideId guideId) {
-    // TODO AttributeGuideView::Show(guideId);
+    AttributeGuideView::Show(guideId);
     Instance().OnGuideShowed(guideId);
 }
 

@@ -36,7 +36,7 @@ public:
     bool IsFirstLevelGuideDue() const;
     void TryToShowFirstLevelGuide();
 
-    // Boosters. One that the level list never names is there from the start.
+    // Boosters. One that the level list never names is there from the start, unannounced.
     static GuideId ConvertRewardItemToGuideId(EnumRewardItem toolItem);
     int GetToolUnlockLevel(EnumRewardItem toolItem) const;
     bool IsToolUnlocked(EnumRewardItem toolItem) const;

@@ -70,7 +70,8 @@ void HomeContainer::InitLevel() {
 void HomeContainer::AddDots(int first, int last) {
     const Asset<Template> dotTemplate = ResourceLoadHelper::LoadTemplate("UI/Home/HomeLevelItem");
     for (int level = first; level <= last; ++level) {
-        if (!_dots.empty() && Levels().IsLevelLastLevel(_dots.back()->Level())) return;
+        // A save may be ahead of a list that has been shortened; its level still gets a dot.
+        if (level > Levels().CurrentLevelIndex() + 1 && Levels().IsLevelLastLevel(level - 1)) return;
         const Ref<HomeLevelItem> dot = Instantiate<HomeLevelItem>(dotTemplate, _levelContent);
         dot->Init(level, Levels().IsLevelHard(level - 1), level == _lastLevel, level <= _lastLevel);
         dot->GetNode().SetScale(level == _lastLevel ? kCurrentDotScale : 1);

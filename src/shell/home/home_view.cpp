@@ -22,6 +22,7 @@
 #include "shell/home/life_panel.h"
 #include "shell/home/popup_controller.h"
 #include "shell/mail/mail_controller.h"
+#include "shell/settings/avatar_view.h"
 
 namespace nuvora {
 namespace {
@@ -180,7 +181,7 @@ void HomeView::SetClickPermission() { _popupClickMask->SetActive(PopupController
 
 void HomeView::OnAvatarBtnClicked() {
     BehaviorTrackerUtil::Instance().ClickPage("click_avatar", "open", "home");
-    // TODO: AvatarView::Show();
+    AvatarView::Show();
 }
 
 void HomeView::OnSettingsBtnClicked() {

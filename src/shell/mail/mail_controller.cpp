@@ -8,6 +8,7 @@
 #include "platform/main_thread.h"
 #include "services/userservice/qz_user_service_sdk.h"
 #include "shell/home/popup_controller.h"
+#include "shell/mail/mail_rewards_view.h"
 
 namespace nuvora {
 namespace {
@@ -87,7 +88,7 @@ bool MailController::CheckShowMail() {
     if (_queMails.empty()) return false;
     const MailModel mail = _queMails.front();
     _queMails.erase(_queMails.begin());
-    // TODO MailRewardsView::Show(mail);
+    MailRewardsView::Show(mail);
     _claimedMails.push_back(mail);
     SaveMailList();
     ClaimReward();

@@ -11,6 +11,7 @@
 #include "drive/command.h"
 #include "foundation/core/save_data_helper.h"
 #include "platform/files.h"
+#include "shell/guides/guide_id.h"
 
 namespace nuvora {
 namespace {
@@ -22,10 +23,21 @@ GamePlayController& Driver() { return GamePlayController::Instance(); }
 GameState& State() { return Driver().CurrentGameState(); }
 PlayerDataController& Player() { return PlayerDataController::Instance(); }
 
+/// A prepared player has been through the guides, unless the script says `guides=new`.
+void PrepareGuides(const Outline& line) {
+    if (line.Get<std::string>("guides", "seen") == "new") return;
+    using enum GuideId;
+    SaveDataHelper::Save("HasShownGuideIds", std::vector{FirstLevelGuide, UnlockHole, UnlockHammer, UnlockBox}, false);
+    SaveDataHelper::StoreData();
+}
+
+const Preparation kGuides("guides", PrepareGuides);
+
 Preparation PlayerField(const std::string& field, void (*set)(PlayerModel&, int)) {
     return Preparation(field, [field, set](const Outline& line) {
         auto player = SaveDataHelper::Load<PlayerModel>(PlayerDataController::PlayerDataKey);
         set(player, line.Get<int>(field));
+        if (field == "level") PrepareGuides(line);
         SaveDataHelper::Save(PlayerDataController::PlayerDataKey, player, false);
         SaveDataHelper::StoreData();
     });
@@ -107,6 +119,7 @@ const Command kBoard("board", [](Session& session, const Outline& line) {
     if (!text) line.Fail(file.string() + " can't be read");
     const auto level = std::make_shared<LevelModel>(ParseJson<LevelModel>(*text));
     level->time_limit = line.Get("time", level->time_limit);
+    level->is_hard = line.Get("hard", level->is_hard);
     StartLevel(session, level);
 });
 
