@@ -16,6 +16,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "platform/network.h"
 #include "services/analytics/behavior_tracker_util.h"
+#include "shell/level_popups/level_complete_view.h"
 
 namespace nuvora {
 namespace {
@@ -35,6 +36,12 @@ std::string InterstitialObstacle() {
     if (!AdRewardController::Instance().IsInterstitialReady()) return "no_ads";
     if (player.CurrentLevel() >= RemoteConfigCache::Live().misc_config.show_interstitial_level) return {};
     return Network::IsReachable() ? "level_number" : "no_connection";
+}
+
+/// Only the older win popup has a ticker.
+Ref<LevelCompleteView> OlderCompleteView() {
+    const Ref<Node> popup = UIManager::Instance().GetPopupUI("UI/Level/LevelCompleteView");
+    return popup ? popup->Get<LevelCompleteView>() : nullptr;
 }
 
 }  // namespace
@@ -112,14 +119,14 @@ void GamePlayController::CloseScrollingTicker() {
 
 void GamePlayController::SetScrollingTickerState(bool isPause) {
     if (_gameWorld) _gameWorld->SetScrollingTickerState(isPause);
-    // TODO: also LevelCompleteView::SetScrollingTickerState of an open "UI/Level/LevelCompleteView".
+    if (const Ref<LevelCompleteView> view = OlderCompleteView()) view->SetScrollingTickerState(isPause);
 }
 
 void GamePlayController::ShowScrollingTickerImmed(int index) {
     const std::vector<TickerLine>& lines = GameDataController::Instance().TickerData().AllModels();
     if (index < 0 || index >= std::ssize(lines)) return;
-    if (Status() == GameStatus::Ongoing) _gameWorld->ShowScrollingTickerImmed(*lines[index]);
-    // TODO: else LevelCompleteView::ShowScrollingTickerImmed of an open "UI/Level/LevelCompleteView".
+    if (Status() == GameStatus::Ongoing) return _gameWorld->ShowScrollingTickerImmed(*lines[index]);
+    if (const Ref<LevelCompleteView> view = OlderCompleteView()) view->ShowScrollingTickerImmed(*lines[index]);
 }
 
 }  // namespace nuvora
