@@ -63,7 +63,13 @@ Vec2 GameView::CoinIconPos() const { return _coinIconTrans->WorldPosition(); }
 float GameView::BoxInitPosX() const { return _tfBoxInit->WorldPosition().x; }
 
 void GameView::ActivateLifePanel(bool flag) { _lifePanel->GetNode().SetActive(flag); }
-void GameView::ActivateCoinPanel(bool flag) { _coinPanel->GetNode().SetActive(flag); }
+
+// It shows the balance of this moment, so that coins granted right afterwards are counted when they have flown in.
+void GameView::ActivateCoinPanel(bool flag) {
+    _coinPanel->GetNode().SetActive(flag);
+    _coinPanel->SetCoinNum(PlayerDataController::Instance().Coin());
+}
+
 bool GameView::IsLifePanelActive() const { return _lifePanel->GetNode().Active(); }
 bool GameView::IsCoinPanelActive() const { return _coinPanel->GetNode().Active(); }
 void GameView::ShowCoinAddBtn(bool show) { _coinPanel->SetAddBtnShow(show); }
