@@ -42,7 +42,9 @@ void StartGameServices() {
 
 void ResizeScreen(Vec2 size) {
     const int width = RoundToInt(size.x), height = RoundToInt(size.y);
-    Window::Current() ? Window::Current()->Resize(width, height) : Screen::SetSize(width, height);
+    Screen::SetSize(width, height);
+    // A window has the last word: its manager may keep it at the size it has.
+    if (Window* window = Window::Current()) window->Resize(width, height);
 }
 
 }  // namespace

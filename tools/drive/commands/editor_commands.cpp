@@ -5,7 +5,9 @@
 #include "base/json.h"
 #include "devtools/editor/level_data_controller.h"
 #include "drive/command.h"
+#include "foundation/resources/resource_load_helper.h"
 #include "platform/files.h"
+#include "platform/screen.h"
 #include "platform/window.h"
 
 namespace nuvora {
@@ -48,6 +50,17 @@ std::string Boxes() {
 bool MatchesFile() {
     return Files::Read(LevelDataController::LevelFolder() / (Edited().level_name + ".json")) == ToJsonText(Edited());
 }
+
+const Command kResize("resize", [](Session& session, const Outline& line) {
+    Screen::SetSize(RoundToInt(NumberAt(line, 1)), RoundToInt(NumberAt(line, 2)));
+    session.Step();
+});
+
+const Command kCopyLevel("copy-level", [](Session&, const Outline& line) {
+    const Asset<TextAsset> level = ResourceLoadHelper::LoadLevel(line.Word(1));
+    if (!level) line.Fail("no level " + line.Word(1));
+    Files::Write(LevelDataController::LevelFolder() / (line.Word(1) + ".json"), level->text);
+});
 
 const Probe kProbes[] = {
     {"edited", [] { return ToJsonText(Edited()); }},
