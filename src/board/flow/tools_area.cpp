@@ -115,6 +115,7 @@ void ToolsArea::InitToolButton(const Booster& booster) {
         Instantiate<ToolButton>(ResourceLoadHelper::LoadTemplate("UI/GameView/Button_Tool"), _toolsContent);
     const int owned = PlayerDataController::Instance().GetToolNum(booster.type);
     button->Init(booster.type, owned, closingTip(&ToolsArea::Press), closingTip(&ToolsArea::Purchase));
+    button->GetNode().SetName(std::string(EnumName(booster.type)));
     _buttons[booster.type] = button;
 }
 

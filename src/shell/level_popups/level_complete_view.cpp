@@ -30,6 +30,7 @@
 #include "shell/home/star_chest_controller.h"
 #include "shell/level_popups/level_popup_steps.h"
 #include "shell/level_popups/multiplier_swing.h"
+#include "shell/notifications/screw_notification_controller.h"
 
 namespace nuvora {
 namespace {
@@ -254,7 +255,7 @@ void LevelCompleteView::OnClaimAnimEnd() {
 }
 
 void LevelCompleteView::ShowContinuePrompt() {
-    // TODO: ScrewNotificationController::TryRequestAfterLevelSuccess();
+    ScrewNotificationController::TryRequestAfterLevelSuccess();
     tsfContinue->SetActive(true);
     btnMask->GetNode().SetActive(true);
     tsfContinue->SetScale(0.5f);

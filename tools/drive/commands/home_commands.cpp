@@ -10,6 +10,7 @@
 #include "shell/home/home_view.h"
 #include "standins/notification_stand_in.h"
 #include "board/flow/game_play_controller.h"
+#include "board/data/game_data_controller.h"
 
 namespace nuvora {
 namespace {
@@ -35,6 +36,12 @@ const Command kCountLives("count-lives", [](Session& session, const Outline& lin
 
 const Command kGoHome("go-home", [](Session& session, const Outline&) {
     GamePlayController::Instance().BackToHome("debug");
+    session.Step();
+});
+
+const Command kJumpTo("jump-to", [](Session& session, const Outline& line) {
+    GameDataController::Instance().DebugSetLevel(RoundToInt(NumberAt(line, 1)) - 1);
+    UIManager::Instance().GetHomeView()->GetHomeContainer()->UpdateLevel();
     session.Step();
 });
 
