@@ -14,8 +14,9 @@
 #include "board/world/screw_item.h"
 #include "boxgen/screw_dependency_graph.h"
 #include "drive/session.h"
-#include "foundation/ui/ui_manager.h"
 #include "engine/ui/button.h"
+#include "foundation/ui/ui_manager.h"
+#include "foundation/ui/view_utils.h"
 
 namespace nuvora {
 namespace {
@@ -116,6 +117,7 @@ bool BoardHand::Take(Choice atOnce, Choice atRest) {
 }
 
 void StartLevel(Session& session, const LevelPtr& level) {
+    ViewUtils::ClearPopupView();
     if (!Driver().IsInGame()) UIManager::Instance().ShowGameView();
     GameDataController::Instance().SetCurrentLevel(level);
     GameDataController::Instance().StartGame();
