@@ -23,6 +23,7 @@
 #include "platform/screen.h"
 #include "platform/time.h"
 #include "platform/window.h"
+#include "shell/guides/unlock_manager.h"
 
 namespace nuvora::NuvoraEditor {
 namespace {
@@ -36,8 +37,12 @@ void StartGameServices() {
     PlayerDataController::Instance().InitData();
     GameDataController& data = GameDataController::Instance();
     data.InitFromLocalBundle();
-    // At the end of the list every booster is unlocked and no guide is left to show.
+    // At the end of the list every booster is unlocked.
     data.DebugSetLevel(data.LevelCount() - 1);
+    for (const GuideId guide :
+         {GuideId::FirstLevelGuide, GuideId::UnlockHole, GuideId::UnlockHammer, GuideId::UnlockBox}) {
+        UnlockManager::Instance().OnGuideShowed(guide);
+    }
 }
 
 void ResizeScreen(Vec2 size) {
