@@ -13,10 +13,11 @@
 #include "standins/crash_stand_in.h"
 #include "standins/haptics_stand_in.h"
 #include "standins/logger_stand_in.h"
+#include "standins/notification_stand_in.h"
 #include "standins/server/local_server.h"
 #include "standins/social_stand_in.h"
+#include "standins/store/purchase_stand_in.h"
 #include "standins/store_review_stand_in.h"
-#include "standins/notification_stand_in.h"
 
 namespace nuvora {
 namespace {
@@ -59,6 +60,7 @@ void StartOutsideServices() {
     Host::Provide<HapticsBridge>(std::make_shared<HapticsStandIn>());
     Host::Provide<NotificationManager>(std::make_shared<NotificationStandIn>());
     Host::Provide<SocialService>(std::make_shared<SocialStandIn>());
+    Host::Provide<PurchaseService>(std::make_shared<PurchaseStandIn>());
     Host::Provide<StoreReview>(std::make_shared<StoreReviewStandIn>());
     Host::Provide<LoggerLibrary>(std::make_shared<LoggerStandIn>());
     Host::Provide<UserServiceLibrary>(std::make_shared<QZUserService::HttpUserServiceLibrary>());

@@ -2,18 +2,19 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
+#include "foundation/config/shop_config.h"
 
 namespace nuvora {
 
-struct PopUpBundleProductModel;
-
-// TODO: only what the revive popups need.
 class PopUpBundleContainer final : public Component {
 public:
-    void Init(const PopUpBundleProductModel&, std::function<void(bool)> /*callback*/, const std::string& /*scene*/) {}
+    /// Replaces what it showed; without a model it hides. Wrap `callback`, which hears the outcome, in `WhileAlive`.
+    void Init(const std::optional<PopUpBundleProductModel>& productModel, std::function<void(bool)> callback,
+              const std::string& scene);
 
     NV_COMPONENT(PopUpBundleContainer, Component)
 };

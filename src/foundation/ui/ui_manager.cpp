@@ -1,7 +1,9 @@
 #include "foundation/ui/ui_manager.h"
 
 #include "ads/game/ad_reward_controller.h"
+#include "board/flow/game_play_controller.h"
 #include "board/flow/game_view.h"
+#include "economy/shop/game_shop_view.h"
 #include "engine/scene/register.h"
 #include "foundation/core/event_util.h"
 #include "foundation/core/scene_object_extension.h"
@@ -96,9 +98,9 @@ void UIManager::ShowTipDialog(const std::string& tip) {
     if (const Ref<TipView> view = OpenUI<TipView>(kTipView)) view->Init(tip);
 }
 
-void UIManager::ShowShopCoins([[maybe_unused]] const std::string& from) {
+void UIManager::ShowShopCoins(const std::string& from) {
     if (IsInHome()) return GetHomeView()->ShowShopCoins();
-    // TODO: GameShopView::Show(false, true, from, the driver has a GameState whose status is not None);
+    GameShopView::Show(false, true, from, GamePlayController::Instance().IsInGame());
 }
 
 }  // namespace nuvora

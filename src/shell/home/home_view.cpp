@@ -6,6 +6,7 @@
 #include "board/data/player_data_controller.h"
 #include "board/data/user_base_data_controller.h"
 #include "board/flow/game_play_controller.h"
+#include "economy/shop/shop_view.h"
 #include "engine/render/image.h"
 #include "engine/scene/register.h"
 #include "engine/text/text.h"
@@ -118,12 +119,12 @@ bool HomeView::CanShowLevelStartView() { return _homeContainer->CanShowStartLeve
 
 void HomeView::ShowShopCoins() {
     OnToggleValueChanged(HomeTabType::Shop);
-    // TODO: _shopView->MoveToIapCoins();
+    _shopView->MoveToIapCoins();
 }
 
 void HomeView::ShowShopBundles() {
     OnToggleValueChanged(HomeTabType::Shop);
-    // TODO: _shopView->MoveToBundles();
+    _shopView->MoveToBundles();
 }
 
 HomeTab& HomeView::Tab(HomeTabType type) const {
@@ -142,7 +143,7 @@ void HomeView::OnToggleValueChanged(HomeTabType type) {
     if (IsInHome()) {
         PopupController::Instance().TryToPopup();
     } else {
-        // TODO: _shopView->OnShow("home");
+        _shopView->OnShow("home");
     }
     SetClickPermission();
 }

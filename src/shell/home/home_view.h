@@ -13,6 +13,7 @@ class CoinPanel;
 class HomeContainer;
 class Image;
 class LifePanel;
+class ShopView;
 class Text;
 
 class HomeView final : public Component {
@@ -63,6 +64,7 @@ private:
     Ref<Node> _viewContainer;
     Ref<HomeContainer> _homeContainer;
     Ref<Node> _shopContainer;
+    Ref<ShopView> _shopView;
     Ref<Node> _challengeContainer;
     Ref<Text> _challengeTip;
     Ref<LifePanel> _lifePanel;
@@ -74,7 +76,7 @@ private:
     Tween _sequence;
 
     NV_COMPONENT(HomeView, Component, _avatarIcon, _frameIcon, _frameCount, _avatarBtn, _settingsBtn, _shopTab,
-                 _homeTab, _challengeTab, _selectBg, _viewContainer, _homeContainer, _shopContainer,
+                 _homeTab, _challengeTab, _selectBg, _viewContainer, _homeContainer, _shopContainer, _shopView,
                  _challengeContainer, _challengeTip, _lifePanel, _coinPanel, _popupClickMask)
 };
 

@@ -5,6 +5,8 @@
 #include "board/flow/game_play_controller.h"
 #include "board/flow/game_view.h"
 #include "economy/fly/fly_animation_manager.h"
+#include "economy/shop/pop_up_bundle_container.h"
+#include "economy/shop/shop_data.h"
 #include "engine/scene/register.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
@@ -69,7 +71,8 @@ void OutOfLifeView::InitView() {
         _watchAdBtn->GetNode().SetActive(false);
         _refillBtn->GetNode().SetPosition({0, _refillBtn->GetNode().Position().y});
     }
-    // TODO: PopUpBundleContainer::Init(ShopData noLifeBundle, OnBundleResult, kViewName).
+    _bundle->Init(ShopData::NoLifeBundle(), WhileAlive(this, [this](bool bought) { OnBundleResult(bought); }),
+                  kViewName);
 
     if (IsInLevel()) return ShowLevelLifePanel(true);
     _lifePanel = UIManager::Instance().GetHomeView()->GetLifePanel();

@@ -8,6 +8,7 @@ namespace nuvora {
 
 class Button;
 class LifePanel;
+class PopUpBundleContainer;
 class Text;
 
 class OutOfLifeView final : public PopUpBaseView {
@@ -32,7 +33,7 @@ private:
     Ref<Button> _refillBtn;
     Ref<Button> _watchAdBtn;
     Ref<Button> _closeBtn;
-    Ref<Node> _bundle;
+    Ref<PopUpBundleContainer> _bundle;
     Ref<Text> _lifeNum;
     Ref<Text> _txtRefillPrice;
     Ref<Text> _txtFree;

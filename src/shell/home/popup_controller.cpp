@@ -5,6 +5,7 @@
 #include "board/data/game_data_controller.h"
 #include "board/flow/game_play_controller.h"
 #include "board/world/game_action_center.h"
+#include "economy/shop/remove_ads_views.h"
 #include "foundation/core/event_util.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/ui/view_utils.h"
@@ -45,7 +46,9 @@ bool TryToShowAtHome(TypeOfPopup type) {
             return false;  // TODO: TryToPopupRewardClaim("game_end") of the opened PinataActivity.
 
         case TypeOfPopup::NoAdView:
-            return false;  // TODO: if RemoveAdsPremiumView::CheckAutoShowView(), Show("home") and true.
+            if (!RemoveAdsPremiumView::CheckAutoShowView()) return false;
+            RemoveAdsPremiumView::Show("home");
+            return true;
 
         case TypeOfPopup::WinStreakView:
             return false;  // TODO: TryToPopupPreview() of the opened WinStreakActivity.

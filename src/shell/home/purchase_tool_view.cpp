@@ -8,6 +8,8 @@
 #include "board/data/player_data_controller.h"
 #include "board/flow/game_play_controller.h"
 #include "board/flow/game_view.h"
+#include "economy/shop/pop_up_bundle_container.h"
+#include "economy/shop/shop_data.h"
 #include "engine/render/canvas_group.h"
 #include "engine/scene/register.h"
 #include "engine/text/text.h"
@@ -76,8 +78,9 @@ void PurchaseToolView::OnClose() {
 void PurchaseToolView::OfferBundle() {
     AdRewardController& ads = AdRewardController::Instance();
     ads.HideBanner();
-    // TODO: PopUpBundleContainer::Init(ShopData boosterBundle, OnBundleResult, "buy_item").
-    _bundleContainer->SetActive(true);
+    _bundleContainer->Init(ShopData::BoosterBundle(), WhileAlive(this, [this](bool bought) { OnBundleResult(bought); }),
+                           "buy_item");
+    _bundleContainer->GetNode().SetActive(true);
     if (WindowManagerV2::GetWindowRectSize().y >= kHeightForBundleAndBanner) ads.DisplayBanner();
 }
 
@@ -85,7 +88,7 @@ void PurchaseToolView::OnBundleResult(bool bought) {
     ClickPage("buy_iap", bought ? "success" : "fail", kViewName);
     if (!bought) return;
     PlayerDataController::Instance().IsBoosterPackBought = true;
-    _bundleContainer->SetActive(false);
+    _bundleContainer->GetNode().SetActive(false);
 }
 
 void PurchaseToolView::OnAdClicked() {

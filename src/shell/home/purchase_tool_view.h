@@ -9,6 +9,7 @@
 namespace nuvora {
 
 class Button;
+class PopUpBundleContainer;
 class Text;
 class ToolItem1;
 enum class EnumRewardItem;
@@ -37,7 +38,7 @@ private:
     Ref<Button> _purchaseBtn;
     Ref<Button> _closeBtn;
     Ref<ToolItem1> _tool;
-    Ref<Node> _bundleContainer;
+    Ref<PopUpBundleContainer> _bundleContainer;
 
     int _price = 0;
     bool _canUseAdTool = false;

@@ -3,7 +3,7 @@
 #include "board/data/player_data_controller.h"
 #include "board/flow/game_play_controller.h"
 #include "board/flow/game_view.h"
-#include "economy/shop/remove_ads_premium_view.h"
+#include "economy/shop/remove_ads_views.h"
 #include "engine/scene/template.h"
 #include "foundation/config/remote_config_cache.h"
 #include "foundation/ui/pop_up_base_view.h"

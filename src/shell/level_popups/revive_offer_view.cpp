@@ -52,7 +52,7 @@ void ReviveOfferView::Revive(const std::string& type) {
 
 void ReviveOfferView::SetBundleContainer() {
     AdRewardController::Instance().HideBanner();
-    const PopUpBundleProductModel* bundle = nullptr;  // TODO: ShopController::Instance().TryToShowRetryBundle();
+    const auto bundle = ShopController::Instance().TryToShowRetryBundle();
     bundle ? ShowBundle(*bundle) : HideBundle();
 }
 

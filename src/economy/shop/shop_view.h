@@ -1,0 +1,39 @@
+/// The shop page, on the home screen and in the shop popup.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+
+namespace nuvora {
+
+class ScrollView;
+class ShopListContainer;
+class ShopSpecialContainer;
+
+class ShopView final : public Component {
+public:
+    void OnShow(const std::string& from);
+    /// These two are honoured once, when the rows have first been built.
+    void MoveToBundles() { _isShowBundle = true; }
+    void MoveToIapCoins() { _isShowCoin = true; }
+    void TryToShowBundle();
+    void TryToShowIapCoins();
+
+private:
+    void OnEnable() override;
+    void OnFirstFrame() override { StartRoutine(this, ScrollOnceBuilt()); }
+    Routine ScrollOnceBuilt();
+
+    Ref<ShopSpecialContainer> _noAdContainer;
+    Ref<ShopListContainer> _bundlesContainer;
+    Ref<ShopListContainer> _purchaseCoinsContainer;
+    Ref<ScrollView> _scrollRect;
+    bool _isShowBundle = false;
+    bool _isShowCoin = false;
+
+    NV_COMPONENT(ShopView, Component, _noAdContainer, _bundlesContainer, _purchaseCoinsContainer, _scrollRect)
+};
+
+}  // namespace nuvora

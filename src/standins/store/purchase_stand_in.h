@@ -1,0 +1,13 @@
+/// Sells the products of the setting "standins.store.products" (id to price) on a test sheet that takes no money.
+#pragma once
+
+#include "platform/services/purchase_service.h"
+
+namespace nuvora {
+
+class PurchaseStandIn final : public PurchaseService {
+public:
+    void Buy(const std::string& productId, Callback done) override;
+};
+
+}  // namespace nuvora
