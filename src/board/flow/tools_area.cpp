@@ -1,6 +1,7 @@
 #include "board/flow/tools_area.h"
 
 #include "board/data/player_data_controller.h"
+#include "board/data/tool_report_name.h"
 #include "board/flow/game_play_controller.h"
 #include "board/flow/tool_button.h"
 #include "board/flow/tool_lock_button.h"
@@ -19,7 +20,6 @@
 #include "shell/guides/unlock_manager.h"
 #include "shell/home/purchase_tool_view.h"
 #include "shell/home/unlock_tool_view.h"
-#include "board/data/tool_report_name.h"
 
 namespace nuvora {
 namespace {
@@ -115,7 +115,6 @@ void ToolsArea::InitToolButton(const Booster& booster) {
         Instantiate<ToolButton>(ResourceLoadHelper::LoadTemplate("UI/GameView/Button_Tool"), _toolsContent);
     const int owned = PlayerDataController::Instance().GetToolNum(booster.type);
     button->Init(booster.type, owned, closingTip(&ToolsArea::Press), closingTip(&ToolsArea::Purchase));
-    button->GetNode().SetName(std::string(EnumName(booster.type)));
     _buttons[booster.type] = button;
 }
 
