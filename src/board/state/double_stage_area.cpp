@@ -156,10 +156,14 @@ void DoubleStageArea::OnStageGone(const Ref<StageItem>& view) {
 void DoubleStageArea::CheckNewStage(float targetX, int place) {
     while (const StagePtr stage = State().MoveWaitingStageToCurrent()) {
         if (!stage->AllFilled()) return TweenStageToCurrent(CreateStageItem(stage, place), targetX);
-        // Filled from the pool while it waited: it counts, but never shows.
-        State().RemoveCurrentStage(stage->StageId);
-        _completedStages.push_back(stage->StageId);
+        StageOutWithoutAnim(stage->StageId);
     }
+}
+
+// A box that was filled from the pool while it waited counts, but never shows.
+void DoubleStageArea::StageOutWithoutAnim(int stageId) {
+    State().RemoveCurrentStage(stageId);
+    _completedStages.push_back(stageId);
 }
 
 void DoubleStageArea::TweenStageToCurrent(const Ref<StageItem>& view, float targetX) {

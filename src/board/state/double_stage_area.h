@@ -28,7 +28,7 @@ public:
 
     /// Builds the row for the driver's running level.
     void Init();
-    /// Removes everything at once, and with it whatever the boxes had still to do.
+    /// Removes the boxes at once, and with them whatever they had still to do.
     void ClearStageItems();
 
     /// The one way a screw enters a box: the rules take it, then it flies from the world position `startPos`.
@@ -55,6 +55,7 @@ private:
     void TweenStageOut(const Ref<StageItem>& view);
     void OnStageGone(const Ref<StageItem>& view);
     void CheckNewStage(float targetX, int place);
+    void StageOutWithoutAnim(int stageId);
     void TweenStageToCurrent(const Ref<StageItem>& view, float targetX);
     void TweenVideoStageCurrent(const Ref<StageItem>& view);
     void OnStageArrived(const Ref<StageItem>& view);

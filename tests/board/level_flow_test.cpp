@@ -1,0 +1,243 @@
+#include <gmock/gmock.h>
+
+#include "base/json.h"
+#include "board/data/game_data_controller.h"
+#include "board/data/player_data_controller.h"
+#include "board/flow/game_play_controller.h"
+#include "board/state/ad_stage_item.h"
+#include "board/state/double_stage_area.h"
+#include "board/state/game_state.h"
+#include "board/state/screw_anim_item.h"
+#include "board/state/stage_item.h"
+#include "board/world/game_world.h"
+#include "board/world/screw_item.h"
+#include "foundation/ui/view_utils.h"
+#include "platform/files.h"
+#include "platform/time.h"
+#include "support/engine_test.h"
+
+namespace nuvora {
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatNear;
+
+/// Plays six rows of five screws, one of each of five colours. The first two colours have the starting boxes.
+class LevelFlowTest : public EngineTest {
+protected:
+    static constexpr int kRows = 6, kColours = 5;
+
+    LevelFlowTest() {
+        MountContent();
+        player.InitData();
+        GameDataController::Instance().InitFromLocalBundle();
+        player.SetCurLevelIndex(1);
+    }
+
+    static LevelPtr Ladder(int rows = kRows) {
+        auto level = ParseJson<LevelPtr>(*Files::Read(SourceDir() / "tests/play/boards/ladder.json"));
+        level->layer_list.resize(rows);
+        return level;
+    }
+
+    void Start(const LevelPtr& level = Ladder()) {
+        GameDataController::Instance().SetCurrentLevel(level);
+        GameDataController::Instance().StartGame();
+        driver.StartGame("test");
+        RunFrames(3);
+        ViewUtils::ClearPopupView();
+        driver.ResumeGame();
+    }
+
+    /// Takes the lowest screw of each colour named.
+    void Take(std::initializer_list<int> colours) {
+        for (int colour : colours) {
+            Ref<ScrewItem> lowest;
+            for (const auto& [id, screw] : driver.World()->DicScrewItem())
+                if (id % kColours == colour) lowest = screw;
+            ASSERT_EQ(lowest->TryCollect(), CollectStatus::Success);
+            RunFrames();
+        }
+    }
+
+    void Smash(int row) {
+        driver.MoveJamScrewsToStageOrClearedScrewsPool(driver.GetScrewItemsOnJam(row));
+        RunFrames();
+    }
+
+    void SmashAll(int rows) {
+        for (int row = rows - 1; row >= 0; --row) Smash(row);
+    }
+
+    bool Reaches(GameStatus status) {
+        return RunUntil([&] { return driver.Status() == status; });
+    }
+
+    void Revive() {
+        ViewUtils::ClearPopupView();
+        driver.Revive("ads");
+    }
+
+    DoubleStageArea& Area() { return *driver.World()->StageArea(); }
+    GameState& State() { return driver.CurrentGameState(); }
+
+    PlayerDataController& player = PlayerDataController::Instance();
+    GamePlayController& driver = GamePlayController::Instance();
+};
+
+TEST(ScrewFlight, TakesLongerWithDistanceWithinLimits) {
+    EXPECT_FLOAT_EQ(ScrewAnimItem::FlightTime(2), 0.2f);
+    EXPECT_FLOAT_EQ(ScrewAnimItem::FlightTime(9), 0.3f);
+    EXPECT_FLOAT_EQ(ScrewAnimItem::FlightTime(20), 0.4f);
+}
+
+TEST_F(LevelFlowTest, TheLastBoxWinsBeforeTheEmptyBoardWould) {
+    const LevelPtr level = Ladder(3);
+    for (LayerModel& layer : level->layer_list) layer.screw_list.resize(1);
+    Start(level);
+    Take({0, 0, 0});
+    const double lastTap = Time::Now();
+    ASSERT_TRUE(Reaches(GameStatus::Completed));
+    EXPECT_LT(Time::Now() - lastTap, 3);
+    EXPECT_EQ(player.CurLevelIndex(), 2);
+
+    driver.GameFailed(FailType::Timer);
+    driver.PauseGame();
+    driver.ResumeGame();
+    driver.CompleteGame();
+    EXPECT_EQ(driver.Status(), GameStatus::Completed);
+    EXPECT_EQ(player.CurLevelIndex(), 2);
+}
+
+TEST_F(LevelFlowTest, BoxesFilledFromThePoolCountWithoutShowing) {
+    Start();
+    SmashAll(kRows);
+    ASSERT_TRUE(RunUntil([&] { return Area().CheckGameComplete(); }));
+    EXPECT_LT(driver.LevelClearBoxCount(), State().AllStagesCount());
+    EXPECT_TRUE(Reaches(GameStatus::Completed));
+}
+
+TEST_F(LevelFlowTest, ARestartEndsWhateverTheLastAttemptHadPending) {
+    // Restarts at every step of the way from the last screw to the win.
+    for (double delay = 0; delay < 2.4; delay += 0.2) {
+        Start(Ladder(3));
+        SmashAll(3);
+        RunSeconds(delay);
+        ASSERT_EQ(driver.Status(), GameStatus::Ongoing) << delay;
+        Start();
+        RunSeconds(4.5);
+        ASSERT_EQ(driver.Status(), GameStatus::Ongoing) << delay;
+        ASSERT_EQ(Area().GetStageItemsCount(StageItemState::StillInArea), 2) << delay;
+    }
+}
+
+TEST_F(LevelFlowTest, ALevelThatWasLeftIsNeitherLostNorWon) {
+    Start();
+    Take({2, 2, 3, 3, 4});
+    driver.BackToHome("test");
+    RunSeconds(5);
+    driver.GameFailed(FailType::NoSpace);
+    driver.CompleteGame();
+    EXPECT_EQ(driver.Status(), GameStatus::None);
+    EXPECT_FALSE(driver.IsForbidOperation());
+    EXPECT_FALSE(driver.World());
+}
+
+TEST_F(LevelFlowTest, AnUnsoundLevelIsRefused) {
+    const LevelPtr level = Ladder();
+    level->layer_list[2].screw_list[0]->connect_jam_id = 77;
+    Start(level);
+    EXPECT_TRUE(Logged("pins jam 77"));
+    EXPECT_FALSE(driver.IsInGame());
+}
+
+TEST_F(LevelFlowTest, ARevivesBoxWaitsOutAPauseAndTheFirstReasonStays) {
+    Start();
+    Take({2, 3, 3, 4, 3});
+    ASSERT_TRUE(Reaches(GameStatus::Failed));
+    driver.GameFailed(FailType::Bomb);
+    EXPECT_EQ(driver.GetEndReason(), "no_space");
+    const int commonest = State().HolderScrews()[1]->screw_id;
+
+    Revive();
+    driver.PauseGame();
+    RunSeconds(3);
+    driver.ResumeGame();
+    EXPECT_TRUE(RunUntil([&] { return State().ScrewsCountInHolder(commonest) == 0; }));
+    EXPECT_EQ(Area().GetValidVideoStageItems().size(), 1u);
+}
+
+TEST_F(LevelFlowTest, WithoutAdBoxesAReviveUsesTheMagnet) {
+    Start();
+    for (const auto& adBox : Area().GetValidVideoStageItems())
+        Area().UnlockVideoStageItem(adBox->Index(), adBox->GetNode().LocalPosition());
+    RunSeconds(1);
+    Take({4, 4, 4, 4, 4});
+    ASSERT_TRUE(Reaches(GameStatus::Failed));
+    Revive();
+    ASSERT_TRUE(RunUntil([&] { return State().HolderScrewsCount() == 0; }));
+    EXPECT_EQ(State().ClearedScrewsPool().size(), 5u);
+}
+
+TEST_F(LevelFlowTest, TheClockRunsFromTheFirstTapStopsInAPauseAndIsRestoredByARevive) {
+    const LevelPtr level = Ladder();
+    level->time_limit = 3;
+    Start(level);
+    RunSeconds(5);
+    Take({0});
+    RunSeconds(1.5);
+    driver.PauseGame();
+    RunSeconds(5);
+    EXPECT_EQ(driver.LeftTime(), 2);
+    driver.ResumeGame();
+    ASSERT_TRUE(Reaches(GameStatus::Failed));
+    EXPECT_EQ(driver.GetEndReason(), "time_out");
+    EXPECT_EQ(driver.GetLevelUseTime(), 8);
+
+    Revive();
+    RunSeconds(5);
+    Take({0});
+    RunSeconds(1.5);
+    EXPECT_EQ(driver.LeftTime(), 2);
+    EXPECT_EQ(driver.Status(), GameStatus::Ongoing);
+}
+
+TEST_F(LevelFlowTest, ABoxFilledOnItsWayInClosesInItsPlace) {
+    Start();
+    Take({0, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return Area().GetStageItemsCount(StageItemState::MovingInToArea) == 1; }));
+    const Ref<StageItem> arriving = Area().GetStageItemByIndex(0);
+    for (int row : {5, 4, 3}) Smash(row);
+    ASSERT_TRUE(arriving->CollectCompleted());
+
+    float lastX = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        if (arriving) lastX = Area().GetNode().ToLocal(arriving->GetNode().WorldPosition()).x;
+        return !arriving;
+    }));
+    EXPECT_NEAR(lastX, -6, 0.01);
+}
+
+TEST_F(LevelFlowTest, TheRowClosesUpAroundTheLastBoxes) {
+    const LevelPtr level = Ladder(3);
+    for (LayerModel& layer : level->layer_list) layer.screw_list.resize(2);
+    Start(level);
+    Take({0, 0, 0});
+    RunSeconds(3);
+    std::vector<float> places = {Area().GetStageItemByIndex(1)->GetNode().LocalPosition().x};
+    for (const auto& adBox : Area().GetValidVideoStageItems()) places.push_back(adBox->GetNode().LocalPosition().x);
+    EXPECT_THAT(places, ElementsAre(FloatNear(-4, 0.01), FloatNear(0, 0.01), FloatNear(4, 0.01)));
+}
+
+TEST_F(LevelFlowTest, AForbidLastsFourSecondsFromTheLatestRequest) {
+    driver.SetForbidOperation(true);
+    RunSeconds(3);
+    driver.SetForbidOperation(true);
+    RunSeconds(3.9);
+    EXPECT_TRUE(driver.IsForbidOperation());
+    RunSeconds(0.2);
+    EXPECT_FALSE(driver.IsForbidOperation());
+}
+
+}  // namespace
+}  // namespace nuvora
