@@ -36,7 +36,7 @@ TEST_F(Flight, AtMostTwentyCoinsFlyAndEndOnTheirTarget) {
     EXPECT_EQ(notes, "F" + std::string(19, '.') + "C.");
     for (const Ref<FlyCoinItem>& coin : Overlay()->GetAllInChildren<FlyCoinItem>())
         EXPECT_LT(glm::distance(coin->GetNode().WorldPosition(), kTo), 0.001f);
-    EXPECT_TRUE(HitTest(Vec2(0)).node);
+    EXPECT_TRUE(HitTest(Vec2(0)).graphic);
     RunSeconds(0.7);
     EXPECT_FALSE(Overlay());
 }
@@ -44,7 +44,7 @@ TEST_F(Flight, AtMostTwentyCoinsFlyAndEndOnTheirTarget) {
 TEST_F(Flight, WithoutCoinsOnlyTheChestFlightCompletes) {
     Fly::PlayStarChestFlyCoinAnimation(0, kFrom, kTo, Note('f'), Note('c'));
     RunFrames();
-    EXPECT_FALSE(HitTest(Vec2(0)).node);
+    EXPECT_FALSE(HitTest(Vec2(0)).graphic);
     Fly::PlayLevelCompleteFlyCoinAnimation(0, kFrom, kTo, Note('F'), Note('C'));
     RunSeconds(3);
     EXPECT_EQ(notes, "c");

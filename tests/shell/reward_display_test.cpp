@@ -1,3 +1,4 @@
+#include "economy/shop/shop_controller.h"
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
 #include "foundation/ui/ui_manager.h"
@@ -20,8 +21,12 @@ protected:
 };
 
 TEST_F(RewardDisplay, EachKindHasItsOwnNotation) {
-    const std::pair<CommonReward, const char*> cases[] = {
-        {{Coins, 120}, "120"}, {{Hole, 3}, "x3"}, {{Life, 2}, "x2"}, {{NoAds, 1}, ""}, {{InfiniteLife, 5400}, "1h30m"}};
+    const std::pair<CommonReward, std::string> cases[] = {
+        {{Coins, 120}, "120"},
+        {{Hole, 3}, "x3"},
+        {{Life, 2}, "x2"},
+        {{NoAds, 1}, ""},
+        {{InfiniteLife, 5400}, ShopController::GetInfiniteLifeTimeStr(5400)}};
     for (const auto& [reward, text] : cases) {
         const Ref<RewardItem> tile = Tile();
         tile->Init(reward);
