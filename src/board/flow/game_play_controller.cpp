@@ -114,7 +114,8 @@ Routine GamePlayController::RunStart(std::string from) {
 }
 
 void GamePlayController::BuildBoard() {
-    if (!_gameWorld) _gameWorld = Instantiate<GameWorld>(ResourceLoadHelper::LoadTemplate("Game/GameWorld"), _gameContainer);
+    if (!_gameWorld)
+        _gameWorld = Instantiate<GameWorld>(ResourceLoadHelper::LoadTemplate("Game/GameWorld"), _gameContainer);
     _gameWorld->StageArea()->ClearStageItems();
     ScrewGameConfig::SetGameMode(true);
     BoardScrewTypeAssigner().AssignLevelBoardScrewsType(*Data().CurrentLevel());
@@ -241,10 +242,11 @@ const char* GamePlayController::ReviveKind() const {
     return _gameWorld->StageArea()->GetValidVideoStageItems().empty() ? "magnet" : "add_box";
 }
 
-// A bomb may have gone off behind another loss, so bombs are defused whatever the recorded reason.
+// One tap can bring several losses, of which only the first is recorded, so the board is asked as well.
 void GamePlayController::LiftCauseOfLoss() {
     _gameWorld->ReviveAllBombs();
-    if (_failType == FailType::Ice || _failType == FailType::Shutter) _gameWorld->FreeUncoveredScrews();
+    const bool wasBlocked = _failType == FailType::Ice || _failType == FailType::Shutter;
+    if (wasBlocked || _gameWorld->CheckAllCannotClick().failType != FailType::None) _gameWorld->FreeUncoveredScrews();
     if (_failType == FailType::Timer) {
         _leftTime = TimeLimit();
         if (const Ref<GameView> view = UIManager::Instance().GetGameView()) view->InitTimeLimit(TimeLimit());
@@ -340,7 +342,8 @@ void GamePlayController::OnFocusChanged(bool focused) {
 
 int GamePlayController::GetProgress() const {
     if (_counters.screwsAtStart == 0) return 0;
-    return static_cast<int>(static_cast<float>(_counters.screwsTaken) / static_cast<float>(_counters.screwsAtStart) * 100);
+    return static_cast<int>(static_cast<float>(_counters.screwsTaken) / static_cast<float>(_counters.screwsAtStart) *
+                            100);
 }
 
 int GamePlayController::GetUseTime() const {

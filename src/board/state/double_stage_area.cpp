@@ -206,6 +206,8 @@ void DoubleStageArea::OnStageArrived(const Ref<StageItem>& view) {
     if (view->CollectCompleted()) OnStageFull(view);
     if (!_completedStages.empty()) CloseUpRow();
     Driver().AutoHolderToStage();
+    // The magnet's button may have gone grey while this box moved in.
+    EventUtil::Trigger(Events::OnHolderScrewCheck);
     OnStageMoveToCurrentComplete.Raise(view);
 }
 

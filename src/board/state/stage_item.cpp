@@ -120,15 +120,16 @@ void StageItem::CloseLid() {
 
 void StageItem::OnLidShut() { m_BoxParticle->Play(); }
 
-Routine StageItem::PlayCoinAppearAnimation() {
+Routine StageItem::PlayCoinAppearAnimation(std::function<void(const std::vector<Ref<Node>>&)> onCollectCoinAnim) {
     co_await Wait::Seconds(kCoinDelay);
-    std::vector<Ref<Node>> coins;
-    for (int hole : kCoinHoles) coins.push_back(PopCoin(HoleNode(hole)->WorldPosition()));
+    std::vector<Ref<Node>> holes, coins;
+    for (int hole : kCoinHoles) coins.push_back(PopCoin(holes.emplace_back(HoleNode(hole))->WorldPosition()));
 
     co_await Wait::Seconds(kCoinRestTime);
     std::vector<Vec2> positions;
     for (const Ref<Node>& coin : coins) positions.push_back(coin->WorldPosition());
     FlyAnimationManager::PlayStageFullFlyCoinAnimation(positions, TopBar::CoinHeapPos);
+    if (onCollectCoinAnim) onCollectCoinAnim(holes);
 
     co_await Wait::Frame();
     for (const Ref<Node>& coin : coins) {

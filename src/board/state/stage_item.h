@@ -43,8 +43,8 @@ public:
     void PlayNewAppearAnim();
     /// Drops the lid on, with a puff of sparks.
     void CloseLid();
-    /// Pops a coin out of each hole and sends them to the top bar.
-    Routine PlayCoinAppearAnimation();
+    /// Pops a coin out of each hole and sends them to the top bar. The callback gets those holes.
+    Routine PlayCoinAppearAnimation(std::function<void(const std::vector<Ref<Node>>&)> onCollectCoinAnim = {});
 
 private:
     struct Hole {
@@ -77,8 +77,8 @@ private:
     std::function<void(const Ref<StageItem>&)> _onStageFull;
     bool _isHighlight = false;
 
-    NV_COMPONENT(StageItem, Component, _srBox, _srBoxLid, _srBoxHandle, _rectHolesGroup, _sortingGroup, _lidAnimator, m_BoxParticle,
-                 m_NewBoxParticle, m_CoinIcon, m_CoinParticle, OnLidShut)
+    NV_COMPONENT(StageItem, Component, _srBox, _srBoxLid, _srBoxHandle, _rectHolesGroup, _sortingGroup, _lidAnimator,
+                 m_BoxParticle, m_NewBoxParticle, m_CoinIcon, m_CoinParticle, OnLidShut)
 };
 
 }  // namespace nuvora
