@@ -3,9 +3,9 @@ nuvora_layer(tools tools)
 target_include_directories(tools PUBLIC tools)
 target_link_libraries(tools PUBLIC app PRIVATE PkgConfig::TOOLS)
 
-# Unoptimised, tracing every plank would take minutes.
-file(GLOB plank_sources tools/planks/*.cpp)
-set_source_files_properties(${plank_sources} PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
+# Unoptimised, tracing every plank and laying out every level would take minutes.
+file(GLOB geometry_sources tools/planks/*.cpp tools/levels/placed_plank.cpp)
+set_source_files_properties(${geometry_sources} PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
 
 # Script commands register themselves, as components do, so the library is linked whole.
 function(nuvora_tool name)

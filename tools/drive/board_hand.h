@@ -17,16 +17,28 @@ public:
 
     /// The screws that a tap would take, given room for them.
     static std::vector<Ref<ScrewItem>> FreeScrews();
+    /// A tap would not send it to the holder.
+    static bool Fits(const Ref<ScrewItem>& screw);
+    static bool IsOver();
     /// No screw is flying, no box is coming or going, and input is allowed.
     static bool AtRest();
 
     /// These wait for the board to offer such a screw, and give false if it doesn't or the level stops.
     bool TakeFitting();
     bool TakeSpare();
-    /// A screw for a box if there is one, else one that helps to dig such a screw out.
+    /// What the `MovePlanner` advises.
     bool TakeBest();
     /// A screw for the holder if there is one.
     bool TakeWorst();
+    bool TakeAny();
+
+    /// Closes popups, and after a loss tries again, until the level takes taps. False if it ends meanwhile or never
+    /// does.
+    bool GetToTheBoard();
+    /// Makes that kind of move until the level ends or offers none.
+    void PlayOut(bool (BoardHand::*take)());
+    int Taps() const { return _taps; }
+    int FullestHolder() const { return _fullestHolder; }
 
 private:
     using Choice = Ref<ScrewItem> (*)();
@@ -34,6 +46,8 @@ private:
     bool Take(Choice atOnce, Choice atRest);
 
     Session& _session;
+    int _taps = 0;
+    int _fullestHolder = 0;
 };
 
 struct LevelModel;

@@ -49,7 +49,8 @@ void HandOver(Session& session, const Outline* next) {
 bool RunLaunch(std::span<const Outline> lines, const Outline* next, const SessionOptions& options) {
     Session session(options);
     try {
-        if (const auto note = Files::Read(HandoverFile(options))) session.circumstances = ParseJson<Circumstances>(*note);
+        if (const auto note = Files::Read(HandoverFile(options)))
+            session.circumstances = ParseJson<Circumstances>(*note);
         for (const Outline& line : lines) RunLine(session, line);
         HandOver(session, next);
         return true;
@@ -70,13 +71,13 @@ bool RunLaunches(const std::vector<Outline>& lines, const SessionOptions& option
     return true;
 }
 
+}  // namespace
+
 fs::path MakeTemporaryFolder() {
     std::string pattern = fs::temp_directory_path() / "nuvora-drive-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder can be made");
     return pattern;
 }
-
-}  // namespace
 
 bool RunInChildProcess(const std::function<bool()>& work) {
     std::fflush(nullptr);

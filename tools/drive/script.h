@@ -11,6 +11,9 @@ namespace nuvora {
 /// True when every line held. Each launch gets a child process, so the caller must not have started threads.
 bool RunScript(std::string_view text, std::string_view file, SessionOptions options);
 
+/// A new, empty folder for a game's data; the caller removes it.
+std::filesystem::path MakeTemporaryFolder();
+
 /// Runs `work` in a child process and tells whether it returned true and the process ended cleanly.
 bool RunInChildProcess(const std::function<bool()>& work);
 

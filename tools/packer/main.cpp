@@ -7,6 +7,7 @@
 #include "engine/assets/assets.h"
 #include "packer/art/pack_art.h"
 #include "packer/bundle_writer.h"
+#include "packer/check_levels.h"
 #include "packer/check_templates.h"
 #include "packer/check_texts.h"
 #include "packer/pack.h"
@@ -38,6 +39,7 @@ void Check(const fs::path& sources, const fs::path& output, Pack& pack) {
     for (const char* name : {"configs", "levels", "gameeditor", "game"}) Bundle::Open(output / name);
     CheckTemplates();
     CheckTexts(sources, pack);
+    CheckLevels(sources, pack);
     Assets::CloseAll();
     Log::Deliver();
 }

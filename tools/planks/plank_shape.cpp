@@ -57,25 +57,28 @@ std::vector<glm::vec2> PlankShape::FindSeats() const {
     }
 }
 
-std::vector<glm::vec2> PlankShape::SeatCandidates() const {
+std::vector<glm::vec2> PlankShape::SeatCandidates(float scale) const {
+    const float leastDepth = kSeatDepth / scale;
     std::vector<glm::vec2> candidates;
     const glm::ivec2 steps(_size / (2 * kCandidateStep));
     for (int y = -steps.y; y <= steps.y; ++y) {
         for (int x = -steps.x; x <= steps.x; ++x) {
             const glm::vec2 point = glm::vec2(x, y) * kCandidateStep;
-            if (Depth(point) < kSeatDepth - kCandidateStep / 2) continue;
-            if (const glm::vec2 seat = Settle(point); Depth(seat) >= kSeatDepth) candidates.push_back(seat);
+            if (Depth(point) < leastDepth - kCandidateStep / 2) continue;
+            if (const glm::vec2 seat = Settle(point, kRestingDepth / scale); Depth(seat) >= leastDepth)
+                candidates.push_back(seat);
         }
     }
     return candidates;
 }
 
 /// Climbs away from the edge until the point is deep enough, or on the plank's middle line.
-glm::vec2 PlankShape::Settle(glm::vec2 point) const {
+glm::vec2 PlankShape::Settle(glm::vec2 point, float restingDepth) const {
     constexpr glm::vec2 kRight(1.5f, 0), kUp(0, 1.5f);
     constexpr int kMostSteps = 16;
-    for (int step = 0; step < kMostSteps && Depth(point) < kRestingDepth; ++step) {
-        point += glm::vec2(Depth(point + kRight) - Depth(point - kRight), Depth(point + kUp) - Depth(point - kUp)) / 2.f;
+    for (int step = 0; step < kMostSteps && Depth(point) < restingDepth; ++step) {
+        point +=
+            glm::vec2(Depth(point + kRight) - Depth(point - kRight), Depth(point + kUp) - Depth(point - kUp)) / 2.f;
     }
     return point;
 }

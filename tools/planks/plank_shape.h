@@ -22,8 +22,8 @@ public:
     /// The picture's size, margin included.
     glm::vec2 Size() const { return _size; }
 
-    /// For physics and overlap tests: few corners, within two pixels of the picture. The outer edge comes first and runs
-    /// counter-clockwise; holes run clockwise.
+    /// For physics and overlap tests: few corners, within two pixels of the picture. The outer edge comes first and
+    /// runs counter-clockwise; holes run clockwise.
     const std::vector<Polygon>& Outlines() const { return _outlines; }
 
     /// The exact distance from the drawn edge: positive on the plank.
@@ -31,11 +31,12 @@ public:
 
     /// Places where a screw sits well, each as far as possible from those before it: any first few are well spread.
     std::vector<glm::vec2> FindSeats() const;
+    /// A dense set of such places, for a plank that is shown at `scale`.
+    std::vector<glm::vec2> SeatCandidates(float scale = 1) const;
 
 private:
     void Centre();
-    glm::vec2 Settle(glm::vec2 point) const;
-    std::vector<glm::vec2> SeatCandidates() const;
+    glm::vec2 Settle(glm::vec2 point, float restingDepth) const;
 
     glm::vec2 _size{};
     std::vector<Polygon> _contours;

@@ -15,6 +15,7 @@ class BombAttribute final : public BaseAttribute {
 public:
     /// `state` is the counter; `ani` sits on the screw, which swells and shakes with the bomb.
     void SetInitState(const std::string& state, int screwId, const Ref<Animator>& ani);
+    int Counter() const { return _bombHP; }
     void RefreshBombText();
     /// Back to its quiet look.
     void Revive_Idle();

@@ -16,9 +16,6 @@
 namespace nuvora {
 namespace {
 
-/// More taps than any level has screws; a hand that gets no further is tapping at something that covers the board.
-constexpr int kMaxTaps = 600;
-
 GamePlayController& Driver() { return GamePlayController::Instance(); }
 GameState& State() { return Driver().CurrentGameState(); }
 PlayerDataController& Player() { return PlayerDataController::Instance(); }
@@ -76,8 +73,7 @@ void AwaitStatus(Session& session, const Outline& line, GameStatus status) {
 
 void PlayOut(Session& session, const Outline& line, bool (BoardHand::*take)(), GameStatus outcome) {
     AwaitStatus(session, line, GameStatus::Ongoing);
-    BoardHand hand(session);
-    for (int taps = 0; taps < kMaxTaps && (hand.*take)(); ++taps) continue;
+    BoardHand(session).PlayOut(take);
     AwaitStatus(session, line, outcome);
 }
 

@@ -1,0 +1,25 @@
+#include "levels/board_fit.h"
+
+namespace nuvora::levels {
+namespace {
+
+/// The limits of `GameWorld::FittedScale` on that screen.
+constexpr float kSide = 540, kTop = 412.8f, kBottom = 560, kMaxScale = 1.25f;
+constexpr float kSideMargin = 44, kBottomMargin = 24;
+
+}  // namespace
+
+float FittedScale(const Rect& bounds) {
+    const auto within = [](float room, float extent) { return extent > 0 ? room / extent : kMaxScale; };
+    return std::min({kMaxScale, within(kSide, std::max(bounds.max.x, -bounds.min.x)), within(kTop, bounds.max.y),
+                     within(kBottom, -bounds.min.y)});
+}
+
+Vec2 ShiftIntoView(const Rect& bounds) {
+    const Vec2 room(2 * (kSide - kSideMargin), kTop + kBottom - kBottomMargin);
+    const float scale = std::min(room.x / bounds.Width(), room.y / bounds.Height());
+    const float top = scale < kMaxScale ? kTop / scale : (kTop - room.y / 2) / kMaxScale + bounds.Height() / 2;
+    return {-bounds.Center().x, top - bounds.max.y};
+}
+
+}  // namespace nuvora::levels
