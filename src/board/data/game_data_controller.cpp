@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "liveops/framework/activity_controller.h"
+#include "liveops/winstreak/win_streak_activity.h"
 #include "base/json.h"
 #include "base/strings.h"
 #include "board/data/leaderboard_token_placement.h"
@@ -136,7 +138,8 @@ void GameDataController::DebugSetLevel(int levelIndex) {
 }
 
 bool GameDataController::CheckStreakLost() const {
-    return false;  // TODO: HasFailLoss() of the opened, unlocked WinStreakActivity.
+    const auto streak = ActivityController::Instance().TryGetOpenedActivity<WinStreakActivity>();
+    return streak && streak->HasFailLoss();
 }
 
 bool GameDataController::AddHole() {

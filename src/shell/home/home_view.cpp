@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "liveops/pinata/pinata_activity.h"
 #include "board/data/player_data_controller.h"
 #include "board/data/user_base_data_controller.h"
 #include "board/flow/game_play_controller.h"
@@ -102,7 +103,8 @@ void HomeView::FitToWindow() {
 }
 
 bool HomeView::TryToPopupPinataRewardClaimOnLaunch() {
-    return false;  // TODO: TryToPopupRewardClaim("launch") of the opened PinataActivity.
+    const auto pinata = ActivityController::Instance().TryGetOpenedActivity<PinataActivity>();
+    return pinata && pinata->TryToPopupRewardClaim(PinataActivity::TrackingFromLaunch);
 }
 
 void HomeView::OnBackHome() {

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "liveops/framework/activity_controller.h"
+#include "engine/scene/scene.h"
+#include "liveops/pinata/pinata_activity.h"
+#include "liveops/pinata/pinata_entry.h"
 #include "board/data/game_data_controller.h"
 #include "board/flow/game_play_controller.h"
 #include "board/world/game_action_center.h"
@@ -40,10 +44,19 @@ bool ShowOncePerAttempt(std::string_view notice, Ref<Object>& lastAttempt) {
     return true;
 }
 
+std::shared_ptr<PinataActivity> OpenPinata() {
+    return ActivityController::Instance().TryGetOpenedActivity<PinataActivity>();
+}
+
+bool TryToPopupPreview(TypeOfActivity type) {
+    const auto activity = ActivityController::Instance().TryGetOpenedActivity(type);
+    return activity && activity->TryToPopupPreview();
+}
+
 bool TryToShowAtHome(TypeOfPopup type) {
     switch (type) {
         case TypeOfPopup::PinataView:
-            return false;  // TODO: TryToPopupRewardClaim("game_end") of the opened PinataActivity.
+            return OpenPinata() && OpenPinata()->TryToPopupRewardClaim(PinataActivity::TrackingFromGameEnd);
 
         case TypeOfPopup::NoAdView:
             if (!RemoveAdsPremiumView::CheckAutoShowView()) return false;
@@ -51,7 +64,7 @@ bool TryToShowAtHome(TypeOfPopup type) {
             return true;
 
         case TypeOfPopup::WinStreakView:
-            return false;  // TODO: TryToPopupPreview() of the opened WinStreakActivity.
+            return TryToPopupPreview(TypeOfActivity::WinStreak);
 
         case TypeOfPopup::TokenLeaderboardPreview:
             // TODO: if TryToPopupPreview() of the opened TokenLeaderboardActivity, TokenLeaderboardPreview::Show(it,
@@ -113,7 +126,7 @@ bool PopupController::TryToShowInLevel(TypeOfPopup type) {
 bool PopupController::NeedClickMask() const { return IsOnHomeTab() && NeedShowPopupView_Pinata(); }
 
 bool PopupController::NeedShowPopupView_Pinata() const {
-    return false;  // TODO: !IsInLevel() and CanClaimCurrentStageReward() of the opened PinataActivity.
+    return !IsInLevel() && OpenPinata() && OpenPinata()->CanClaimCurrentStageReward();
 }
 
 void PopupController::CheckClickPermission() {
@@ -122,8 +135,13 @@ void PopupController::CheckClickPermission() {
 }
 
 void PopupController::TryAutoShowPinataTipOnStageIncreased() {
-    // TODO: with a pending tip of the opened PinataActivity and CanAutoShowPinataTipNow(), let the scene's PinataEntry
-    // TryAutoShowTipForStageIncreased(stage, from), and consume the tip if it does.
+    const auto pinata = OpenPinata();
+    const auto tip = pinata ? pinata->TryGetPendingStageIncreasedTipStage() : std::nullopt;
+    if (!tip || !CanAutoShowPinataTipNow()) return;
+    const Ref<PinataEntry> entry = Scene::Find<PinataEntry>();
+    if (entry && entry->TryAutoShowTipForStageIncreased(tip->stage, tip->from)) {
+        pinata->ConsumePendingStageIncreasedTipStage(tip->stage);
+    }
 }
 
 bool PopupController::CanAutoShowPinataTipNow() const { return IsScreenFree() && !NeedClickMask(); }

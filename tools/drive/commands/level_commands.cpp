@@ -10,6 +10,8 @@
 #include "drive/board_hand.h"
 #include "drive/command.h"
 #include "foundation/core/save_data_helper.h"
+#include "liveops/framework/saved_activity_record.h"
+#include "liveops/framework/user_activity_data.h"
 #include "platform/files.h"
 #include "shell/guides/guide_id.h"
 
@@ -30,11 +32,28 @@ void PrepareGuides(const Outline& line) {
 
 const Preparation kGuides("guides", PrepareGuides);
 
+/// Unless the script has said `events=on`, no live event interrupts a prepared player: all periods count as closed.
+void PrepareEvents(const Outline& line) {
+    if (!line.Field("events") && SaveDataHelper::KeyExists("UserOpenedActivities", kActivitySaveFile)) return;
+    UserActivityData registry;
+    if (line.Get<std::string>("events", "off") != "on") {
+        using enum TypeOfActivity;
+        for (const TypeOfActivity type : {WinStreak, TokenLeaderboard, Pinata}) registry.lastOpenedActivities[type] = INT64_MAX;
+    }
+    registry.Save();
+    SaveDataHelper::StoreData();
+}
+
+const Preparation kEvents("events", PrepareEvents);
+
 Preparation PlayerField(const std::string& field, void (*set)(PlayerModel&, int)) {
     return Preparation(field, [field, set](const Outline& line) {
         auto player = SaveDataHelper::Load<PlayerModel>(PlayerDataController::PlayerDataKey);
         set(player, line.Get<int>(field));
-        if (field == "level") PrepareGuides(line);
+        if (field == "level") {
+            PrepareGuides(line);
+            PrepareEvents(line);
+        }
         SaveDataHelper::Save(PlayerDataController::PlayerDataKey, player, false);
         SaveDataHelper::StoreData();
     });

@@ -1,0 +1,28 @@
+/// What the tower popup remembers between its openings.
+#pragma once
+
+#include "base/reflect.h"
+
+namespace nuvora {
+
+struct WinStreakActivityDataModel {
+    int lastPlayAnimationLevel = 0;
+    bool firstPlay = true;
+    NV_RECORD(WinStreakActivityDataModel, lastPlayAnimationLevel, firstPlay)
+};
+
+class WinStreakActivityData final {
+public:
+    WinStreakActivityData();
+
+    /// The floor that the climber was last shown going to.
+    int LastPlayAnimationLevel() const { return _dataModel.lastPlayAnimationLevel; }
+    void SetLastPlayAnimationLevel(int level);
+    void ClearLastData();
+    void Save() const;
+
+private:
+    WinStreakActivityDataModel _dataModel;
+};
+
+}  // namespace nuvora
