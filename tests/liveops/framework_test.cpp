@@ -43,8 +43,14 @@ public:
 private:
     using Answer = std::function<void(const ActivityPlayerInfoModel&)>;
 
-    void HttpJoinActivityInternal(Action success, Fail fail) override { Ask("join", [=](auto&) { success(); }, fail); }
-    void HttpUploadScoreInternal(Action success, Fail fail) override { Ask("upload", [=](auto&) { success(); }, fail); }
+    void HttpJoinActivityInternal(Action success, Fail fail) override {
+        Ask(
+            "join", [=](auto&) { success(); }, fail);
+    }
+    void HttpUploadScoreInternal(Action success, Fail fail) override {
+        Ask(
+            "upload", [=](auto&) { success(); }, fail);
+    }
     void HttpFetchLeaderboardInternal(Answer success, Fail fail) override { Ask("fetch", success, fail); }
     void Ask(const std::string& what, Answer accept, Fail refuse) {
         asked.push_back(what);
@@ -66,7 +72,9 @@ protected:
     }
 
     static void Check(std::vector<SingleActivityConfig> switches) {
-        RemoteConfigCache::Live().activity_config.activity_list = std::move(switches);
+        RemoteConfig config = RemoteConfigCache::Live();
+        config.activity_config.activity_list = std::move(switches);
+        RemoteConfigCache::Instance().ReloadConfig(config);
         Controller().CheckActivity();
         RunFrames(10);
     }
@@ -113,7 +121,8 @@ TEST_F(Activities, AClosedPeriodStaysClosedAndTheNextStartsFresh) {
     EXPECT_FALSE(first.expired());
     RunFrames(3);
     EXPECT_TRUE(first.expired());
-    EXPECT_EQ(UserActivityData::Load().lastOpenedActivities.at(TypeOfActivity::Pinata) * 1000, period.summary_end_timestamp);
+    EXPECT_EQ(UserActivityData::Load().lastOpenedActivities.at(TypeOfActivity::Pinata) * 1000,
+              period.summary_end_timestamp);
 
     EXPECT_FALSE(Open<PinataActivity>(period));
     EXPECT_EQ(Open<PinataActivity>(Period("", 2 * kPlaySeconds))->WinStreakProgress(), 0);
@@ -203,9 +212,9 @@ TEST_F(Activities, AServerScoredRaceFollowsTheServersCodes) {
         bool closes;
         std::string lastAsked;
     } cases[] = {
-        {"join", 70101, false, "join"},    {"join", 70102, true, "join"},     {"join", 70103, true, "join"},
-        {"upload", 70201, false, "join"},  {"upload", 70204, true, "upload"}, {"upload", 500, false, "upload"},
-        {"fetch", 70301, false, "join"},   {"fetch", 70304, true, "fetch"},   {"last fetch", 70301, true, "fetch"},
+        {"join", 70101, false, "join"},   {"join", 70102, true, "join"},     {"join", 70103, true, "join"},
+        {"upload", 70201, false, "join"}, {"upload", 70204, true, "upload"}, {"upload", 500, false, "upload"},
+        {"fetch", 70301, false, "join"},  {"fetch", 70304, true, "fetch"},   {"last fetch", 70301, true, "fetch"},
     };
     int seconds = kPlaySeconds;
     for (const auto& test : cases) {
