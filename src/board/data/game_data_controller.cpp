@@ -41,6 +41,11 @@ PlayerDataController& Player() { return PlayerDataController::Instance(); }
 
 }  // namespace
 
+std::array<std::string, kLayerColorCount> GameDataController::LayerColors = {
+    "#A9DD62CC", "#4ED2A3CC", "#7CD87BCC", "#B182E7CC", "#9080EDCC", "#5FC5E7CC", "#6CA3EBCC",
+    "#FFAF65CC", "#FB8071CC", "#F8708DCC", "#F673B3CC", "#FCCC66CC", "#D7E06DCC", "#FDA397CC",
+    "#EF85D6CC", "#CAA0FACC", "#79DCDDCC", "#F3E168CC", "#F7BC80CC"};
+
 void GameDataController::Init() {
     _levelConfigName = ReadLocalLevelConfigName();
     _scrollingTickerData.OnInit();

@@ -25,14 +25,12 @@ public:
     static constexpr std::array<std::string_view, kScrewColorCount> StageColors = {
         "#47D1FF", "#05E7EF", "#9F9EBC", "#8FFF31", "#FF932C", "#FE51FF", "#FC4F43", "#9C57FF", "#FFDE02"};
     /// The jam colours, by `layer_color_index`.
-    static constexpr std::array<std::string_view, kLayerColorCount> LayerColors = {
-        "#A9DD62CC", "#4ED2A3CC", "#7CD87BCC", "#B182E7CC", "#9080EDCC", "#5FC5E7CC", "#6CA3EBCC",
-        "#FFAF65CC", "#FB8071CC", "#F8708DCC", "#F673B3CC", "#FCCC66CC", "#D7E06DCC", "#FDA397CC",
-        "#EF85D6CC", "#CAA0FACC", "#79DCDDCC", "#F3E168CC", "#F7BC80CC"};
+    static std::array<std::string, kLayerColorCount> LayerColors;
+    static constexpr Vec2 DefaultJamShadowOffset{-2, -6};
 
     /// Plays each row's `LevelNameDebug`, where it has one.
     bool UseDebugLevel = false;
-    Vec2 JamShadowOffset{-2, -6};
+    Vec2 JamShadowOffset = DefaultJamShadowOffset;
 
     // The level list.
     static std::string ReadLocalLevelConfigName();

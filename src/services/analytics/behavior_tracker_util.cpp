@@ -1,5 +1,6 @@
 #include "services/analytics/behavior_tracker_util.h"
 
+#include "devtools/overlay/debugger.h"
 #include "engine/scene/register.h"
 #include "foundation/core/save_data_helper.h"
 #include "foundation/core/timer.h"
@@ -151,8 +152,9 @@ void BehaviorTrackerUtil::LogEvent(Text eventName) {
 
 void BehaviorTrackerUtil::ForceLogEvent(Text eventName) {
     if (Host::Find<LoggerLibrary>()) QZLogger::QZLoggerSDK::Instance().LogEvent(eventName, _cacheData);
-    // TODO: when the debug overlay exists, mirror into its BehaviorInfo tab:
-    // "[" + eventName + "]", "Params: " + QZLogger::ToWireText(_cacheData).
+    if (!DebuggerUtil::Debugger::IsInstantiated()) return;
+    DebuggerUtil::Debugger::ShowBehaviorTrackInfo("[" + std::string(eventName) + "]",
+                                                  "Params: " + QZLogger::ToWireText(_cacheData));
 }
 
 void BehaviorTrackerUtil::SendBase(const char* eventName, Values values) {

@@ -1,0 +1,13 @@
+#include "devtools/overlay/log_node.h"
+
+#include "platform/time.h"
+#include "platform/wall_clock.h"
+
+namespace nuvora::DebuggerUtil {
+
+std::shared_ptr<const LogNode> LogNode::Create(LogType logType, std::string message, std::string stackTrace) {
+    return std::make_shared<LogNode>(
+        LogNode{WallClock::NowMs(), Time::Frame(), logType, std::move(message), std::move(stackTrace)});
+}
+
+}  // namespace nuvora::DebuggerUtil
