@@ -25,7 +25,10 @@ void GameBaseDataController::LaunchAfterSyncTime() {
     SaveDataHelper::Save(kSaveKey, _data);
 }
 
-void GameBaseDataController::UpdateLastLaunchTime() { _data.lastLaunchTime = ServerNow(); }
+void GameBaseDataController::UpdateLastLaunchTime() {
+    _data.lastLaunchTime = ServerNow();
+    SaveDataHelper::Save(kSaveKey, _data);
+}
 
 int GameBaseDataController::GetStayDay() const {
     if (_data.firstLaunchTime <= 0) return 0;

@@ -25,7 +25,7 @@ public:
 
     /// Counts this launch; called after a successful login.
     void LaunchAfterSyncTime();
-    /// Reaches storage when the next launch is counted.
+    /// Marks today as begun for the wheel.
     void UpdateLastLaunchTime();
     /// 1 on the UTC day of the first launch, and 0 before any.
     int GetStayDay() const;
