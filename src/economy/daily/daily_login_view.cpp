@@ -75,8 +75,10 @@ Ref<DailyLoginDayItem> DailyLoginView::SmallCell(int index) const {
 }
 
 void DailyLoginView::UpdateButtons() {
-    _claimBtn->GetNode().SetActive(!Calendar().HasTodayLogin());
-    _doubleClaimBtn->GetNode().SetActive(!Calendar().HasTodayLogin());
+    const bool claimed = Calendar().HasTodayLogin();
+    _claimBtn->GetNode().SetActive(!claimed);
+    _doubleClaimBtn->GetNode().SetActive(!claimed);
+    _tomorrowNote->SetActive(claimed);
     _txtClaimX2->SetText(Localize("Claim") + " x2");
 }
 

@@ -37,6 +37,8 @@ private:
     Ref<Button> _claimBtn;
     Ref<Button> _doubleClaimBtn;
     Ref<Text> _txtClaimX2;
+    /// Takes the place of the two buttons.
+    Ref<Node> _tomorrowNote;
     /// Its children are the slots of the small cells.
     Ref<Node> _daysContent;
     Ref<DailyLoginDayItem> _day7;
@@ -45,7 +47,7 @@ private:
     int _shownStayDay = 0;
     std::string _from;
 
-    NV_COMPONENT(DailyLoginView, PopUpBaseView, _closeBtn, _claimBtn, _doubleClaimBtn, _txtClaimX2, _daysContent, _day7)
+    NV_COMPONENT(DailyLoginView, PopUpBaseView, _closeBtn, _claimBtn, _doubleClaimBtn, _txtClaimX2, _tomorrowNote, _daysContent, _day7)
 };
 
 }  // namespace nuvora

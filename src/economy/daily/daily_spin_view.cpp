@@ -69,7 +69,6 @@ void DailySpinView::FillSlots() {
 
 // Midnight brings back the count along with the free spin.
 void DailySpinView::OnFreeSpinChanged() {
-    if (!_spinBtnImg) return;
     UpdateSpinCountText();
     SetSpinButtonState(_state);
 }

@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "board/data/player_data_controller.h"
+#include "economy/daily/daily_quest_controller.h"
+#include "economy/daily/daily_reward_icon.h"
+#include "economy/daily/daily_spin_controller.h"
+#include "economy/daily/daily_spin_view.h"
+
+#include "engine/render/image.h"
+#include "foundation/core/event_util.h"
+#include "foundation/core/save_data_helper.h"
+#include "foundation/packed_content_test.h"
+#include "platform/time.h"
+#include "platform/wall_clock.h"
+#include "shell/rewards/reward_helper.h"
+
+namespace nuvora {
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatEq;
+
+constexpr double kDay = 86400;
+
+/// The daily rewards over tables of the test's own.
+class DailyTest : public PackedContentTest {
+protected:
+    DailyTest() { WallClock::SetUtc({2026, 3, 2, 10, 0}); }
+
+    static void ShipTables(BundleEntries tables) {
+        for (const char* file : {"resources/RemoteData/local_qz_config_android.json", "configs/ScrewGameConfig.asset"})
+            tables.emplace(file, ReadSource(SourceDir() / "content" / file));
+        Ship(std::move(tables));
+    }
+
+    static void ShipWheel(const std::string& rewards) {
+        ShipTables({{"configs/DailySpinConfig.csv", "SpinCount,BigPrizeId,AddWeight,Rewards\n-\n-\n3,1,0," + rewards}});
+    }
+
+    static DailyQuestController& StartQuests(const std::string& days) {
+        ShipTables({{"configs/DailyTaskTasks.csv", "Id,Tip\n-\n-\n1,Log in\n2,{0} box\n3,{0} level"},
+                    {"configs/DailyTaskConfig.csv", "Id,TaskIds,TaskParams,TaskRewards,FinalRewards\n-\n-\n" + days}});
+        DailyQuestController::Instance().InitData();
+        return DailyQuestController::Instance();
+    }
+
+    static void Reach(DailyQuestType type, int count) {
+        EventUtil::Trigger(Events::OnDailyQuestGetGoal, static_cast<int>(type), count);
+    }
+
+    static void PassDays(int days) {
+        Time::Skip(days * kDay);
+        RunFrames(2);
+    }
+
+    static int Coins() { return PlayerDataController::Instance().Coin(); }
+
+    static constexpr const char* kSixSlots = "1;1;10|1;2;10|1;3;10|1;4;10|1;5;10|1;6;50";
+};
+
+TEST_F(DailyTest, WonSlotsWeighLessUntilAllHaveBeenWon) {
+    ShipWheel(kSixSlots);
+    DailySpinData().OnSpinSuccess(5);
+    DailySpinData wheel;
+    wheel.OnSpinSuccess(5);
+    EXPECT_THAT(wheel.CurWeights(), ElementsAre(10, 10, 10, 10, 10, FloatEq(32)));
+
+    for (int slot = 0; slot < 4; ++slot) EXPECT_FALSE(wheel.UpdateWeights(slot));
+    EXPECT_TRUE(wheel.UpdateWeights(4));
+    EXPECT_THAT(wheel.CurWeights(), ElementsAre(10, 10, 10, 10, 10, 50));
+    EXPECT_FALSE(wheel.UpdateWeights(4));
+}
+
+TEST_F(DailyTest, ASaveFromAnotherWheelGetsFreshWeightsAndNoExtraSpins) {
+    ShipWheel(kSixSlots);
+    SaveDataHelper::Save(DailySpinData::kSaveKey, DailySpinDataModel{true, 4, {1, 2}, {true}});
+
+    EXPECT_THAT(DailySpinData().CurWeights(), ElementsAre(10, 10, 10, 10, 10, 50));
+    EXPECT_TRUE(DailySpinController::Instance().IsMaxSpinCount());
+}
+
+TEST_F(DailyTest, AWheelWithoutSixSlotsGivesNoSpin) {
+    ShipWheel("1;1;10|1;2;10");
+    DailySpinController::Instance().OnSpinClicked([](bool, const std::string&) { ADD_FAILURE() << "it answered"; });
+    EXPECT_TRUE(Logged("DailySpinConfig: the wheel needs six rewards"));
+}
+
+TEST_F(DailyTest, TheWheelTurnsOneWayAndRestsInsideItsResult) {
+    const Ref<Node> disc = Node::Create("Wheel");
+    WheelObject wheel(disc);
+    for (const int slot : {0, 5, 1, 4, 4, 2, 0, 3}) {
+        const WheelResult& result = DailySpinView::kRotateConfig[slot];
+        const float start = disc->Rotation();
+        bool stopped = false;
+        wheel.StartWheel(800);
+        wheel.StopWheel(result, [&] { stopped = true; });
+        ASSERT_TRUE(RunUntil([&] { return stopped; }));
+
+        const float middle = (result.min + result.max) / 2;
+        EXPECT_LE(std::abs(std::remainder(disc->Rotation() - middle, 360)), result.max - middle + 0.01f) << slot;
+        EXPECT_GT(start - disc->Rotation(), 4 * 360) << slot;
+    }
+}
+
+TEST_F(DailyTest, QuestsOfAKindAdvanceTogetherAndPayOnce) {
+    DailyQuestController& quests = StartQuests("1,1|2|2|3,1|2|5|1,1;1|1;10|1;100|1;1000,1;7");
+    quests.InitData();
+    Reach(DailyQuestType::AddBox, 3);
+
+    const auto saved = SaveDataHelper::Load<std::vector<QuestModel>>("DailyQuestProgress");
+    std::vector<std::string> rows;
+    for (const QuestModel& quest : saved) rows.push_back(quest.showTip + " " + std::to_string(quest.hasCount));
+    EXPECT_THAT(rows, ElementsAre("Log in 1", "{0} boxes 2", "{0} boxes 3", "{0} level 0"));
+
+    for (const int id : {2, 2, 3, 9}) quests.DailyQuestClaimOneTaskReward(id);
+    EXPECT_EQ(Coins(), 10);
+    EXPECT_EQ(quests.GetProgress(), 1);
+}
+
+TEST_F(DailyTest, ANewDayPaysTheLeftoversAndTheCycleWraps) {
+    DailyQuestController& quests = StartQuests("1,1|3,1|2,1;1|1;10,1;100\n2,3,2,1;1000,1;5000");
+    quests.DailyQuestClaimOneTaskReward(1);
+    Reach(DailyQuestType::CompleteLevel, 2);
+    PassDays(3);
+    EXPECT_EQ(quests.DailyQuestDay(), 2);
+    EXPECT_EQ(Coins(), 111);
+
+    Reach(DailyQuestType::CompleteLevel, 1);
+    PassDays(1);
+    EXPECT_EQ(quests.DailyQuestDay(), 1);
+    EXPECT_EQ(Coins(), 111);
+
+    // The login alone is finished, so the chest stays shut.
+    PassDays(1);
+    EXPECT_EQ(Coins(), 112);
+}
+
+TEST_F(DailyTest, ABrokenDayHasNoQuestsAndNoChest) {
+    const DailyQuestController& quests = StartQuests("1,1|3,1,1;1|1;10,1;100");
+    EXPECT_TRUE(Logged("each task needs one count and one reward"));
+    EXPECT_TRUE(quests.QuestProgress().empty());
+    EXPECT_FALSE(quests.GetCanShowFinalReward());
+    EXPECT_FALSE(quests.CanClaimDailyQuest());
+}
+
+TEST_F(DailyTest, AnEmptyChestIsNeverOffered) {
+    DailyQuestController& quests = StartQuests("1,1,1,1;5,");
+    ASSERT_TRUE(quests.DailyQuestClaimOneTaskReward(1));
+    EXPECT_FALSE(quests.CanClaimDailyQuest());
+}
+
+TEST_F(DailyTest, UnlimitedLifeHasAnIcon) {
+    MountContent();
+    const Ref<Image> image = Node::Create("Icon")->Add<Image>();
+    DailyRewardIcon{1, 1}.Show(*image, {EnumRewardItem::InfiniteLife, 1800});
+    ASSERT_TRUE(image->GetSprite());
+    EXPECT_EQ(image->GetSprite(), RewardHelper::IconOf(EnumRewardItem::InfiniteLife));
+}
+
+}  // namespace
+
+}  // namespace nuvora
