@@ -28,8 +28,10 @@ protected:
     DailyTest() { WallClock::SetUtc({2026, 3, 2, 10, 0}); }
 
     static void ShipTables(BundleEntries tables) {
-        for (const char* file : {"resources/RemoteData/local_qz_config_android.json", "configs/ScrewGameConfig.asset"})
-            tables.emplace(file, ReadSource(SourceDir() / "content" / file));
+        for (const char* folder : {"configs", "resources/RemoteData"}) {
+            for (const auto& file : std::filesystem::directory_iterator(SourceDir() / "content" / folder))
+                tables.emplace((folder / file.path().filename()).string(), ReadSource(file.path()));
+        }
         Ship(std::move(tables));
     }
 
