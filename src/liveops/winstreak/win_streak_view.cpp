@@ -142,7 +142,7 @@ void WinStreakView::Fall(int floors) {
 void WinStreakView::ScrollAction(float duration, Ease ease) {
     const int streak = _activity->Progress();
     const bool isRising = LastLevel() < streak;
-    _barLevel = LastLevel();
+    _barLevel = isRising ? LastLevel() : LastLevel() + 1;
     ScrollTo(_scrollRect, RatioOf(streak), duration).Ease(ease);
     Tween::Value(this, _rectProgressValue->Size().y, GetSizeYByLevel(streak), duration,
                  [this, isRising](float height) { OnBarMoved(height, isRising); })
