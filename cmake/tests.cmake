@@ -28,3 +28,6 @@ foreach(script ${scripts})
   add_test(NAME ${group}.${name} COMMAND nuvora-drive ${script})
   set_tests_properties(${group}.${name} PROPERTIES TIMEOUT 900)
 endforeach()
+
+add_test(NAME stress.kills COMMAND nuvora-stress kills --count 8)
+set_tests_properties(stress.kills PROPERTIES TIMEOUT 900)

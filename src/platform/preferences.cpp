@@ -17,6 +17,7 @@ struct Store {
     std::optional<Database> database;
     std::map<std::string, std::string, std::less<>> values;
     std::set<std::string> unsaved;
+    std::function<void(bool)> watcher;
     bool changedSinceAttempt = false;
     bool failing = false;
 };
@@ -58,6 +59,12 @@ void WriteUnsaved(Store& store) {
             store.database->Run("DELETE FROM preferences WHERE key = ?", {key});
         }
     }
+}
+
+void Commit(Store& store) {
+    if (store.watcher) store.watcher(false);
+    store.database->Transaction([&] { WriteUnsaved(store); });
+    if (store.watcher) store.watcher(true);
 }
 
 template <class Number>
@@ -121,7 +128,7 @@ bool Preferences::Save() {
     Store& store = TheStore();
     store.changedSinceAttempt = false;
     try {
-        if (store.database && !store.unsaved.empty()) store.database->Transaction([&] { WriteUnsaved(store); });
+        if (store.database && !store.unsaved.empty()) Commit(store);
         store.unsaved.clear();
         store.failing = false;
     } catch (const DatabaseError& error) {
@@ -129,6 +136,10 @@ bool Preferences::Save() {
     }
     return !store.failing;
 }
+
+const std::map<std::string, std::string, std::less<>>& Preferences::All() { return TheStore().values; }
+
+void Preferences::WatchStores(std::function<void(bool)> watcher) { TheStore().watcher = std::move(watcher); }
 
 void Preferences::SaveNewChanges() {
     if (TheStore().changedSinceAttempt) Save();

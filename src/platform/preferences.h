@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,10 @@ public:
     static bool Save();
     /// Saves if anything changed since the last attempt. Called once a frame.
     static void SaveNewChanges();
+
+    /// For the tools that check the store: all that is in memory, and a call before and after each transaction.
+    static const std::map<std::string, std::string, std::less<>>& All();
+    static void WatchStores(std::function<void(bool finished)> watcher);
 };
 
 }  // namespace nuvora

@@ -79,12 +79,19 @@ fs::path MakeTemporaryFolder() {
     return pattern;
 }
 
-bool RunInChildProcess(const std::function<bool()>& work) {
+void RunCommand(Session& session, std::string_view line) { RunLine(session, Outline::Parse(line, "command").at(0)); }
+
+int ChildProcessStatus(const std::function<bool()>& work) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) std::exit(work() ? EXIT_SUCCESS : EXIT_FAILURE);
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) < 0) return false;
+    if (child < 0 || waitpid(child, &status, 0) < 0) throw std::runtime_error("no process can be started");
+    return status;
+}
+
+bool RunInChildProcess(const std::function<bool()>& work) {
+    const int status = ChildProcessStatus(work);
     if (WIFSIGNALED(status)) fmt::print(stderr, "FAILED: the game died ({})\n", strsignal(WTERMSIG(status)));
     return status == 0;
 }

@@ -14,7 +14,15 @@ bool RunScript(std::string_view text, std::string_view file, SessionOptions opti
 /// A new, empty folder for a game's data; the caller removes it.
 std::filesystem::path MakeTemporaryFolder();
 
+/// Runs one line in this launch; throws if it does not hold.
+void RunCommand(Session& session, std::string_view line);
+
 /// Runs `work` in a child process and tells whether it returned true and the process ended cleanly.
 bool RunInChildProcess(const std::function<bool()>& work);
+/// The same, giving the status as `waitpid` does.
+int ChildProcessStatus(const std::function<bool()>& work);
+
+/// The caller removes it.
+std::filesystem::path MakeTemporaryFolder();
 
 }  // namespace nuvora

@@ -78,8 +78,7 @@ bool Reaches(Vec2 point, const Node& node) {
 std::string Row(std::string_view kind, const Node& node, std::string_view label) {
     const Rect rect = node.WorldRect();
     const Vec2 centre = rect.Center() * kPixelsPerUnit, size = rect.Size() * kPixelsPerUnit;
-    const std::vector<std::string> path = Split(node.Path(), '/');
-    const std::string view = path.size() > 2 ? path[1] + "/" : "";
+    const std::string view = Sight::ViewOf(node) + "/";
     return fmt::format("  {} {}{}{} at={:.0f},{:.0f} size={:.0f},{:.0f}\n", kind, view, node.Name(), label, centre.x,
                        centre.y, size.x, size.y);
 }
@@ -120,6 +119,12 @@ std::vector<Ref<Node>> Sight::Controls() {
         if (HandlerOn<ClickHandler>(*node) && TapPoint(*node)) controls.emplace_back(node);
     }
     return controls;
+}
+
+std::string Sight::ViewOf(const Node& node) {
+    const std::vector<std::string> path = Split(node.Path(), '/');
+    const auto window = std::ranges::find_if(path, [](const std::string& name) { return name.starts_with("Window("); });
+    return path.end() - window > 1 ? window[1] : path[0];
 }
 
 std::string Sight::Describe() {

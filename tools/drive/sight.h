@@ -21,6 +21,8 @@ public:
     static std::optional<Vec2> TapPoint(std::string_view word);
     /// The controls that a tap would reach now.
     static std::vector<Ref<Node>> Controls();
+    /// The name of the screen or popup that a node is part of.
+    static std::string ViewOf(const Node& node);
     /// A line for each shown text and control, with its rectangle.
     static std::string Describe();
 };

@@ -18,6 +18,7 @@ void PurchaseStandIn::Buy(const std::string& productId, Callback done) {
         MainThread::PostAfter(kAnswerTime, [=] { done(bought, reason); });
     };
     const std::string price = Settings::GetString("standins.store.products." + productId);
+    if (Settings::GetBool("standins.store.fails")) return answer(false, "PurchasingUnavailable");
     if (price.empty()) return answer(false, "ProductUnavailable");
     if (Scene::Find<TestPurchaseView>()) return answer(false, "ExistingPurchasePending");
     const auto sheet = Instantiate<TestPurchaseView>("StandIn/TestPurchase");

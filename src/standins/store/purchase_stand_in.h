@@ -1,4 +1,5 @@
 /// Sells the products of the setting "standins.store.products" (id to price) on a test sheet that takes no money.
+/// With "standins.store.fails" it refuses every purchase.
 #pragma once
 
 #include "platform/services/purchase_service.h"

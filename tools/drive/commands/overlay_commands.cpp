@@ -9,6 +9,7 @@
 #include "drive/sight.h"
 #include "engine/engine.h"
 #include "engine/ui/scroll_view.h"
+#include "foundation/config/remote_config_cache.h"
 #include "foundation/core/user_group_controller.h"
 
 namespace nuvora {
@@ -57,6 +58,7 @@ const Probe kProbes[] = {
     {"jam-shadow", [] { return fmt::format("{};{}", Data().JamShadowOffset.x, Data().JamShadowOffset.y); }},
     {"jam-colors", [] { return fmt::format("{}", fmt::join(GameDataController::LayerColors, ";")); }},
     {"user-group", [] { return UserGroupController::Instance().UserGroup(); }},
+    {"uses-v3", [] { return RemoteConfigCache::Live().misc_config.use_v3; }},
     {"ticker-line", [] { return Panel()->ChosenTickerLine(); }},
     {"quitting", Engine::QuitRequested},
 };
