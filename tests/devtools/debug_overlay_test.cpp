@@ -57,12 +57,12 @@ TEST_F(DebugOverlay, HoldsAThousandLinesAndCountsOnlyThose) {
 }
 
 TEST_F(DebugOverlay, FiltersHideLinesThatStillCount) {
-    Console().OnLogMessageReceived("café", "at ünder", LogType::Assert);
+    Console().OnLogMessageReceived("café au lait", "at ünder", LogType::Assert);
     Console().OnLogMessageReceived("thrown", "", LogType::Exception);
     Console().OnLogMessageReceived("plain", "", LogType::Log);
     RunFrames(2);
     Tap(List("Console").GetItem(0));
-    EXPECT_EQ(TextOf("Console/SelectedDesTxt"), "<color=#ff0000ff><b>caf??</b></color>\n\nat ??nder");
+    EXPECT_EQ(TextOf("Console/SelectedDesTxt"), "<color=#ff0000ff><b>caf?? au lait</b></color>\n\nat ??nder");
 
     Tap(Find("ErrorToggle"));
     EXPECT_EQ(LineCount("Console"), 1);
@@ -84,7 +84,7 @@ TEST_F(DebugOverlay, LinesShowLocalTimeAndFrame) {
 }
 
 TEST_F(DebugOverlay, LoggingFromInsideTheConsoleDoesNotRecurse) {
-    Find("InfoToggle")->GetInChildren<Text>()->Changed.Add(nullptr, [] { Log::Info("echo"); });
+    Find("InfoToggle")->GetInChildren<Text>()->onTextChanged.Add(nullptr, [] { Log::Info("echo"); });
     Log::Info("call");
     RunFrames(5);
     EXPECT_GT(Console().infoCount, 1);
@@ -111,9 +111,10 @@ TEST_F(DebugOverlay, AnInfoTabKeepsTenThousandLinesAndTheSelectionFollowsItsLine
 
 TEST_F(DebugOverlay, ARowOfDropdownsSendsTheChosenNamesInOrder) {
     Debugger::CloseView();
-    const auto row = Instantiate<DebugListOptionalItem>("Debug/ListOptionalItem", _canvas);
+    const auto row = Instantiate<DebugListOptionalItem>("Debug/ListOptionalItem", Show("node Page"));
     Texts sent;
-    row->Init("Kinds", std::vector{TypeOfActivity::Pinata, TypeOfActivity::None}, [&](const Texts& names) { sent = names; });
+    row->Init("Kinds", std::vector{TypeOfActivity::Pinata, TypeOfActivity::None},
+              [&](const Texts& names) { sent = names; });
     row->GetNode().GetAllInChildren<Dropdown>().at(1)->SetValue(1);
     RunFrames();
     Tap(row->GetNode().Find("Btn"));
