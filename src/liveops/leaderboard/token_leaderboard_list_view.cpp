@@ -1,0 +1,175 @@
+#include "liveops/leaderboard/token_leaderboard_list_view.h"
+
+#include "engine/scene/register.h"
+#include "engine/scene/template.h"
+#include "engine/text/text.h"
+#include "engine/ui/scroll_view.h"
+#include "foundation/core/scene_object_extension.h"
+#include "foundation/core/time_utils.h"
+#include "foundation/ui/set_safe_area_tool.h"
+#include "liveops/framework/activity_clock_item.h"
+#include "liveops/leaderboard/token_leaderboard_activity.h"
+#include "liveops/leaderboard/token_leaderboard_claim_show_view.h"
+#include "liveops/leaderboard/token_leaderboard_rank_item.h"
+#include "liveops/leaderboard/token_leaderboard_rank_tip_item.h"
+
+namespace nuvora {
+namespace {
+
+constexpr float kListWidth = 1080;
+constexpr float kSlideStagger = 3 / 60.f;
+constexpr float kRowMoveTime = 0.25f;
+
+}  // namespace
+
+NV_REGISTER(TokenLeaderboardListView)
+
+void TokenLeaderboardListView::OnStart() {
+    _activity->OnLeaderboardViewShowed();
+    _activity->OnRefreshPlayerInfo.Add(this, &TokenLeaderboardListView::InitRankItems);
+    if (const Ref<CountDownTimer> countDown = _activity->CountDown()) {
+        countDown->OnSecond.Add(this, &TokenLeaderboardListView::ShowTime);
+        countDown->OnCountdownEnd.Add(this, [this] { _activity->TryToFetchLeaderboardInfo(); });
+    }
+}
+
+void TokenLeaderboardListView::OnClose() {
+    _activity->OnLeaderboardViewClosed();
+    _activity->OnRefreshPlayerInfo.RemoveAll(this);
+    if (const Ref<CountDownTimer> countDown = _activity->CountDown()) {
+        countDown->OnSecond.RemoveAll(this);
+        countDown->OnCountdownEnd.RemoveAll(this);
+    }
+    _appearAnim.Kill();
+}
+
+void TokenLeaderboardListView::Leave() {
+    const Action then = std::exchange(_onAllClosed, {});
+    Close();
+    if (then) then();
+}
+
+void TokenLeaderboardListView::ShowTier(const TokenLeaderboardLeagueTierModel* tier) {
+    ShowTime(_activity->IsTimeUp() ? 0 : _activity->RemainingSeconds());
+    if (!tier) return;
+    _layout = TokenLeaderboardListLayout(*tier, _activity->LeagueTierMax());
+    SceneObjectExtension::SetLocalText(_title, tier->rank_name);
+}
+
+void TokenLeaderboardListView::ShowTime(int seconds) { _clockItem->SetTime(TimeUtils::GetEventCountdownFormat(seconds, "Finished")); }
+
+void TokenLeaderboardListView::FetchLeaderboard() {
+    _scroll->GetNode().SetActive(false);
+    if (_activity->HasFetchedEnd()) return InitRankItems();
+    _activity->TryToFetchLeaderboardInfo();
+}
+
+void TokenLeaderboardListView::InitRankItems() {
+    if (_isPlayingAppearAnim || !_activity->ActivityPlayerInfo()) return;
+    _scroll->GetNode().SetActive(true);
+    UpdateRankItems(false);
+    if (_change.hasBeenShown) return;
+    CreateSeparators(_rowCount);
+    HideWhatWillSlideIn();
+    OrderSelfAt(_change.DisplayedRank(_change.currentRank));
+    _isPlayingAppearAnim = true;
+    PlayViewAppearAnim();
+}
+
+void TokenLeaderboardListView::UpdateRankItems(bool withAnim) {
+    const ActivityPlayerInfoModel& snapshot = *_activity->ActivityPlayerInfo();
+    _change.currentRank = snapshot.rank;
+    _change.lastRank = RankBefore();
+    _self = nullptr;
+    _rowCount = static_cast<int>(snapshot.top_list.size());
+    for (int i = 0; i < _rowCount; ++i) FillRow(i, snapshot.top_list[i], withAnim);
+    for (size_t i = _rowCount; i < _rankItems.size(); ++i) _rankItems[i]->GetNode().SetActive(false);
+    _scroll->Content()->SetSize({kListWidth, _layout.ContentHeight(_rowCount)});
+    if (const auto safeArea = _scroll->GetNode().GetInParents<SetSafeAreaTool>()) safeArea->ApplySafeArea();
+    _scroll->SetVerticalPosition(ScrollPositionFor(_change.DisplayedRank(_change.currentRank)));
+}
+
+void TokenLeaderboardListView::FillRow(size_t index, const TopListModel& record, bool withAnim) {
+    if (index == _rankItems.size()) _rankItems.push_back(Instantiate<TokenLeaderboardRankItem>(_rankItem, _scroll->Content()));
+    const Ref<TokenLeaderboardRankItem> row = _rankItems[index];
+    row->GetNode().SetActive(true);
+    row->Init(record, _activity->GetRewardInfo(record.rank), _change, withAnim);
+    const Vec2 place{0, -_layout.RowCentre(row->Rank())};
+    if (withAnim) {
+        Tween::AnchorMoveTo(row, place, kRowMoveTime);
+    } else {
+        row->GetNode().SetPosition(place);
+    }
+    if (record.user_id != _activity->ActivityPlayerInfo()->user_id) return;
+    _self = row;
+    OnSelfFilled(record);
+}
+
+float TokenLeaderboardListView::ScrollPositionFor(int rank) const {
+    return _layout.ScrollPositionFor(rank, _rowCount, _scroll->Viewport()->Size().y);
+}
+
+void TokenLeaderboardListView::OrderSelfAt(int rank) {
+    if (_self) _self->GetNode().SetSiblingIndex(_layout.SiblingIndex(rank));
+}
+
+void TokenLeaderboardListView::CreateSeparators(int rowCount) {
+    if (_layout.HasUpTip()) {
+        _upTipInstance = CreateSeparator(_rankUpTip, _layout.UpTipCentre(), _layout.PromoteTop());
+        _upTipInstance->Init(1, _layout.PromoteTop());
+    }
+    if (_layout.HasDownTip()) {
+        _downTipInstance = CreateSeparator(_rankDownTip, _layout.DownTipCentre(), _layout.DemoteFrom() - 1 + _layout.HasUpTip());
+        _downTipInstance->Init(_layout.DemoteFrom(), rowCount);
+    }
+}
+
+Ref<TokenLeaderboardRankTipItem> TokenLeaderboardListView::CreateSeparator(const Asset<Template>& source, float centre, int siblingIndex) {
+    const Ref<Node> node = Instantiate(source, _scroll->Content());
+    node->SetSize({node->Size().x, TokenLeaderboardListLayout::ItemTipHeight});
+    node->SetPosition({0, -centre});
+    node->SetSiblingIndex(siblingIndex);
+    return node->Get<TokenLeaderboardRankTipItem>();
+}
+
+std::vector<Ref<TokenLeaderboardListItem>> TokenLeaderboardListView::ItemsInOrder() const {
+    std::vector<Ref<TokenLeaderboardListItem>> items;
+    for (int rank = 1; rank <= _rowCount; ++rank) {
+        if (_downTipInstance && rank == _layout.DemoteFrom()) items.push_back(_downTipInstance);
+        items.push_back(_rankItems[rank - 1]);
+        if (_upTipInstance && rank == _layout.PromoteTop()) items.push_back(_upTipInstance);
+    }
+    return items;
+}
+
+void TokenLeaderboardListView::HideWhatWillSlideIn() {
+    if (_change.IsClimb()) return;
+    const Rect viewport = _scroll->Viewport()->WorldRect();
+    for (const auto& item : ItemsInOrder()) {
+        if (item->GetNode().WorldRect().Overlaps(viewport)) item->Hide();
+    }
+}
+
+float TokenLeaderboardListView::QueueSlideIns() {
+    _appearAnim = Tween::Sequence(this);
+    int queued = 0;
+    for (const auto& item : ItemsInOrder()) {
+        if (item->IsHide()) _appearAnim.InsertCallback(queued++ * kSlideStagger, [item] { item->PlayAppearAnim(); });
+    }
+    return queued * kSlideStagger;
+}
+
+void TokenLeaderboardListView::FinishAppearing() {
+    _change.hasBeenShown = true;
+    _isPlayingAppearAnim = false;
+}
+
+void TokenLeaderboardListView::ShowResultIfEnded() {
+    if (IsClosed() || !_activity->IsTimeUp()) return;
+    // The server's clock may have ended the event since the list was filled, which settles nothing by itself.
+    _activity->TryToFetchLeaderboardInfo();
+    _isActivityEnded = true;
+    TokenLeaderboardClaimShowView::Show(_activity);
+}
+
+}  // namespace nuvora

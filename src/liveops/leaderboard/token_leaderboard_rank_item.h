@@ -1,0 +1,38 @@
+/// One row of a leaderboard. It has one content for others and one for the player, which can be picked up and dropped.
+#pragma once
+
+#include "liveops/leaderboard/token_leaderboard_list_item.h"
+#include "liveops/leaderboard/token_leaderboard_rank_item_content.h"
+
+namespace nuvora {
+
+class TokenLeaderboardRankItem final : public TokenLeaderboardListItem {
+public:
+    /// `withAnim` leaves a running pick-up or drop alone.
+    void Init(const TopListModel& info, const RankReward& rewards, const RankChange& change, bool withAnim);
+    /// As displayed, and as the leaderboard has it.
+    int Rank() const { return _rank; }
+    int ListRank() const { return _listRank; }
+    Vec2 StarTrans() const { return _self->StarPos(); }
+    void SetSelfDisplayedTokenScore(int score) { _self->SetDisplayedTokenScore(score); }
+
+    void PlayAppearAnim() override;
+    /// `onComplete` runs as soon as the row is in the air.
+    void PlaySelfPickAnim(bool isUp, Action onComplete);
+    void PlaySelfDownAnim(bool isPlayDownEffect, Action onComplete);
+
+private:
+    void ResetPose();
+
+    Ref<TokenLeaderboardRankItemContent> _normal;
+    Ref<Image> _selfAnimBg;
+    Ref<TokenLeaderboardRankItemContent> _self;
+    Ref<Node> _selfUpObj;
+    Ref<Node> _rankEffect;
+    int _rank = 0;
+    int _listRank = 0;
+
+    NV_COMPONENT(TokenLeaderboardRankItem, TokenLeaderboardListItem, _normal, _selfAnimBg, _self, _selfUpObj, _rankEffect)
+};
+
+}  // namespace nuvora
