@@ -27,6 +27,9 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/ui/view_utils.h"
 #include "liveops/framework/activity_controller.h"
+#include "liveops/leaderboard/token_leaderboard_activity.h"
+#include "liveops/leaderboard/token_leaderboard_finish_view.h"
+#include "liveops/leaderboard/token_leaderboard_preview.h"
 #include "platform/log.h"
 #include "services/analytics/behavior_tracker_util.h"
 #include "shell/guides/unlock_manager.h"
@@ -126,10 +129,13 @@ void GamePlayController::BuildBoard() {
 }
 
 void GamePlayController::CheckTokenLeaderboard() {
-    Data().SetLeaderboardTokenEnable(false);
-    // TODO: when the opened, unlocked TokenLeaderboardActivity is Ongoing, with group = its tier's level_token_group:
-    // SetLeaderboardTokenEnable(true); ResetLeaderboardTokenData(ShouldTokenDouble(), group * kScrewsPerStage,
-    // tier.enable_streak_multiplier, GetCurrentStageToken()); ReplaceScrewToLeaderboardToken(group).
+    const auto league = TokenLeaderboardActivity::Opened();
+    Data().SetLeaderboardTokenEnable(league && league->PlacesTokens());
+    if (!Data().HasLeaderboardToken()) return;
+    const TokenLeaderboardLeagueTierModel& tier = *league->CurrentLeagueTierModel();
+    Data().ResetLeaderboardTokenData(league->ShouldTokenDouble(), tier.TokensPerLevel(), tier.enable_streak_multiplier,
+                                     league->GetCurrentStageToken());
+    Data().ReplaceScrewToLeaderboardToken(tier.level_token_group);
 }
 
 void GamePlayController::CreateGameState() {
@@ -199,10 +205,15 @@ void GamePlayController::AdvancePlayer() {
 }
 
 bool GamePlayController::TryShowTokenLeaderboardOnComplete() {
-    // TODO: with the opened, unlocked TokenLeaderboardActivity: if joined, TokenLeaderboardFinishView::Show(activity,
-    // "game_success", next); else if TryToPopupPreview(), TokenLeaderboardPreview::Show(activity, next, next,
-    // "complete"); where next is ShowLevelCompleteView.
-    return false;
+    const auto league = TokenLeaderboardActivity::Opened();
+    if (!league || !(league->HasJoined() || league->TryToPopupPreview())) return false;
+    const Action next = WhileAlive(this, [this] { ShowLevelCompleteView(); });
+    if (league->HasJoined()) {
+        TokenLeaderboardFinishView::Show(league, "game_success", next);
+    } else {
+        TokenLeaderboardPreview::Show(league, next, next, "complete");
+    }
+    return true;
 }
 
 void GamePlayController::ShowLevelCompleteView() {

@@ -10,6 +10,7 @@
 #include "liveops/framework/activity_class.h"
 #include "liveops/framework/activity_http_util.h"
 #include "liveops/framework/service_time_controller.h"
+#include "liveops/leaderboard/token_leaderboard_activity.h"
 #include "platform/log.h"
 #include "services/startup/user_info_cache.h"
 
@@ -73,7 +74,7 @@ void ActivityController::OnLevelFailed() { ForEachOpened(&ActivityBase::OnLevelF
 void ActivityController::OnBackToHome() { ForEachOpened(&ActivityBase::OnBackToHome); }
 
 void ActivityController::OnPassLevel() {
-    // TODO: TokenLeaderboardActivity::OnLevelPassed();
+    TokenLeaderboardActivity::OnLevelPassed();
     CheckActivity();
     ForEachOpened(&ActivityBase::OnPassLevel);
 }
@@ -137,8 +138,8 @@ bool ActivityController::IsForcedToClose(const SingleActivityConfig& config, Typ
     return config.force_close && activity && activity->ActivityId() == config.activity_id;
 }
 
-bool ActivityController::MeetsOpeningConditions(const SingleActivityConfig& config, TypeOfActivity /*type*/) const {
-    // TODO: if (type == TypeOfActivity::TokenLeaderboard && !TokenLeaderboardActivity::CanStartNewPeriod()) return false;
+bool ActivityController::MeetsOpeningConditions(const SingleActivityConfig& config, TypeOfActivity type) const {
+    if (type == TypeOfActivity::TokenLeaderboard && !TokenLeaderboardActivity::CanStartNewPeriod()) return false;
     const int level = PlayerDataController::Instance().CurrentLevel();
     if (level >= config.level_limit) return true;
     // The home screen shows one locked preview at a time.

@@ -70,6 +70,8 @@ void TokenLeaderboardFinishView::InitRankItems() {
 
 int TokenLeaderboardFinishView::RankBefore() const { return _activity->LastRank(); }
 
+void TokenLeaderboardFinishView::OnSelfFilled(const TopListModel& record) { _selfScore = record.score; }
+
 int TokenLeaderboardFinishView::StripStartStage() const {
     const int applied = _activity->PreStage();
     return std::max(1, applied < _activity->Stage() ? applied - 1 : applied);

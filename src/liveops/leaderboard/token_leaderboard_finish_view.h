@@ -23,7 +23,7 @@ private:
     void PlayAppearAnim() override;
     void InitRankItems() override;
     int RankBefore() const override;
-    void OnSelfFilled(const TopListModel& record) override { _selfScore = record.score; }
+    void OnSelfFilled(const TopListModel& record) override;
     void PlayViewAppearAnim() override;
 
     bool HasStrip() const { return _tokenContainer->Active(); }

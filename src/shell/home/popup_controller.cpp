@@ -13,6 +13,8 @@
 #include "foundation/core/event_util.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/ui/view_utils.h"
+#include "liveops/leaderboard/token_leaderboard_activity.h"
+#include "liveops/leaderboard/token_leaderboard_preview.h"
 #include "shell/guides/unlock_manager.h"
 #include "shell/home/home_view.h"
 #include "shell/mail/mail_controller.h"
@@ -53,6 +55,18 @@ bool TryToPopupPreview(TypeOfActivity type) {
     return activity && activity->TryToPopupPreview();
 }
 
+bool TryToShowLeaguePreview() {
+    const auto league = TokenLeaderboardActivity::Opened();
+    if (!league || !league->TryToPopupPreview()) return false;
+    TokenLeaderboardPreview::ShowAtHome(league, "auto");
+    return true;
+}
+
+bool TryToShowLeagueEnd() {
+    const auto league = TokenLeaderboardActivity::Opened();
+    return league && league->TryToPopupEndView();
+}
+
 bool TryToShowAtHome(TypeOfPopup type) {
     switch (type) {
         case TypeOfPopup::PinataView:
@@ -67,12 +81,10 @@ bool TryToShowAtHome(TypeOfPopup type) {
             return TryToPopupPreview(TypeOfActivity::WinStreak);
 
         case TypeOfPopup::TokenLeaderboardPreview:
-            // TODO: if TryToPopupPreview() of the opened TokenLeaderboardActivity, TokenLeaderboardPreview::Show(it,
-            // "auto", then TrueStartGame("token_leaderboard") if it is Ongoing) and true.
-            return false;
+            return TryToShowLeaguePreview();
 
         case TypeOfPopup::TokenLeaderboardEndView:
-            return false;  // TODO: TryToPopupEndView() of the opened TokenLeaderboardActivity.
+            return TryToShowLeagueEnd();
 
         default:
             return false;
