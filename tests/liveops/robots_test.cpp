@@ -2,7 +2,6 @@
 
 #include "league_test.h"
 #include "liveops/leaderboard/robot.h"
-#include "platform/time.h"
 
 namespace nuvora {
 namespace {
@@ -84,12 +83,11 @@ TEST(RobotStrategyTest, AStepIsALevelsTokensOrAShareOfTheGap) {
 }
 
 TEST_F(RobotsTest, MovesByItsTimerAndCatchesUpFromTheSaveUntilItsEnd) {
-    Start(Walker(600), 50'000);
-    Time::Skip(601);
-    RunFrames(2);
+    Start(Walker(6), 500);
+    RunSeconds(6.1);
     EXPECT_EQ(robot.Data().score, 1);
 
-    WallClock::Advance(36'000);
+    WallClock::Advance(360);
     Robot loaded;
     ASSERT_TRUE(loaded.InitFromLocal(kKind, "TokenLeaderboard_Ada_1"));
     EXPECT_EQ(loaded.Data().score, 1 + 59);
