@@ -17,6 +17,7 @@
 #include "foundation/core/user_group_controller.h"
 #include "liveops/framework/activity_base.h"
 #include "liveops/framework/activity_controller.h"
+#include "liveops/leaderboard/token_leaderboard_activity.h"
 #include "platform/preferences.h"
 #include "services/startup/sdk_helper.h"
 #include "services/startup/user_info_cache.h"
@@ -156,8 +157,13 @@ void DebuggerCustom::AddPurseCheats() {
 
 void DebuggerCustom::AddActivityCheats() {
     AddRow<DebuggerCustomItem>(_item, "Add Activity Score", NamesOf<TypeOfActivity>(), AddActivityScore);
-    AddNumber("Robot Run Seconds:", {}, [](int) {});  // TODO
-    AddNumber("Change Rank Stage:", {}, [](int) {});  // TODO
+    AddNumber("Robot Run Seconds:", {}, [](int seconds) {
+        if (const auto league = TokenLeaderboardActivity::Opened())
+            league->Robots().DebugRunSeconds(static_cast<float>(seconds));
+    });
+    AddNumber("Change Rank Stage:", {}, [](int tier) {
+        if (const auto league = TokenLeaderboardActivity::Opened()) league->DebugSwitchStage(tier);
+    });
     AddNumber("Streak progress", {}, AddStreakProgress);
     AddButton("Clear streak", [] { ChangeStreak(&ActivityBase::OnLevelFailed); });
     AddButton("Clear streak data", [] { ChangeStreak(&ActivityBase::ClearLastData); });

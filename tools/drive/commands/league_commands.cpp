@@ -1,6 +1,5 @@
 // The token leaderboard.
 
-#include "board/data/game_data_controller.h"
 #include "drive/command.h"
 #include "foundation/core/save_data_helper.h"
 #include "liveops/leaderboard/token_leaderboard_activity.h"
@@ -40,7 +39,6 @@ const Probe kProbes[] = {
     {"league-rank", [] { return League().CurrentRank(); }},
     {"league-multiplier", [] { return League().GetCurrentStageToken(); }},
     {"robot-tokens", RobotTokens},
-    {"level-tokens", [] { return GameDataController::Instance().CollectedLeaderboardTokenCount(); }},
 };
 
 }  // namespace
