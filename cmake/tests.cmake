@@ -19,6 +19,19 @@ foreach(area ${test_areas})
                        PROPERTIES TIMEOUT 300)
 endforeach()
 
+# The tests of what runs on several threads, once more and without the game: all that ThreadSanitizer has to build.
+if(NUVORA_SANITIZE STREQUAL "thread")
+  file(GLOB sources CONFIGURE_DEPENDS src/ads/config/*.cpp src/ads/facade/*.cpp src/ads/pool/*.cpp src/standins/server/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_executable(thread_tests ${sources} src/standins/ads/mediation_stand_in.cpp tests/support/engine_test.cpp
+    tests/ads/ad_engine_test.cpp tests/ads/config_test.cpp tests/ads/pool_test.cpp tests/platform/http_test.cpp)
+  target_include_directories(thread_tests PRIVATE tests)
+  target_compile_definitions(thread_tests PRIVATE NUVORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_link_libraries(thread_tests PRIVATE engine GTest::gmock GTest::gtest_main PkgConfig::SERVER)
+  target_precompile_headers(thread_tests REUSE_FROM precompiled)
+  gtest_discover_tests(thread_tests TEST_PREFIX threads. DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
+endif()
+
 # Scripts that play the real game. The gallery's run here too, without drawing, so that they can't rot.
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS tests/play/*.play tools/gallery/*.play)
 foreach(script ${scripts})

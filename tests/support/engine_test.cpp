@@ -1,8 +1,6 @@
 #include "support/engine_test.h"
 
-#include "app/application.h"
 #include "base/strings.h"
-#include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/scene/template.h"
 #include "platform/log.h"
@@ -47,12 +45,6 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds
 
 Ref<Node> EngineTest::Build(std::string_view text, const Ref<Node>& parent) {
     return Template::Parse(text, "test")->Instantiate(parent);
-}
-
-void EngineTest::MountContent(bool openBundles) {
-    ASSERT_TRUE(Assets::Mount(Application::ContentFolder())) << "build the target \"content\" first";
-    if (!openBundles) return;
-    for (const char* name : {"configs", "levels", "gameeditor", "game"}) Bundle::Open(Assets::Folder() / name);
 }
 
 std::filesystem::path EngineTest::SourceDir() { return NUVORA_SOURCE_DIR; }
