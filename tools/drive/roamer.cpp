@@ -53,17 +53,17 @@ auto Roamer::OneOf(const List& list) {
 }
 
 void Roamer::Play() {
-    constexpr Move kMoves[] = {{50, &Roamer::TapControl}, {8, &Roamer::TapTwice}, {10, &Roamer::TapAnywhere},
-                               {6, &Roamer::Drag},        {2, &Roamer::Type},     {4, &Roamer::Idle},
-                               {30, &Roamer::PlayBoard}};
-    MakeOneOf(kMoves);
+    constexpr Move kMoves[] = {{50, &Roamer::TapControl},  {8, &Roamer::TapTwice}, {10, &Roamer::TapAnywhere},
+                               {6, &Roamer::Drag},         {2, &Roamer::Type},     {4, &Roamer::Idle},
+                               {12, &Roamer::HeadForLevel}};
+    !Chance(3) && !ReachableScrews().empty() ? PlayBoard() : MakeOneOf(kMoves);
     // Mostly too soon for an animation to have ended, which is where views step on each other.
     _session.Step(_dice.Next(Chance(3) ? 45 : 8));
 }
 
 void Roamer::PlayOrDisturb() {
-    constexpr Move kMoves[] = {{180, &Roamer::Play},   {5, &Roamer::LoseFocus},   {2, &Roamer::Resize},
-                               {2, &Roamer::JumpClock}, {3, &Roamer::UpsetAds},    {1, &Roamer::UpsetServer},
+    constexpr Move kMoves[] = {{180, &Roamer::Play},       {5, &Roamer::LoseFocus}, {2, &Roamer::Resize},
+                               {2, &Roamer::JumpClock},    {3, &Roamer::UpsetAds},  {1, &Roamer::UpsetServer},
                                {1, &Roamer::UpsetNetwork}, {1, &Roamer::UpsetStore}};
     MakeOneOf(kMoves);
 }
@@ -71,12 +71,12 @@ void Roamer::PlayOrDisturb() {
 bool Roamer::FindLevel() {
     for (const double end = Time::Real() + kLongestSearch; Time::Real() < end; _session.Wait(0.6)) {
         const size_t screws = ReachableScrews().empty() ? 0 : Driver().GetFirstGuideScrewItems().size();
-        if (TapScrew(true) && _session.WaitUntil([&] { return Driver().GetFirstGuideScrewItems().size() < screws; }, 2)) {
+        if (TapScrew(true) &&
+            _session.WaitUntil([&] { return Driver().GetFirstGuideScrewItems().size() < screws; }, 2)) {
             return true;
         }
         if (screws > 0 && !Chance(4)) continue;
-        const auto play = Sight::TapPoint("PlayBtn");
-        play ? _session.Tap(*play) : Chance(6) ? TapAnywhere() : TapControl();
+        Chance(6) ? TapAnywhere() : HeadForLevel();
     }
     return false;
 }
@@ -98,6 +98,11 @@ void Roamer::TapControl() {
     ++_taps[chosen->Path()];
     _visited.insert(Sight::ViewOf(*chosen));
     _session.Tap(*Sight::TapPoint(*chosen));
+}
+
+void Roamer::HeadForLevel() {
+    const auto play = Sight::TapPoint("PlayBtn");
+    play ? _session.Tap(*play) : TapControl();
 }
 
 void Roamer::TapTwice() {
@@ -127,16 +132,18 @@ void Roamer::Type() {
 void Roamer::Idle() { _session.Wait(_dice.NextDouble() * 3); }
 
 void Roamer::PlayBoard() {
-    const bool carefully = !Chance(3);
+    const bool carefully = !Chance(4);
     for (int taps = _dice.Next(1, 12); taps > 0 && TapScrew(carefully); --taps) _session.Step(_dice.Next(12));
     // Random play hardly ever wins a large level, and much of the game lies behind a win.
-    if (Chance(3) && !ReachableScrews().empty() && Sight::TapPoint("BtnPause")) Driver().Debug_CompleteGame();
+    if (carefully && Chance(3) && !ReachableScrews().empty() && Sight::TapPoint("BtnPause"))
+        Driver().Debug_CompleteGame();
 }
 
 bool Roamer::TapScrew(bool fitting) {
     std::vector<Ref<ScrewItem>> screws = ReachableScrews();
     if (screws.empty()) return false;
-    if (fitting && std::ranges::any_of(screws, Fits)) std::erase_if(screws, std::not_fn(Fits));
+    const auto unwanted = [&](const Ref<ScrewItem>& screw) { return Fits(screw) != fitting; };
+    if (!std::ranges::all_of(screws, unwanted)) std::erase_if(screws, unwanted);
     _session.Tap(PlaceOf(OneOf(screws)));
     return true;
 }

@@ -41,13 +41,14 @@ private:
     Vec2 Anywhere();
 
     void TapControl();
+    void HeadForLevel();
     void TapTwice();
     void TapAnywhere();
     void Drag();
     void Type();
     void Idle();
     void PlayBoard();
-    /// False when the board is not there to be tapped.
+    /// Prefers a screw that fits a box, or one that doesn't. False when the board is not there to be tapped.
     bool TapScrew(bool fitting);
 
     void LoseFocus();

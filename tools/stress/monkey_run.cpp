@@ -17,6 +17,8 @@ constexpr const char* kPlayers[] = {
     "level=12 coins=300",
     "level=17 coins=5000 interstitials=20",
     "level=25 coins=20000 holes=9 hammers=9 magnets=9",
+    "level=28 coins=0",
+    "level=198 coins=3000",
     "level=60 coins=900 hammers=3",
 };
 constexpr const char* kAbsences[] = {"seconds=5", "minutes=40", "hours=9", "days=1", "days=3", "days=9", "hours=-30"};

@@ -282,7 +282,8 @@ void GamePlayController::BackToHome(const std::string& from) {
     UIManager::Instance().CloseUIWithoutLayer("UI/Popup/TipView");
     EndAttempt();
     _gameState->UpdateGameStatus(GameStatus::None);
-    DestroyNodeOf(std::exchange(_gameWorld, {}));
+    // At once, or the board's timers could still fire later in this frame and look for their world in vain.
+    if (const Ref<GameWorld> world = std::exchange(_gameWorld, {})) DestroyNow(&world->GetNode());
     ActivityController::Instance().OnBackToHome();
     UIManager::Instance().BackToHome(from);
 }
