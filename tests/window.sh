@@ -1,30 +1,72 @@
 #!/usr/bin/env bash
-# Starts the given program in a real window, lets it load, and closes it. Needs a display.
+# Starts the given program in a real window, works a popup with the real mouse, and closes it. Then checks how it
+# refuses what it cannot run with. Needs a display.
 set -euo pipefail
 program=$1
 data=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
+export SDL_AUDIODRIVER=dummy
 
-# refuses WHAT COMMAND...: the command must fail with exactly one line.
-refuses() {
-  local what=$1 output
-  shift
-  if output=$("$@" 2>&1) || [[ -z $output || $output == *$'\n'* ]]; then
-    echo "FAILED: $what should be refused in one line, but gave: $output"
-    exit 1
-  fi
+fail() {
+  echo "FAILED: $1"
+  exit 1
 }
 
-SDL_AUDIODRIVER=dummy "$program" --data-dir "$data/game" --size 450x800 >"$data/output" 2>&1 &
-game=$!
-timeout 60 xdotool search --sync --name '^Nuvora$' >/dev/null
-sleep 5
+# refuses WHAT COMMAND...: the command must end by itself, with a failure and exactly one line.
+refuses() {
+  local what=$1 output status=0
+  shift
+  output=$(timeout 30 "$@" 2>&1) || status=$?
+  [[ $status == 1 && $output == "nuvora: "* && $output != *$'\n'* ]] ||
+    fail "$what should be refused in one line, but gave status $status and: $output"
+}
 
+logged() { grep -cF "$1" "$data/game/nuvora.log" || true; }
+
+# click_until X Y TEXT: clicks that point, in canvas units from the centre, until the log has one more line with the text.
+click_until() {
+  local before
+  before=$(logged "$3")
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  for _ in {1..90}; do
+    xdotool mousemove --window "$window" $((WIDTH / 2 + $1 * HEIGHT / 1920)) $((HEIGHT / 2 - $2 * HEIGHT / 1920)) click 1
+    sleep 1
+    (($(logged "$3") > before)) && return
+  done
+  cat "$data/output"
+  fail "no click at $1,$2 led to \"$3\""
+}
+
+open_and_close_settings() {
+  click_until 444 870 "HomeSettingsView[]View Did Appear"
+  click_until 416 536 "HomeSettingsView[]View Will Close"
+}
+
+# A new player starts at home and not in the tutorial, over a preferences file that is rubbish.
+mkdir -p "$data/game/server"
+echo '{"misc_config": {"back_home_level": 0}}' >"$data/game/server/remote_config.json"
+echo "This is long enough to be taken for the start of a database." >"$data/game/preferences.db"
+
+"$program" --data-dir "$data/game" --size 450x800 >"$data/output" 2>&1 &
+game=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Nuvora$')
+open_and_close_settings
+xdotool windowsize --sync "$window" 360 640
+open_and_close_settings
+grep -q "long enough" "$data/game/preferences.db.damaged" || fail "the damaged preferences were not kept"
 refuses "a second copy" "$program" --data-dir "$data/game"
+kill -TERM $game
+wait $game || fail "the game did not close cleanly: $(cat "$data/output")"
+! grep -E '\[(error|critical)\]' "$data/output" || fail "the game logged errors"
+
 refuses "an unknown option" "$program" --fly
 refuses "an unwritable data folder" "$program" --data-dir /proc/nuvora
-refuses "a missing display" env -u DISPLAY -u WAYLAND_DISPLAY "$program" --data-dir "$data/other"
-
-kill -TERM $game
-wait $game || { cat "$data/output"; echo "FAILED: the game did not close cleanly"; exit 1; }
-echo "The game opened its window, ran and closed."
+refuses "a missing display" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$program" --data-dir "$data/other"
+refuses "an old OpenGL" env MESA_GLES_VERSION_OVERRIDE=2.0 "$program" --data-dir "$data/other"
+mkdir "$data/copy"
+cp "$program" "$data/copy/nuvora"
+refuses "missing content" "$data/copy/nuvora" --data-dir "$data/other"
+cp -r "$(dirname "$program")/content" "$data/copy"
+rm "$data/copy/content/levels"
+refuses "incomplete content" "$data/copy/nuvora" --data-dir "$data/other"
+echo "The game opened its window, answered the mouse and closed."

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "platform/data_folder.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/screen.h"
@@ -16,6 +17,17 @@ namespace nuvora {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Without any one of these the game would start and then stand still.
+constexpr const char* kContentFiles[] = {"resources", "settings.json", "manifest", "game", "configs", "levels"};
+
+void MountContent(const fs::path& folder) {
+    for (const char* name : kContentFiles) {
+        if (Files::Exists(folder / name)) continue;
+        throw std::runtime_error("The game's content is missing: there is no " + (folder / name).string());
+    }
+    if (!Assets::Mount(folder)) throw std::runtime_error("The game's content in " + folder.string() + " is damaged.");
+}
 
 void LoadSettings(const LaunchOptions& options) {
     Settings::Load(Assets::Folder() / "settings.json");
@@ -34,9 +46,7 @@ fs::path Application::ContentFolder() {
 }
 
 Application::Application(const LaunchOptions& options) {
-    if (!Assets::Mount(ContentFolder())) {
-        throw std::runtime_error("The game's content is missing from " + ContentFolder().string() + ".");
-    }
+    MountContent(ContentFolder());
     DataFolder::Open(options.dataDir.empty() ? DataFolder::Default() : options.dataDir);
     Log::OpenFile(DataFolder::Path() / "nuvora.log");
     LoadSettings(options);

@@ -3,6 +3,7 @@
 #include "base/event.h"
 #include "engine/scene/register.h"
 #include "engine/scene/routine.h"
+#include "engine/tween/tween.h"
 #include "support/engine_test.h"
 
 namespace nuvora {
@@ -19,7 +20,18 @@ public:
         }
     }
     void Hear() { Note("hear"); }
+    void Vanish() {
+        DestroyNow(&GetNode());
+        Note("gone");
+    }
+    Routine VanishAndGoOn() {
+        co_await Pause();
+        Vanish();
+        co_await Pause();
+        Note("late");
+    }
 
+    Event<> Poked;
     OptionalRef<Node> _friendNode;
     std::vector<Ref<Witness>> _others;
     float _speed = 1;
@@ -68,6 +80,30 @@ TEST_F(SceneTest, RoutinesAndListenersEndWithTheirOwner) {
     event.Raise(1);
     RunSeconds(1);
     EXPECT_EQ(trace, "tick tick w.disable w.destroy ");
+}
+
+TEST_F(SceneTest, ANodeMayBeDestroyedFromWithinItsOwnCallbacks) {
+    const std::function<void(const Ref<Witness>&)> ways[] = {
+        [](const Ref<Witness>& w) { StartRoutine(w, w->VanishAndGoOn()); },
+        [](const Ref<Witness>& w) {
+            Tween::Value(w, 0.f, 1.f, 0.1f, [self = w.Get()](float) { self->Vanish(); }).OnComplete(w, [] {
+                trace += "late ";
+            });
+        },
+        [](const Ref<Witness>& w) {
+            w->Poked.Add(w, &Witness::Vanish);
+            w->Poked.Add(w, &Witness::Hear);
+            w->Poked.Raise();
+        },
+    };
+    for (const auto& begin : ways) {
+        const Ref<Witness> witness = Node::Create("w")->Add<Witness>();
+        RunFrames();
+        trace.clear();
+        begin(witness);
+        RunSeconds(0.5);
+        EXPECT_EQ(trace, "w.disable w.destroy w.gone ");
+    }
 }
 
 TEST_F(SceneTest, AnExceptionIsLoggedAndTheFrameGoesOn) {

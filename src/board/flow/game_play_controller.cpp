@@ -48,6 +48,10 @@ BehaviorTrackerUtil& Tracker() { return BehaviorTrackerUtil::Instance(); }
 
 int TimeLimit() { return Data().CurrentLevel() ? Data().CurrentLevel()->time_limit : 0; }
 
+void AdoptDownloadedLevels() {
+    if (ResourceManager::Instance().CheckInGameDownloadAllComplete()) Data().InitFromLocalBundle();
+}
+
 void ShowResultPopup(const char* path, const char* page) {
     ViewUtils::ClearPopupView();
     const Ref<Node> view = UIManager::Instance().OpenUI(path);
@@ -81,12 +85,13 @@ void GamePlayController::PlaySpecificLevel(int levelIndex) {
 }
 
 void GamePlayController::StartPlayersLevel(const std::string& from) {
+    AdoptDownloadedLevels();  // before the level's file is read
     Data().InitLevelData();
     StartGame(from);
 }
 
 void GamePlayController::StartGame(const std::string& from) {
-    if (ResourceManager::Instance().CheckInGameDownloadAllComplete()) Data().InitFromLocalBundle();
+    AdoptDownloadedLevels();
     if (!AcceptLevel()) {
         BackToHome(from);
         return UIManager::Instance().ShowTipDialog("This level could not be loaded");

@@ -14,6 +14,8 @@ std::optional<AssetBundleManagerSetting> AssetBundleManagerSetting::Load() {
     return setting;
 }
 
+bool AssetBundleManagerSetting::IsValid() const { return !IsBlank(AssetPath) && !IsBlank(LocalBuildBundlePath); }
+
 std::optional<std::string> AssetBundleManagerSetting::TryGetBundleExtension() const {
     const std::string_view text = Trim(BundleExtension);
     const size_t first = text.find_first_not_of('.');

@@ -219,7 +219,11 @@ void ResourceManager::DownloadFile(const fs::path& downloadPath, const std::stri
 }
 
 void ResourceManager::CheckLaunchDownloadAllComplete() {
-    if (_changes[Timing::OnLaunch].empty() || ApplyAll(Timing::OnLaunch)) _completeLaunchResources = true;
+    if (!_changes[Timing::OnLaunch].empty()) {
+        if (!ApplyAll(Timing::OnLaunch)) return;
+        _updatedAtLaunch = true;
+    }
+    _completeLaunchResources = true;
 }
 
 bool ResourceManager::CheckInGameDownloadAllComplete() {

@@ -32,6 +32,8 @@ public:
     void FetchRemoteVersionInfo(const std::string& remoteVersionListDownLoadPath);
     /// True once every launch-time bundle is in use or given up.
     bool CompleteLaunchResources() const { return _completeLaunchResources; }
+    /// Whether this launch has switched a bundle, so that what was read before it settled is out of date.
+    bool UpdatedAtLaunch() const { return _updatedAtLaunch; }
     void ProcessVerifyFailure() { CheckLaunchDownloadAllComplete(); }
 
     void DownloadInGameBundles() { DownloadPending(AssetBundleDownloadTiming::InGame); }
@@ -104,6 +106,7 @@ private:
     /// Until `Init`, every bundle is read from the built-in set.
     bool isFastMode = true;
     bool _completeLaunchResources = false;
+    bool _updatedAtLaunch = false;
     std::filesystem::path _remoteRWBundlePath;
     std::string _remoteBundleDownLoadUrl;
     Records _localBundleRecords;

@@ -47,7 +47,8 @@ Ref<Node> ViewUtils::ShowPopUpView(std::string_view viewName, bool hidePreviousV
 }
 
 Ref<Node> ViewUtils::ShowTopView(std::string_view viewName) {
-    return Show(viewName, {.orderLayer = kTop, .hidePreviousView = false});
+    return WindowManagerV2::ShowView(
+        GetViewAsset(viewName), {.orderLayer = kTop, .hidePreviousView = false, .name = std::string(NameOf(viewName))});
 }
 
 void ViewUtils::CloseView(const Ref<Node>& view, int layer) { WindowManagerV2::CloseView(view, layer); }

@@ -26,6 +26,12 @@ constexpr Vec2 kBarSize{821, 98};
 /// How far the cursor trails the end of the fill.
 constexpr float kCursorLag = 20;
 
+/// The loading screen needs the texts and the level list before it knows whether the server has newer ones.
+void RereadUpdatedContent() {
+    LocalizationController::Instance().Init(std::make_unique<BundleLocalizationContentProvider>());
+    GameDataController::Instance().InitFromLocalBundle();
+}
+
 }  // namespace
 
 NV_REGISTER(ScrewLaunchView)
@@ -68,6 +74,7 @@ void ScrewLaunchView::UpdateProgress() {
 }
 
 void ScrewLaunchView::EnterHomeView() {
+    if (ResourceManager::Instance().UpdatedAtLaunch()) RereadUpdatedContent();
     ResourceManager::Instance().DownloadInGameBundles();
     PlayerDataController::Instance().OnLaunch();
     _isReadyHome = true;

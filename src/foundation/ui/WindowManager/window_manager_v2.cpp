@@ -38,10 +38,16 @@ struct Switchable {
     std::optional<Parts> WindowViewInfo::*ignored;
     Parts (WindowViewController::*ignoredByRequest)() const;
 
+    Parts SwitchedOff(const Node& view) const {
+        Parts parts = view.GetAllInChildren<Part>();
+        std::erase_if(parts, [this](const Ref<Part>& part) { return (*part.*isOn)(); });
+        return parts;
+    }
+
     void FixIgnored(const WindowViewPtr& record) const {
         if (!record || *record.*ignored) return;
         Parts& parts = (*record.*ignored).emplace((ViewStacks::ControllerOf(*record).*ignoredByRequest)());
-        std::ranges::remove_copy_if(record->View->GetAllInChildren<Part>(), std::back_inserter(parts), isOn);
+        std::ranges::copy(SwitchedOff(*record->View), std::back_inserter(parts));
         if (parts.empty() || !AppInfo::IsDebugBuild()) return;
         std::vector<std::string> names;
         for (const Ref<Part>& part : parts) names.push_back(part->GetNode().Name());
@@ -201,6 +207,14 @@ void WindowManagerV2::ConfigViewIgnoredCanvases(const Ref<Canvas>& view) {
 
 void WindowManagerV2::ConfigViewIgnoredParticleSystems(const Ref<Canvas>& view) {
     kParticleSystems.FixIgnored(GetViewInfoByRootCanvas(view));
+}
+
+std::vector<Ref<Canvas>> WindowManagerV2::GetDisabledCanvases(const Ref<Node>& view) {
+    return kCanvases.SwitchedOff(*view);
+}
+
+std::vector<Ref<ParticleEmitter>> WindowManagerV2::GetDisabledParticleSystems(const Ref<Node>& view) {
+    return kParticleSystems.SwitchedOff(*view);
 }
 
 void WindowManagerV2::SetAllCanvasEnable(bool enable, const Ref<Canvas>& view) {

@@ -34,6 +34,7 @@ public:
     static void SetDesignResolution(Vec2 resolution) { _designResolution = resolution; }
     static void SetUIScaleMode(ScaleMode mode) { _defaultScaleMode = mode; }
 
+    static Ref<Camera> MainCamera() { return Camera::Main(); }
     static ViewStacks& Stacks();
     static const std::map<int, Ref<Node>>& Windows() { return Stacks().windows; }
     /// Makes the window if the layer has none.
@@ -71,6 +72,9 @@ public:
     static void SetAllCanvasEnable(bool enable, const Ref<Canvas>& view);
     static void SetAllParticleRenderable(bool renderable, const Ref<Canvas>& view);
     static WindowViewPtr GetViewInfoByRootCanvas(const Ref<Canvas>& rootCanvas);
+    /// What is switched off in the view, on inactive nodes too.
+    static std::vector<Ref<Canvas>> GetDisabledCanvases(const Ref<Node>& view);
+    static std::vector<Ref<ParticleEmitter>> GetDisabledParticleSystems(const Ref<Node>& view);
 
     /// Lifts `current` until its lowest part sorts above the highest of `last`.
     static void ConfigViewLayer(const Ref<Canvas>& current, const Ref<Canvas>& last);
