@@ -56,7 +56,8 @@ void ChangeStreak(const std::function<void(ActivityBase&)>& change) {
     Debugger::CloseView();
 }
 
-void AddStreakProgress(int count) {
+void AddStreakProgress(const std::string& text) {
+    const int count = ParseInt(text).value_or(0);
     if (count <= 0) return Debugger::CloseView();
     ChangeStreak([count](ActivityBase& streak) {
         streak.AddGotGoal(count, "debugger");
@@ -164,7 +165,7 @@ void DebuggerCustom::AddActivityCheats() {
     AddNumber("Change Rank Stage:", {}, [](int tier) {
         if (const auto league = TokenLeaderboardActivity::Opened()) league->DebugSwitchStage(tier);
     });
-    AddNumber("Streak progress", {}, AddStreakProgress);
+    AddInput("Streak progress", AddStreakProgress);
     AddButton("Clear streak", [] { ChangeStreak(&ActivityBase::OnLevelFailed); });
     AddButton("Clear streak data", [] { ChangeStreak(&ActivityBase::ClearLastData); });
 }

@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/canvas_group.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/register.h"
 #include "engine/scene/template.h"
 #include "engine/ui/grid_layout.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kRewardsPerRow = 5;
 constexpr Vec2 kMargins{120, 90};
-constexpr float kWorldPerUnit = 0.01f;
 /// The bubble is placed as if it were this much larger.
 constexpr float kBerth = 1.1f;
 constexpr float kVerticalGap = 0.6f;
@@ -68,7 +68,7 @@ void ActivityRewardTipView::FitBubble() {
 }
 
 void ActivityRewardTipView::PlaceVertically() {
-    const Vec2 size = m_RtfBg->Size() * kWorldPerUnit;
+    const Vec2 size = m_RtfBg->Size() / kPixelsPerUnit;
     const bool isBelow = _model.pos.y >= _model.verticalDivision;
     const Vec2 away(_model.pos.x < 0 ? 1 : -1, isBelow ? -1 : 1);
     const Vec2 centre = _model.pos + away * Vec2(size.x * kBerth / 8, size.y * kBerth / 2 + kVerticalGap);
@@ -81,7 +81,7 @@ void ActivityRewardTipView::PlaceVertically() {
 
 void ActivityRewardTipView::PlaceHorizontally() {
     const bool isLeft = _model.pos.x >= 0;
-    const float distance = m_RtfBg->Size().x * kWorldPerUnit / 2 + kHorizontalGap;
+    const float distance = m_RtfBg->Size().x / kPixelsPerUnit / 2 + kHorizontalGap;
     m_RtfBg->SetWorldPosition(_model.pos + Vec2(isLeft ? -distance : distance, 0));
     (isLeft ? m_RtfBgArrowRight : m_RtfBgArrowLeft)->SetActive(true);
 }

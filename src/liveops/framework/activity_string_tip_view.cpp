@@ -5,6 +5,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/canvas_group.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/register.h"
 #include "engine/text/text.h"
 #include "engine/ui/layout.h"
@@ -14,7 +15,6 @@
 namespace nuvora {
 namespace {
 
-constexpr float kWorldPerUnit = 0.01f;
 constexpr float kGap = 0.55f;
 constexpr float kArrowShift = 50;
 constexpr float kDownArrowY = 7.6f;
@@ -47,7 +47,7 @@ void ActivityStringTipView::Place() {
     const float height = _contentRtf->Size().y;
     _containerRtf->SetSize({_containerRtf->Size().x, height});
     _containerRtf->SetPivot({isRight ? 0.75f : 0.25f, -0.1f});
-    _containerRtf->SetWorldPosition(_model.pos + Vec2(0, isBelow ? -height * kWorldPerUnit - kGap : kGap));
+    _containerRtf->SetWorldPosition(_model.pos + Vec2(0, isBelow ? -height / kPixelsPerUnit - kGap : kGap));
 
     const Ref<Node>& arrow = isBelow ? _arrowUp : _arrowDown;
     arrow->SetActive(true);

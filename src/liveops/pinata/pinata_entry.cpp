@@ -48,9 +48,15 @@ void PinataEntry::OnInit() {
     Timer::DelayFrameAction(this, 1, [this] { TryAutoShowFirstTip(); });
 }
 
-void PinataEntry::OnEnable() { UpdateProgress(); }
+void PinataEntry::OnEnable() {
+    UpdateProgress();
+    _entryEgg->SetEggActive(true);
+}
 
-void PinataEntry::OnDisable() { _pinataTip->Hide(/*immediately=*/true); }
+void PinataEntry::OnDisable() {
+    _pinataTip->Hide(/*immediately=*/true);
+    _entryEgg->SetEggActive(false);
+}
 
 void PinataEntry::OnStatesChanged(bool isFirst) {
     ActivityEntryWithPreview::OnStatesChanged(isFirst);

@@ -25,6 +25,8 @@ void PinataEntryEgg::SetEgg(int eggIndex) {
     _eggImage->GetNode().SetScale(eggIndex == kPinataEggCount ? kLastEggScale : 1);
 }
 
+void PinataEntryEgg::SetEggActive(bool active) { GetNode().SetActive(active); }
+
 const Node& PinataEntryEgg::ClickRect() const { return _EggBtn->GetNode(); }
 
 }  // namespace nuvora

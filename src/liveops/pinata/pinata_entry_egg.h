@@ -14,6 +14,7 @@ public:
 
     /// Past the last task the last egg stays.
     void SetEgg(int eggIndex);
+    void SetEggActive(bool active);
     const Node& ClickRect() const;
 
 private:
