@@ -4,7 +4,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "shell/rewards/reward_helper.h"
 #include "shell/rewards/reward_item.h"
-#include "shell/rewards/show_rewards_view.h"
+#include "shell/rewards/reward_tiles.h"
 #include "support/engine_test.h"
 
 namespace nuvora {
@@ -55,11 +55,11 @@ TEST_F(RewardDisplay, DoublingChangesASharedRecord) {
 }
 
 TEST_F(RewardDisplay, TilesStandInCentredRowsAndNeverOnEachOther) {
-    EXPECT_EQ(ShowRewardsView::TilePosition(0, 2), Vec2(-165, 0));
-    EXPECT_EQ(ShowRewardsView::TilePosition(2, 3), Vec2(246, 22));
-    EXPECT_EQ(ShowRewardsView::TilePosition(0, 5), Vec2(-294, -82));
-    EXPECT_EQ(ShowRewardsView::TilePosition(4, 5), Vec2(111, 150));
-    EXPECT_GT(ShowRewardsView::TilePosition(7, 9).y, ShowRewardsView::TilePosition(4, 9).y);
+    EXPECT_EQ(RewardTiles::Position(0, 2), Vec2(-165, 0));
+    EXPECT_EQ(RewardTiles::Position(2, 3), Vec2(246, 22));
+    EXPECT_EQ(RewardTiles::Position(0, 5), Vec2(-294, -82));
+    EXPECT_EQ(RewardTiles::Position(4, 5), Vec2(111, 150));
+    EXPECT_GT(RewardTiles::Position(7, 9).y, RewardTiles::Position(4, 9).y);
 }
 
 TEST_F(RewardDisplay, ASecondTipReplacesTheFirstAndGetsTheFullTime) {

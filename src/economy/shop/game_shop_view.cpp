@@ -1,6 +1,5 @@
 #include "economy/shop/game_shop_view.h"
 
-#include "board/data/player_data_controller.h"
 #include "board/flow/game_play_controller.h"
 #include "board/flow/game_view.h"
 #include "economy/shop/shop_view.h"
@@ -10,6 +9,7 @@
 #include "foundation/core/event_util.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/ui/view_utils.h"
+#include "shell/level_popups/level_popup_steps.h"
 
 namespace nuvora {
 
@@ -53,9 +53,8 @@ void GameShopView::OnClose() {
 }
 
 void GameShopView::TryToRetry() {
-    const PlayerDataController& player = PlayerDataController::Instance();
-    if (player.IsInfinite() || player.CurEnergy() != 0) return GamePlayController::Instance().Restart();
-    UIManager::Instance().OpenUI("UI/Home/OutOfLifeView");
+    if (!LevelPopupSteps::HasLife()) return LevelPopupSteps::ShowOutOfLife();
+    GamePlayController::Instance().Restart();
 }
 
 }  // namespace nuvora

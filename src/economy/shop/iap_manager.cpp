@@ -40,4 +40,9 @@ void IAPManager::PurchaseProduct(const IAPInfo& info, const std::string& scene, 
     });
 }
 
+void IAPManager::PurchaseProduct(const std::string& sku, const std::string& scene, const std::string& type,
+    Action successAction, FailAction failAction) {
+    PurchaseProduct(GetIapInfo(sku), scene, type, std::move(successAction), std::move(failAction));
+}
+
 }  // namespace nuvora

@@ -21,6 +21,8 @@ public:
     /// `scene` and `type` only label the report. One of the actions runs later, whatever has become of the caller.
     static void PurchaseProduct(const IAPInfo& info, const std::string& scene, const std::string& type,
                                 Action successAction, FailAction failAction = {});
+    static void PurchaseProduct(const std::string& sku, const std::string& scene, const std::string& type,
+ Action successAction, FailAction failAction = {});
 };
 
 }  // namespace nuvora

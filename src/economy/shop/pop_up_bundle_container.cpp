@@ -5,9 +5,12 @@
 #include "engine/scene/template.h"
 #include "engine/tween/tween.h"
 #include "foundation/resources/resource_load_helper.h"
+#include "foundation/ui/WindowManager/window_manager_v2.h"
 
 namespace nuvora {
 namespace {
+
+constexpr float kHeightForBundleAndBanner = 2250;
 
 const char* TemplateFor(const PopUpBundleProductModel& model) {
     if (model.infiniteLifeSeconds == 0) return "UI/Shop/PopupBundleItemNoLife";
@@ -17,6 +20,10 @@ const char* TemplateFor(const PopUpBundleProductModel& model) {
 }  // namespace
 
 NV_REGISTER(PopUpBundleContainer)
+
+bool PopUpBundleContainer::LeavesRoomForBanner() {
+    return WindowManagerV2::GetWindowRectSize().y >= kHeightForBundleAndBanner;
+}
 
 void PopUpBundleContainer::Init(const std::optional<PopUpBundleProductModel>& productModel,
                                 std::function<void(bool)> callback, const std::string& scene) {

@@ -46,7 +46,7 @@ void GrantCoins(int count, int pile, const Action& beforeShowing) {
 
 void Purchase(const std::string& sku, const std::string& scene, const std::string& type, Callback callback,
               Action onBought) {
-    IAPManager::PurchaseProduct(IAPManager::GetIapInfo(sku), scene, type, onBought,
+    IAPManager::PurchaseProduct(sku, scene, type, onBought,
                                 [callback](const std::string& message) {
                                     Tell(callback, false);
                                     UIManager::Instance().ShowTipDialog(message);
@@ -69,7 +69,7 @@ void PurchaseNoAds(const std::string& sku, Callback callback, Action grantAndSho
         grantAndShow();
         Tell(callback, true);
     };
-    IAPManager::PurchaseProduct(IAPManager::GetIapInfo(sku), "home", "no_ads", onBought,
+    IAPManager::PurchaseProduct(sku, "home", "no_ads", onBought,
                                 [callback](const std::string& message) {
                                     UIManager::Instance().ShowTipDialog(message);
                                     Tell(callback, false);

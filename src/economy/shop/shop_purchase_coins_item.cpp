@@ -14,7 +14,7 @@ void ShopPurchaseCoinsItem::Init(const ShopCoinsProductModel& data) {
     _data = data;
     GetNode().SetName(data.sku);
     _coinsIcon->SetSprite(RewardHelper::CoinPile(data.icon_id));
-    _goPS[data.icon_id == 1 || data.icon_id == 2 ? 0 : data.icon_id == 3 ? 1 : 2]->SetActive(true);
+    _goPS[RewardHelper::GlitterOf(data.icon_id)]->SetActive(true);
     _coinsCount->SetText(std::to_string(data.coins_count));
     ShowPrice(data.sku);
 }

@@ -3,10 +3,10 @@
 #include "engine/render/image.h"
 #include "engine/scene/register.h"
 #include "engine/text/text.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "foundation/audio/screw_audio_player.h"
 #include "foundation/ui/ui_manager.h"
+#include "shell/rewards/reward_tiles.h"
 
 namespace nuvora {
 
@@ -38,12 +38,7 @@ void ShowSingleRewardView::AddButtonListener() {
 }
 
 void ShowSingleRewardView::PlayRewardsAppearAnim() {
-    _reward->SetScale(0.1f);
-    _reward->SetActive(true);
-    Tween::Sequence(this)
-        .Append(Tween::ScaleTo(_reward, 1.1f, 10 / 60.f))
-        .Append(Tween::ScaleTo(_reward, 1, 7 / 60.f))
-        .RealTime();
+    RewardTiles::Reveal(_reward);
 }
 
 }  // namespace nuvora

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "board/data/game_data_controller.h"
-#include "board/data/player_data_controller.h"
 #include "board/flow/game_play_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/register.h"
@@ -20,6 +19,7 @@
 #include "services/analytics/behavior_tracker_util.h"
 #include "shell/home/home_level_item.h"
 #include "shell/home/popup_controller.h"
+#include "shell/level_popups/level_popup_steps.h"
 
 namespace nuvora {
 namespace {
@@ -143,9 +143,8 @@ void HomeContainer::OnGetGoalAnimEnd() { PopupController::Instance().TryToPopup(
 
 void HomeContainer::OnPlayBtnClicked() {
     BehaviorTrackerUtil::Instance().ClickPage("click_play", "open", "home");
-    const PlayerDataController& player = PlayerDataController::Instance();
-    if (player.IsInfinite() || player.CurEnergy() != 0) return GamePlayController::TrueStartGame("home");
-    UIManager::Instance().OpenUI("UI/Home/OutOfLifeView");
+    if (!LevelPopupSteps::HasLife()) return LevelPopupSteps::ShowOutOfLife();
+    GamePlayController::TrueStartGame("home");
 }
 
 }  // namespace nuvora

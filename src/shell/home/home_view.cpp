@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "liveops/pinata/pinata_activity.h"
-#include "board/data/player_data_controller.h"
 #include "board/data/user_base_data_controller.h"
 #include "board/flow/game_play_controller.h"
 #include "economy/shop/shop_view.h"
@@ -12,9 +11,7 @@
 #include "engine/scene/register.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
-#include "foundation/config/remote_config_cache.h"
 #include "foundation/core/event_util.h"
-#include "foundation/resources/resource_load_helper.h"
 #include "foundation/ui/WindowManager/window_manager_v2.h"
 #include "foundation/ui/ui_manager.h"
 #include "liveops/framework/activity_controller.h"
@@ -23,8 +20,10 @@
 #include "shell/home/home_container.h"
 #include "shell/home/life_panel.h"
 #include "shell/home/popup_controller.h"
+#include "shell/level_popups/level_popup_steps.h"
 #include "shell/mail/mail_controller.h"
 #include "shell/settings/avatar_view.h"
+#include "shell/settings/common_avatar_name.h"
 
 namespace nuvora {
 namespace {
@@ -43,16 +42,6 @@ constexpr float kTipSettleTime = 0.1f;
 constexpr float kTipStayTime = 23.f / 30;
 constexpr float kTipFadeTime = 1.f / 6;
 
-bool GoesStraightIntoPlay() {
-    const PlayerDataController& player = PlayerDataController::Instance();
-    const bool hasLives = player.IsInfinite() || player.CurEnergy() >= 1;
-    return hasLives && player.CurLevelIndex() < RemoteConfigCache::Live().misc_config.back_home_level;
-}
-
-Asset<Sprite> ProfileSprite(const std::string& prefix, int index) {
-    return ResourceLoadHelper::LoadAtlasSprite("Settings", prefix + std::to_string(index));
-}
-
 }  // namespace
 
 NV_REGISTER(HomeView)
@@ -68,7 +57,7 @@ void HomeView::OnFirstFrame() {
     BehaviorTrackerUtil::Instance().ShowPage("launch", "home");
     _homeContainer->OnStart();
 
-    if (GoesStraightIntoPlay()) return GamePlayController::TrueStartGame("home");
+    if (LevelPopupSteps::SkipsHome() && LevelPopupSteps::HasLife()) return GamePlayController::TrueStartGame("home");
     TryToPopupPinataRewardClaimOnLaunch();
     MailController::Instance().FetchMail();
     PopupController::Instance().TryToPopup();
@@ -171,8 +160,8 @@ void HomeView::FlashChallengeTip() {
 
 void HomeView::SetAvatarIcon() {
     const UserBaseDataController& profile = UserBaseDataController::Instance();
-    _avatarIcon->SetSprite(ProfileSprite("Screw_Avatar_", profile.AvatarIndex()));
-    _frameIcon->SetSprite(ProfileSprite("Screw_Frame_", profile.FrameIndex()));
+    _avatarIcon->SetSprite(CommonAvatarName::AvatarSprite(std::to_string(profile.AvatarIndex())));
+    _frameIcon->SetSprite(CommonAvatarName::FrameSprite(std::to_string(profile.FrameIndex())));
 
     const int framesWon = profile.TokenLeaderboardFrameCount();
     const bool wearsThem = profile.FrameIndex() == UserBaseDataController::TokenLeaderboardFrameId;

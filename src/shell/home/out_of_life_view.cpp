@@ -3,7 +3,6 @@
 #include "ads/game/ad_show_controller.h"
 #include "board/data/player_data_controller.h"
 #include "board/flow/game_play_controller.h"
-#include "board/flow/game_view.h"
 #include "economy/fly/fly_animation_manager.h"
 #include "economy/shop/pop_up_bundle_container.h"
 #include "economy/shop/shop_data.h"
@@ -17,6 +16,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "shell/home/home_view.h"
 #include "shell/home/life_panel.h"
+#include "shell/level_popups/level_popup_steps.h"
 
 namespace nuvora {
 namespace {
@@ -28,13 +28,9 @@ PlayerDataController& Player() { return PlayerDataController::Instance(); }
 
 bool IsInLevel() { return GamePlayController::Instance().IsInGame(); }
 
-void ShowLevelLifePanel(bool show) {
-    if (const Ref<GameView> screen = UIManager::Instance().GetGameView()) screen->ActivateLifePanel(show);
-}
-
 void OnAdFailed() {
     PopUpBaseView::ClickPage("watch_ad", "fail", kViewName);
-    UIManager::Instance().OpenUI("UI/Popup/NoAdsView");
+    LevelPopupSteps::ShowNoAds();
 }
 
 void SendHearts(const Ref<LifePanel>& panel, int count) {
@@ -74,13 +70,13 @@ void OutOfLifeView::InitView() {
     _bundle->Init(ShopData::NoLifeBundle(), WhileAlive(this, [this](bool bought) { OnBundleResult(bought); }),
                   kViewName);
 
-    if (IsInLevel()) return ShowLevelLifePanel(true);
+    if (IsInLevel()) return LevelPopupSteps::ShowLifePanel(true);
     _lifePanel = UIManager::Instance().GetHomeView()->GetLifePanel();
     _lifePanel->OverrideSorting(true);
 }
 
 void OutOfLifeView::OnClose() {
-    if (!_lifePanel) return ShowLevelLifePanel(false);
+    if (!_lifePanel) return LevelPopupSteps::ShowLifePanel(false);
     _lifePanel->OverrideSorting(false);
 }
 
@@ -95,7 +91,9 @@ void OutOfLifeView::OnRefillClicked() {
     ClickPage("refill", affordable ? "success" : "fail", kViewName);
     if (!affordable) {
         UIManager::Instance().ShowShopCoins("add_life");
-        return Close();
+        // In a level the shop is a popup, and a lost level has no other way on than this one once it closes.
+        if (!IsInLevel()) Close();
+        return;
     }
     Player().SubCoin(_refillPrice, "life");
     GiveLives(PlayerDataController::MaxEnergy);

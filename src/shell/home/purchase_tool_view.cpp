@@ -15,7 +15,6 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "foundation/localisation/localization_controller.h"
-#include "foundation/ui/WindowManager/window_manager_v2.h"
 #include "foundation/ui/ui_manager.h"
 #include "shell/home/tool_item1.h"
 
@@ -23,8 +22,6 @@ namespace nuvora {
 namespace {
 
 constexpr const char* kViewName = "tool_purchase";
-/// On a lower screen the banner would cover the bundle.
-constexpr float kHeightForBundleAndBanner = 2250;
 
 void ShowCoins(bool show) {
     const Ref<GameView> screen = UIManager::Instance().GetGameView();
@@ -81,7 +78,7 @@ void PurchaseToolView::OfferBundle() {
     _bundleContainer->Init(ShopData::BoosterBundle(), WhileAlive(this, [this](bool bought) { OnBundleResult(bought); }),
                            "buy_item");
     _bundleContainer->GetNode().SetActive(true);
-    if (WindowManagerV2::GetWindowRectSize().y >= kHeightForBundleAndBanner) ads.DisplayBanner();
+    if (PopUpBundleContainer::LeavesRoomForBanner()) ads.DisplayBanner();
 }
 
 void PurchaseToolView::OnBundleResult(bool bought) {

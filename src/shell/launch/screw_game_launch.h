@@ -13,6 +13,9 @@ class ScrewGameLaunch final : public LaunchComponentBase {
 public:
     static inline Ref<ScrewGameLaunch> Instance;
 
+    /// Nothing is due at launch: the reminders are scheduled when the game is paused.
+    void NotificationPush() {}
+
 private:
     void OnWake() override;
     void Init();

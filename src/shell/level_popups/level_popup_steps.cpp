@@ -74,6 +74,12 @@ void LevelPopupSteps::ReportFailure(const std::string& endReason) {
     LogFailure(endReason);
 }
 
+void LevelPopupSteps::QuitLevel(const std::string& from) {
+    Driver().GameFailed(FailType::Quit);
+    ReportFailure("quit_level");
+    AfterLossInterstitial("game_setting", [from] { Driver().BackToHome(from); });
+}
+
 void LevelPopupSteps::Retry(const std::string& place, const std::string& offerSource, Action done) {
     AfterLossInterstitial(place, [offers = Misc().fail_level_interstitial, offerSource, done = std::move(done)] {
         Driver().Restart();

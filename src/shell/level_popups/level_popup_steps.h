@@ -1,4 +1,4 @@
-/// The steps that the popups at the end of a level have in common.
+/// The steps that the popups which start, end or leave a level have in common.
 #pragma once
 
 #include <string>
@@ -34,6 +34,8 @@ public:
     static void LogFailure(const std::string& endReason);
     /// The same, after telling the activities.
     static void ReportFailure(const std::string& endReason);
+    /// Fails the running level as quit, reports it and goes home; `from` labels the home screen's page view.
+    static void QuitLevel(const std::string& from);
     /// Restarts the level and then runs `done`. Where a loss brings an interstitial, the ad removal may be offered.
     static void Retry(const std::string& place, const std::string& offerSource, Action done);
     static void OfferAdRemoval(const std::string& from);

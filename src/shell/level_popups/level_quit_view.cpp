@@ -23,9 +23,7 @@ void LevelQuitView::OnCloseClicked() {
 }
 
 void LevelQuitView::OnGiveUpClicked() {
-    GamePlayController::Instance().GameFailed(FailType::Quit);
-    LevelPopupSteps::ReportFailure("quit_level");
-    LevelPopupSteps::AfterLossInterstitial("game_setting", [] { GamePlayController::Instance().BackToHome("quit"); });
+    LevelPopupSteps::QuitLevel("quit");
     Close();
 }
 

@@ -10,14 +10,11 @@
 #include "engine/scene/register.h"
 #include "engine/scene/template.h"
 #include "foundation/config/shop_config.h"
-#include "foundation/ui/WindowManager/window_manager_v2.h"
 #include "shell/level_popups/level_popup_steps.h"
 
 namespace nuvora {
 namespace {
 
-/// A lower window has no room for both a bundle and the banner.
-constexpr float kHeightForBoth = 2250;
 constexpr Vec2 kLonePanelPivot{0.5f, 0.65f};
 constexpr Vec2 kLonePanelPosition{0, 80};
 
@@ -62,7 +59,7 @@ void ReviveOfferView::ShowBundle(const PopUpBundleProductModel& bundle) {
     };
     _bundleContainer->Init(bundle, WhileAlive(this, answer), "retry");
     _bundleContainer->GetNode().SetActive(true);
-    if (WindowManagerV2::GetWindowRectSize().y >= kHeightForBoth) AdRewardController::Instance().DisplayBanner();
+    if (PopUpBundleContainer::LeavesRoomForBanner()) AdRewardController::Instance().DisplayBanner();
 }
 
 void ReviveOfferView::HideBundle() {

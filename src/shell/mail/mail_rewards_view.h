@@ -16,7 +16,6 @@ class MailRewardsView final : public PopUpBaseView {
 public:
     static void Show(const MailModel& mail);
     void Init(MailModel mail);
-    /// One or two rewards stand in a wide row; more in rows of three, from the bottom up.
     static Vec2 GetRewardItemPos(int index, int count);
     /// For a template that sends the rewards to their counters before it closes.
     void PlayItemFlyAnimation();

@@ -32,6 +32,11 @@ Asset<Sprite> RewardHelper::CoinPile(int iconId, bool large) {
     return ResourceLoadHelper::LoadAtlasSprite("Shop", fmt::format("Screw_Store_Icon{}{}", iconId, large ? "-1" : ""));
 }
 
+size_t RewardHelper::GlitterOf(int iconId) {
+    if (iconId == 1 || iconId == 2) return 0;
+    return iconId == 3 ? 1 : 2;
+}
+
 Asset<Sprite> RewardHelper::GetRewardIcon(const CommonReward& reward) {
     if (reward.rewardItem == Coins) return CoinPile(PileFor(reward.count));
     return IsBooster(reward.rewardItem) ? IconOf(reward.rewardItem) : nullptr;

@@ -20,6 +20,8 @@ public:
     static Asset<Sprite> IconOf(EnumRewardItem kind);
     /// The shop's coin piles, from 1 to 6.
     static Asset<Sprite> CoinPile(int iconId, bool large = false);
+    /// Which of three glitters suits that pile: 0 for the small ones, 2 for the large.
+    static size_t GlitterOf(int iconId);
 
     /// Null for anything but boosters and coins, whose pile grows with the count.
     static Asset<Sprite> GetRewardIcon(const CommonReward& reward);

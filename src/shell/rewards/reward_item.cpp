@@ -18,11 +18,6 @@ constexpr Color kDoubledColor = Color::Rgb(0xFFEA31);
 /// As a share of the way to the target.
 constexpr float kBackSwing = 0.2f;
 
-size_t GlitterOf(int iconId) {
-    if (iconId == 1 || iconId == 2) return 0;
-    return iconId == 3 ? 1 : 2;
-}
-
 }  // namespace
 
 NV_REGISTER(RewardItem)
@@ -34,7 +29,8 @@ void RewardItem::Init(std::shared_ptr<CommonReward> reward) {
 }
 
 void RewardItem::InitForPack(int iconId, int count, bool large) {
-    if (GlitterOf(iconId) < _goPS.size()) _goPS[GlitterOf(iconId)]->SetActive(true);
+    const size_t glitter = RewardHelper::GlitterOf(iconId);
+    if (glitter < _goPS.size()) _goPS[glitter]->SetActive(true);
     InitForCoinsOnly(RewardHelper::CoinPile(iconId, large), count);
 }
 

@@ -14,13 +14,10 @@ class ShowRewardsView final : public PopUpBaseView {
 public:
     /// A running level pauses behind it.
     static void Show(const std::vector<CommonReward>& rewards);
-    /// Where the tile of that index stands: in rows of three, filled from the bottom.
-    static Vec2 TilePosition(int index, int count);
 
 private:
     void StartView() override;
     void AddButtonListener() override;
-    void Fill(const std::vector<CommonReward>& rewards);
     /// An event of the popup's clip.
     void PlayRewardsAppearAnim();
 

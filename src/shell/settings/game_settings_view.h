@@ -12,7 +12,6 @@ private:
     void OnCloseBtnClicked() override;
     void OnContinueBtnClicked();
     void OnQuitBtnClicked();
-    static void QuitLevel();
 
     Ref<Button> _quitBtn;
     Ref<Button> _continueBtn;

@@ -64,6 +64,7 @@ const Probe kProbes[] = {
     {"lives", [] { return PlayerDataController::Instance().CurEnergy(); }},
     {"path", PathRange},
     {"notifications", [] { return Scheduled().size(); }},
+    {"may-notify", [] { return Host::Get<NotificationManager>().Permission() == NotificationPermission::Allowed; }},
     {"notification-times", NotificationTimes},
 };
 

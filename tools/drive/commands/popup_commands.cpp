@@ -9,6 +9,7 @@
 #include "engine/tween/tween.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/ui/view_utils.h"
+#include "shell/level_popups/lose_life_retry_view.h"
 #include "shell/rewards/show_rewards_view.h"
 
 namespace nuvora {
@@ -44,12 +45,21 @@ const Command kFly("fly", [](Session& session, const Outline& line) {
 
 const Command kInstead("instead", [](Session& session, const Outline& line) {
     ViewUtils::ClearPopupView();
-    UIManager::Instance().OpenUI(line.Word(1));
+    const Ref<Node> view = UIManager::Instance().OpenUI(line.Word(1));
+    if (line.Get("can-retry", false)) view->Get<LoseLifeRetryView>()->Init(true);
     session.Step();
 });
 
 const Command kClip("clip", [](Session& session, const Outline& line) {
     Sight::Find(line.Word(1)).at(0)->Get<Animator>()->Play(line.Word(2));
+    session.Step();
+});
+
+const Command kClipEvent("clip-event", [](Session& session, const Outline& line) {
+    const Ref<PopUpBaseView> view = Sight::Find(line.Word(1)).at(0)->Get<PopUpBaseView>();
+    const ComponentType::Method* method = view->Type().FindMethod(line.Word(2));
+    if (!method) line.Fail("the popup has no method '" + line.Word(2) + "'");
+    method->call(*view, nullptr);
     session.Step();
 });
 
