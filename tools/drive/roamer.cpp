@@ -11,6 +11,7 @@
 #include "drive/sight.h"
 #include "engine/input/hit_test.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_order.h"
 #include "platform/time.h"
 
 namespace nuvora {
@@ -26,7 +27,8 @@ Vec2 PlaceOf(const Ref<ScrewItem>& screw) { return screw->GetNode().WorldPositio
 std::vector<Ref<ScrewItem>> ReachableScrews() {
     if (Driver().Status() != GameStatus::Ongoing) return {};
     std::vector<Ref<ScrewItem>> screws = BoardHand::FreeScrews();
-    std::erase_if(screws, [](const Ref<ScrewItem>& screw) { return !HitTest(PlaceOf(screw)).collider; });
+    const DrawOrder order;
+    std::erase_if(screws, [&](const Ref<ScrewItem>& screw) { return !HitTest(order, PlaceOf(screw)).collider; });
     return screws;
 }
 
@@ -34,6 +36,20 @@ bool Fits(const Ref<ScrewItem>& screw) {
     return screw->Model()->IsLeaderboardToken() ||
            Driver().World()->FindTargetHoleForScrew(*screw->Model()).location.IsValid();
 }
+
+/// What a player would try first; without this, the shop's many buttons keep a random hand busy for ever.
+bool LeadsOn(const Ref<Node>& control) {
+    constexpr const char* kWords[] = {"PlayBtn", "Close", "Back", "Cancel", "Continue"};
+    return std::ranges::any_of(kWords, [&](const char* word) { return Contains(control->Name(), word); });
+}
+
+/// The level's screen is in plain view, but there is nothing to play and nothing that says why.
+bool InLimbo() {
+    const bool playable = Driver().Status() == GameStatus::Ongoing && !Driver().GetFirstGuideScrewItems().empty();
+    return Driver().IsInGame() && !playable && Sight::TapPoint("BtnPause");
+}
+
+bool NothingToTap() { return ReachableScrews().empty() && Sight::Controls().empty(); }
 
 }  // namespace
 
@@ -66,6 +82,16 @@ void Roamer::PlayOrDisturb() {
                                {2, &Roamer::JumpClock},    {3, &Roamer::UpsetAds},  {1, &Roamer::UpsetServer},
                                {1, &Roamer::UpsetNetwork}, {1, &Roamer::UpsetStore}};
     MakeOneOf(kMoves);
+    if (Chance(10)) ExpectToGoOn();
+}
+
+// Further random taps would often get out of these states, where a player would have given up.
+void Roamer::ExpectToGoOn() {
+    constexpr double kLongestWait = 40;
+    if (!_session.WaitUntil(std::not_fn(InLimbo))) {
+        throw std::runtime_error(fmt::format("the level stays {} with nothing to do", EnumName(Driver().Status())));
+    }
+    if (!_session.WaitUntil(std::not_fn(NothingToTap), kLongestWait)) throw std::runtime_error("nothing can be tapped");
 }
 
 bool Roamer::FindLevel() {
@@ -101,8 +127,9 @@ void Roamer::TapControl() {
 }
 
 void Roamer::HeadForLevel() {
-    const auto play = Sight::TapPoint("PlayBtn");
-    play ? _session.Tap(*play) : TapControl();
+    std::vector<Ref<Node>> controls = Sight::Controls();
+    std::erase_if(controls, std::not_fn(LeadsOn));
+    controls.empty() || Chance(4) ? TapControl() : _session.Tap(*Sight::TapPoint(*OneOf(controls)));
 }
 
 void Roamer::TapTwice() {

@@ -19,7 +19,7 @@ public:
 
     /// One random thing that a player might do, and a pause after it.
     void Play();
-    /// The same, or now and then something that happens to the game from outside.
+    /// The same, or now and then something that happens to the game from outside. Throws when the game is stuck.
     void PlayOrDisturb();
     /// Taps its way from wherever the game is into a level, and takes a screw there. False at a dead end.
     bool FindLevel();
@@ -40,6 +40,7 @@ private:
     bool Chance(int oneIn) { return _dice.Next(oneIn) == 0; }
     Vec2 Anywhere();
 
+    void ExpectToGoOn();
     void TapControl();
     void HeadForLevel();
     void TapTwice();

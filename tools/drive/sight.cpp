@@ -23,10 +23,9 @@ namespace {
 constexpr float kFaintestAlpha = 0.05f;
 
 /// The nodes that draw something on the screen, and their ancestors; the topmost first.
-std::vector<Node*> ShownNodes() {
+std::vector<Node*> ShownNodes(const DrawOrder& order = {}) {
     std::vector<Node*> nodes;
     std::set<const Node*> seen;
-    const DrawOrder order;
     const Rect view = Camera::View();
     for (const DrawOrder::Step& step : order.Steps() | std::views::reverse) {
         Node* node = &step.drawable->GetNode();
@@ -65,14 +64,24 @@ bool HasClass(const Node& node, std::string_view name) {
     return type && std::ranges::any_of(node.RawComponents(), [&](const auto& part) { return part->Type().Is(*type); });
 }
 
-bool Reaches(Vec2 point, const Node& node) {
+bool Reaches(const DrawOrder& order, Vec2 point, const Node& node) {
     if (!Camera::View().Contains(point)) return false;
-    const Hit hit = HitTest(point);
+    const Hit hit = HitTest(order, point);
     if (hit.collider) return node.IsInside(*hit.collider);
     const Ref<Node> control = NearestWith<ClickHandler>(hit.graphic);
     const Selectable* selectable = control ? control->FindRaw<Selectable>() : nullptr;
     if (selectable && !selectable->AcceptsInput()) return false;
     return hit.graphic && (hit.graphic->IsInside(node) || (control && node.IsInside(*control)));
+}
+
+std::optional<Vec2> TapPointIn(const DrawOrder& order, const Node& node) {
+    // The middle first; a control that is partly covered or scrolled away may still offer another spot.
+    constexpr Vec2 kSpots[] = {{.5, .5}, {.5, .8}, {.5, .2}, {.2, .5}, {.8, .5}, {.5, .05}, {.03, .5}};
+    for (const Vec2 spot : kSpots) {
+        const Vec2 point = node.ToWorld(node.LocalRect().At(spot));
+        if (Reaches(order, point, node)) return point;
+    }
+    return std::nullopt;
 }
 
 std::string Row(std::string_view kind, const Node& node, std::string_view label) {
@@ -96,15 +105,7 @@ std::vector<Ref<Node>> Sight::Find(std::string_view word) {
     return found;
 }
 
-std::optional<Vec2> Sight::TapPoint(const Node& node) {
-    // The middle first; a control that is partly covered or scrolled away may still offer another spot.
-    constexpr Vec2 kSpots[] = {{.5, .5}, {.5, .8}, {.5, .2}, {.2, .5}, {.8, .5}, {.5, .05}, {.03, .5}};
-    for (const Vec2 spot : kSpots) {
-        const Vec2 point = node.ToWorld(node.LocalRect().At(spot));
-        if (Reaches(point, node)) return point;
-    }
-    return std::nullopt;
-}
+std::optional<Vec2> Sight::TapPoint(const Node& node) { return TapPointIn(DrawOrder(), node); }
 
 std::optional<Vec2> Sight::TapPoint(std::string_view word) {
     for (const Ref<Node>& node : Find(word)) {
@@ -115,8 +116,9 @@ std::optional<Vec2> Sight::TapPoint(std::string_view word) {
 
 std::vector<Ref<Node>> Sight::Controls() {
     std::vector<Ref<Node>> controls;
-    for (Node* node : ShownNodes()) {
-        if (HandlerOn<ClickHandler>(*node) && TapPoint(*node)) controls.emplace_back(node);
+    const DrawOrder order;
+    for (Node* node : ShownNodes(order)) {
+        if (HandlerOn<ClickHandler>(*node) && TapPointIn(order, *node)) controls.emplace_back(node);
     }
     return controls;
 }

@@ -49,8 +49,9 @@ bool DrawnOver(const DrawOrder& order, const Node& node, const Graphic& graphic)
 
 }  // namespace
 
-Hit HitTest(Vec2 world) {
-    const DrawOrder order;
+Hit HitTest(Vec2 world) { return HitTest(DrawOrder(), world); }
+
+Hit HitTest(const DrawOrder& order, Vec2 world) {
     const Ref<Graphic> graphic = TopGraphic(order, world);
     const Ref<Node> collider = NearestCollider(world);
     if (!graphic || (collider && DrawnOver(order, *collider, *graphic))) return {nullptr, collider};

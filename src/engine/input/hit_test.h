@@ -6,6 +6,7 @@
 
 namespace nuvora {
 
+class DrawOrder;
 class Node;
 
 /// At most one of the two is set.
@@ -17,5 +18,7 @@ struct Hit {
 };
 
 Hit HitTest(Vec2 world);
+/// For many points of one moment: working out the order is most of the cost.
+Hit HitTest(const DrawOrder& order, Vec2 world);
 
 }  // namespace nuvora
