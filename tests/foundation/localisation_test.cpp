@@ -99,6 +99,7 @@ TEST_F(TextCheckTest, EachKindOfMistakeIsReportedWithItsLine) {
                  "Win {0} | {0} | {1} | {0} | {0} | {0} | {0}\n"
                  "Odd | a | b | c | d | e | \U00013000\n"
                  "Two\\nlines | a | b | c | d | e | f\n");
+    Files::Write(content / "texts/b.txt", "Good | a | b | c | d | е | 好\nGood | a | other | c | d | е | 好\n");
     Files::Write(content / "templates/A.view", view);
     Files::Write(content / "../src/a.cpp",
                  "Localize(\"Good\"); Localize(key, \"argument\"); Localize(\"Two\\nlines\");\nSetLocalText(_label,\n "
@@ -110,7 +111,8 @@ TEST_F(TextCheckTest, EachKindOfMistakeIsReportedWithItsLine) {
     EXPECT_THAT(pack.Failures(),
                 ElementsAre(HasSubstr("A.view:5: \"Lost label\""), HasSubstr("a.txt:2: expected 7"),
                             HasSubstr("a.txt:3: the German text has other placeholders"),
-                            HasSubstr("a.txt:4: the ChineseSimplified text has"), HasSubstr("a.cpp:2: \"Lost {0}\"")));
+                            HasSubstr("a.txt:4: the ChineseSimplified text has"),
+                            HasSubstr("b.txt:2: \"Good\" already has a line"), HasSubstr("a.cpp:2: \"Lost {0}\"")));
 }
 
 }  // namespace

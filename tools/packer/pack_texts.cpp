@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <map>
 #include <set>
 
 #include "base/json.h"
@@ -61,17 +62,20 @@ void AddRow(const Row& row, LocalizationConfig& config) {
     }
 }
 
-void ReadTable(const std::filesystem::path& file, LocalizationConfig& config, Pack& pack) {
+/// By their English text.
+using Rows = std::map<std::string, Row>;
+
+void ReadTable(const std::filesystem::path& file, Rows& rows, Pack& pack) {
     int number = 0;
     for (const std::string& line : Split(ReadSource(file), '\n')) {
         ++number;
         if (Trim(line).empty() || line.starts_with("# ")) continue;
         Row row = Split(line, '|');
         for (std::string& text : row) text = std::string(Trim(text));
-        if (const std::string mistake = Mistake(row); mistake.empty()) {
-            AddRow(row, config);
-        } else {
+        if (const std::string mistake = Mistake(row); !mistake.empty()) {
             pack.Fail(file, number, mistake);
+        } else if (rows.try_emplace(row.front(), row).first->second != row) {
+            pack.Fail(file, number, fmt::format("\"{}\" already has a line with other translations", row.front()));
         }
     }
 }
@@ -79,8 +83,10 @@ void ReadTable(const std::filesystem::path& file, LocalizationConfig& config, Pa
 }  // namespace
 
 void PackTexts(const std::filesystem::path& contentDir, Pack& pack) {
+    Rows rows;
+    for (const auto& file : SourceFiles(contentDir / "texts", ".txt")) ReadTable(file, rows, pack);
     LocalizationConfig config{kLanguages};
-    for (const auto& file : SourceFiles(contentDir / "texts", ".txt")) ReadTable(file, config, pack);
+    for (const auto& [english, row] : rows) AddRow(row, config);
     pack.Add("configs/LocalizationConfig.asset", ToJsonText(config));
 }
 

@@ -9,8 +9,8 @@ namespace nuvora {
 
 class Pack;
 
-/// Fails a line that lacks a language, whose translations differ in their placeholders or tags, or that has a
-/// character which no font can draw. Where several lines have one English text, the first counts.
+/// Fails a line that lacks a language, whose translations differ in their placeholders or tags, that has a character
+/// which no font can draw, or whose English text another line translates differently.
 void PackTexts(const std::filesystem::path& contentDir, Pack& pack);
 
 }  // namespace nuvora
