@@ -2,9 +2,10 @@
 
 game_targets=(nuvora content)
 
+# install_packages [EXTRA...]
 install_packages() {
   local missing=() package sudo=
-  for package in $(grep -v '^#' "$root/packages.txt"); do
+  for package in $(grep -v '^#' "$root/packages.txt") "$@"; do
     [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
   done
   ((${#missing[@]})) || return 0

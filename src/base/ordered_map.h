@@ -57,7 +57,7 @@ public:
         return std::erase_if(_entries, [&](const value_type& entry) { return entry.first == key; }) > 0;
     }
 
-    bool operator==(const OrderedMap&) const = default;
+    bool operator==(const OrderedMap& other) const { return _entries == other._entries; }
 
 private:
     std::vector<value_type> _entries;

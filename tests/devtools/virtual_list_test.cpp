@@ -22,9 +22,9 @@ protected:
 )")
                                      ->GetInChildren<UIList>();
         list->SetTemplate(Template::Parse("node Row\n  LayoutElement\n", "row"));
-        list->OnItemCreated.Add(nullptr,
+        list->OnItemCreated.Add(&_listener,
                                 [this](int index, const Ref<Node>&) { _heard += "+" + std::to_string(index); });
-        list->OnItemHided.Add(nullptr, [this](int index) { _heard += "-" + std::to_string(index); });
+        list->OnItemHided.Add(&_listener, [this](int index) { _heard += "-" + std::to_string(index); });
         list->InitListView(rows, true);
         return list;
     }
@@ -33,6 +33,7 @@ protected:
 
 private:
     std::string _heard;
+    Object _listener;
 };
 
 TEST_F(VirtualListTest, RowsComeAndGoAtTheEdgesInRecycledItems) {
