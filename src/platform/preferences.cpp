@@ -82,7 +82,11 @@ void Preferences::Open(const fs::path& path) {
         Load(path);
     } catch (const DatabaseError& error) {
         TheStore() = {};
-        if (!error.IsDamaged()) throw;
+        if (!error.IsDamaged()) {
+            Log::Error("Cannot open the preferences: {}", error.what());
+            throw DatabaseError(fmt::format("Cannot open {} ({}). Is the disk full?", path.string(), error.what()),
+                                false);
+        }
         Log::Warning("The preferences are damaged ({}); kept as {}", error.what(), KeepAside(path).string());
         Load(path);
     }

@@ -141,6 +141,14 @@ TEST_F(ViewTest, ViewsHearOfEachOtherAndAHiddenOneStaysHiddenUnderItsHider) {
     EXPECT_TRUE(Shown(a));
 }
 
+TEST_F(ViewTest, BothViewsUnderAHiderComeBackWhenItClosesOutOfTurn) {
+    const Ref<Node> a = Stack("A", false), b = Stack("B", false), hider = Stack("C", true);
+    Stack("D", false);
+    EXPECT_TRUE(!Shown(a) && !Shown(b));
+    Windows::CloseView(hider);
+    EXPECT_TRUE(Shown(a) && Shown(b));
+}
+
 TEST_F(ViewTest, WhatWasOffAtTheFirstHidingStaysOff) {
     const Ref<Node> view =
         Stack("A", true, "  node Early\n    Canvas enabled=false\n  node Late\n    Canvas\n    ParticleEmitter");

@@ -91,6 +91,8 @@ void AdRewardController::ShowInterstitial(const std::string& showPlace, Callback
 }
 
 void AdRewardController::Show(AdFormat format, const std::string& showPlace, Callback callback) {
+    // A request that is overtaken still gets its answer: a popup may be waiting with its buttons switched off.
+    DoCallBack(false);
     ++_request;
     _showPlace = showPlace;
     _callback = std::move(callback);
@@ -131,7 +133,8 @@ void AdRewardController::AwaitLateReward() {
 }
 
 void AdRewardController::DisplayBanner() {
-    if (ShopController::Instance().Data().IsNoAdUser() || !RemoteConfigCache::Live().misc_config.show_banner) return Log::Info("[DisplayBanner] VIP No Banner");
+    if (ShopController::Instance().Data().IsNoAdUser() || !RemoteConfigCache::Live().misc_config.show_banner)
+        return Log::Info("[DisplayBanner] VIP No Banner");
     AdEngine().ShowBanner();
 }
 

@@ -46,6 +46,9 @@ const Command kAd("ad", [](Session& session, const Outline& line) {
     kChanges.at(line.Word(1))(unit.empty() ? StandIn().DefaultBehaviour() : StandIn().BehaviourOf(unit), line);
 });
 
+const Command kAskForVideo("ask-for-video",
+                           [](Session&, const Outline&) { AdShowController::TryToShowRewardAd("script", {}, {}); });
+
 const Probe kVideoReady("video-ready", &AdShowController::IsVideoReady);
 const Probe kInterstitialReady("interstitial-ready", &AdShowController::IsInterstitialReady);
 const Probe kInterstitials("interstitials", &AdShowController::WatchedInterstitialAdCount);

@@ -64,6 +64,7 @@ void ViewStacks::CloseTop(int layer) {
     const WindowViewPtr top = FromTop(layer, 0);
     if (top) BringBack(*top);
     if (const WindowViewPtr below = FromTop(layer, 1)) SetShown(*below, !top->HidePreviousView);
+    RestoreUnhidden(layer);
     _rules.destroy(closed->View);
     if (top) TellUncovered(*top, closed);
 }
@@ -79,7 +80,18 @@ void ViewStacks::Close(int layer, const Ref<Node>& view) {
     Unstack(layer, *item);
     const bool aboveHides = item[1]->HidePreviousView;
     if (item != stack.begin() && item[0]->HidePreviousView != aboveHides) SetShown(*item[-1], !aboveHides);
+    RestoreUnhidden(layer);
     _rules.destroy(view);
+}
+
+// A view hides two below it but gives back only one, so the other could be left unseen, and open, for good.
+void ViewStacks::RestoreUnhidden(int layer) const {
+    const Stack stack = Of(layer);
+    for (auto record = stack.rbegin(); record != stack.rend(); ++record) {
+        const Ref<Canvas> canvas = (*record)->View->Get<Canvas>();
+        if (canvas && !canvas->Enabled()) SetShown(**record, true);
+        if ((*record)->HidePreviousView) return;
+    }
 }
 
 void ViewStacks::RemoveTop(int layer) {

@@ -58,6 +58,7 @@ public:
 
 private:
     void Unstack(int layer, const WindowViewPtr& record);
+    void RestoreUnhidden(int layer) const;
     void BringBack(const WindowViewInfo& record) const;
     void TellUncovered(const WindowViewInfo& top, const WindowViewPtr& closed) const;
 
