@@ -229,7 +229,7 @@ void LevelDataController::SetScrewAttribute(ScrewAttribute screwAttribute) {
     ScrewAttributeModel* attribute = CurrentLayerScrewAttributeModel();
     if (!attribute) return;
     attribute->screw_attribute = screwAttribute;
-    if (screwAttribute == ScrewAttribute::Shutter) attribute->attribute_params = "0";
+    if (screwAttribute == ScrewAttribute::Shutter) attribute->attribute_params = std::to_string(0);
 }
 
 void LevelDataController::SetScrewAttributeParams(const std::string& param) {

@@ -1,5 +1,6 @@
 #include "standins/server/local_server.h"
 
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include "base/strings.h"
@@ -68,7 +69,7 @@ LocalServer::~LocalServer() {
     _thread.join();
 }
 
-std::string LocalServer::Origin() const { return std::string("http://") + kLoopback + ":" + std::to_string(_port); }
+std::string LocalServer::Origin() const { return fmt::format("http://{}:{}", kLoopback, _port); }
 
 void LocalServer::Administer(const std::function<void(ServerState&)>& change) {
     const std::lock_guard lock(_mutex);
