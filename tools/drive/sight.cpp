@@ -16,6 +16,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/text/text.h"
 #include "engine/ui/selectable.h"
+#include "foundation/localisation/localization_controller.h"
 
 namespace nuvora {
 namespace {
@@ -45,7 +46,7 @@ bool HasText(const Node& node, std::string_view word) {
     const Text* text = ShownText(node);
     if (!text) return false;
     const std::string plain(Trim(ReplaceAll(text->PlainText(), "\n", " ")));
-    if (text->GetText() == word || plain == word) return true;
+    if (text->GetText() == word || plain == word || text->GetText() == Localize(word)) return true;
     return Contains(word, "*") && fnmatch(std::string(word).c_str(), plain.c_str(), 0) == 0;
 }
 
