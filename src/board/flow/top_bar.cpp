@@ -2,6 +2,7 @@
 
 #include "board/data/game_data_controller.h"
 #include "board/data/player_data_controller.h"
+#include "board/flow/game_play_controller.h"
 #include "board/world/game_action_center.h"
 #include "engine/animation/animator.h"
 #include "engine/render/image.h"
@@ -30,6 +31,12 @@ void KeepPlaying(Animator& animator, std::string_view state) {
 
 void OpenPage(std::string_view path, bool pause, const std::string& from, const std::string& url) {
     if (UIManager::Instance().OpenUI(path, pause)) PopUpBaseView::ShowPage(from, url);
+}
+
+/// A finger can go down before the result popup opens and come up after it. Leaving then would take that popup home.
+bool IsLevelOver() {
+    const GameStatus status = GamePlayController::Instance().Status();
+    return status == GameStatus::Failed || status == GameStatus::Completed;
 }
 
 }  // namespace
@@ -118,10 +125,12 @@ void TopBar::PlayClockAni(bool alert) {
 }
 
 void TopBar::OnPauseClicked() {
-    if (PlayerDataController::Instance().CurLevelIndex() == 0) return;
+    if (PlayerDataController::Instance().CurLevelIndex() == 0 || IsLevelOver()) return;
     OpenPage("UI/Settings/GameSettingsView", true, "game", "setting");
 }
 
-void TopBar::OnBackHomeClicked() { OpenPage("UI/Level/LoseLifeGiveUpView", false, "setting", "quit"); }
+void TopBar::OnBackHomeClicked() {
+    if (!IsLevelOver()) OpenPage("UI/Level/LoseLifeGiveUpView", false, "setting", "quit");
+}
 
 }  // namespace nuvora

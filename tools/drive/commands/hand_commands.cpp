@@ -5,6 +5,7 @@
 #include "base/strings.h"
 #include "drive/command.h"
 #include "drive/sight.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 
 namespace nuvora {
@@ -13,13 +14,15 @@ namespace {
 constexpr float kCanvasUnitsPerWorldUnit = 100;
 
 constexpr std::pair<std::string_view, Key> kNamedKeys[] = {
-    {"escape", Key::Escape}, {"enter", Key::Enter},   {"tab", Key::Tab},       {"space", Key::Space},
-    {"left", Key::Left},     {"right", Key::Right},   {"up", Key::Up},         {"down", Key::Down},
-    {"home", Key::Home},     {"end", Key::End},       {"delete", Key::Delete}, {"backspace", Key::Backspace},
-    {"shift", Key::Shift},   {"ctrl", Key::Control},  {"alt", Key::Alt},
+    {"escape", Key::Escape}, {"enter", Key::Enter},  {"tab", Key::Tab},       {"space", Key::Space},
+    {"left", Key::Left},     {"right", Key::Right},  {"up", Key::Up},         {"down", Key::Down},
+    {"home", Key::Home},     {"end", Key::End},      {"delete", Key::Delete}, {"backspace", Key::Backspace},
+    {"shift", Key::Shift},   {"ctrl", Key::Control}, {"alt", Key::Alt},
 };
 
-Vec2 PointField(const Outline& line, std::string_view field) { return line.Get<Vec2>(field) / kCanvasUnitsPerWorldUnit; }
+Vec2 PointField(const Outline& line, std::string_view field) {
+    return line.Get<Vec2>(field) / kCanvasUnitsPerWorldUnit;
+}
 
 /// Waits, as a player would, until the thing is there, can be reached and has come to rest.
 Vec2 Aim(Session& session, const Outline& line) {
@@ -58,6 +61,9 @@ const Command kTap("tap", [](Session& session, const Outline& line) {
     const Vec2 point = Aim(session, line);
     for (int i = line.Get("times", 1); i > 0; --i) session.Tap(point);
 });
+
+const Command kPress("press", [](Session& session, const Outline& line) { session.Press(Aim(session, line)); });
+const Command kRelease("release", [](Session& session, const Outline&) { session.Release(Input::PointerWorld()); });
 
 const Command kTapIf("tap-if", [](Session& session, const Outline& line) {
     const auto reachable = [&] { return Sight::TapPoint(line.Word(1)).has_value(); };
