@@ -19,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kLaunches = 5;
+constexpr double kPopupGoal = 8;
 
 struct Row {
     std::string what;
@@ -49,7 +50,8 @@ void MeasurePrograms() {
     std::string figures;
     for (int i = 0; i < kLaunches; ++i) {
         figures = Launch("\"$NUVORA_BIN/nuvora-reference\"", "shown", reference);
-        Launch("timeout 2 \"$NUVORA_BIN/nuvora\" --verbose --size 540x960 --data-dir \"$NUVORA_BIN/bench-data\" 2>&1", "first frame", game);
+        Launch("timeout 2 \"$NUVORA_BIN/nuvora\" --verbose --size 540x960 --data-dir \"$NUVORA_BIN/bench-data\" 2>&1",
+               "first frame", game);
     }
     fs::remove_all(ProgramFolder() / "bench-data");
     Results::Record("reference-frame", ParseDouble(Split(figures, ' ').front()).value_or(NAN));
@@ -82,6 +84,9 @@ std::vector<Row> Tabulate(const std::map<std::string, double>& figures) {
     for (const auto& [name, ms] : figures) {
         if (name.starts_with("popup:")) slowest = std::max(slowest, {ms, name.substr(name.find(':') + 1)});
     }
+    for (const auto& [name, ms] : figures) {
+        if (name.starts_with("popup:") && ms > kPopupGoal) fmt::print(stderr, "{} takes {:.1f} ms\n", name, ms);
+    }
     const double frameGoal = 1.25 * figure("reference-frame");
     return {
         {"a whole frame, busiest level", figure("frame-level"), frameGoal, "ms"},
@@ -91,7 +96,7 @@ std::vector<Row> Tabulate(const std::map<std::string, double>& figures) {
         {"choosing a box, V2, 99th percentile", figure("box-v2"), 1, "ms"},
         {"choosing a box, V3, 99th percentile", figure("box-v3"), 1, "ms"},
         {"building the largest level", figure("build"), 30, "ms"},
-        {"opening the slowest popup, " + slowest.second, slowest.first, 8, "ms"},
+        {"opening the slowest popup, " + slowest.second, slowest.first, kPopupGoal, "ms"},
         {"process start to first frame", figure("start"), 2 * figure("reference-start"), "ms"},
         {"peak memory at home after 20 levels", figure("memory-20"), figure("reference-memory") + 120, "MB"},
         {"peak memory after 200 levels", figure("memory-200"), 1.05 * figure("memory-20"), "MB"},
@@ -102,7 +107,8 @@ std::vector<Row> Tabulate(const std::map<std::string, double>& figures) {
 void Print(const std::vector<Row>& rows) {
     fmt::print("{:<58}{:>10}{:>10}\n", "", "measured", "goal");
     for (const Row& row : rows) {
-        fmt::print("{:<58}{:>10.2f}{:>10.2f} {}{}\n", row.what, row.measured, row.goal, row.unit, row.measured <= row.goal ? "" : "  missed");
+        fmt::print("{:<58}{:>10.2f}{:>10.2f} {}{}\n", row.what, row.measured, row.goal, row.unit,
+                   row.measured <= row.goal ? "" : "  missed");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "board/flow/scrolling_ticker_item.h"
 
+#include <fmt/format.h>
+
 #include "board/data/scrolling_ticker_data.h"
 #include "engine/scene/register.h"
 #include "engine/text/text.h"

@@ -13,6 +13,7 @@ Asset<Sprite> Sprite::Load(const AssetSource& source) {
     if (sprite->size.x <= 0 || sprite->size.y <= 0) throw JsonError("a sprite needs a size");
     sprite->name = source.Name();
     sprite->texture = std::make_shared<Texture>(source.entry, [source] { return source.Bytes(); });
+    if (!sprite->outlines.empty()) sprite->texture->MarkPassing();
     return sprite;
 }
 

@@ -4,11 +4,14 @@
 
 #include "platform/bitmap.h"
 #include "platform/log.h"
+#include "platform/time.h"
 
 namespace nuvora {
 namespace {
 
 constexpr std::size_t kLevels = 5;
+/// A passing picture that has not been drawn for so many frames makes room for the next.
+constexpr int kStaleFrames = 200;
 /// Plain filtering stays smooth up to this many texels a pixel; past it the next halving is the better picture.
 constexpr float kMostTexelsPerPixel = 1.8f;
 
@@ -57,6 +60,7 @@ Bitmap Halve(const Bitmap& source) {
 }  // namespace
 
 const TextureRegion* Texture::RegionFor(Vec2 pixels, Vec2 usualPixels) {
+    _lastDrawn = Time::Frame();
     if (!_damaged && (_levels.empty() || !_levels[LevelFor(pixels)].page)) Load(glm::max(pixels, usualPixels));
     return _damaged ? nullptr : &_levels[LevelFor(pixels)];
 }
@@ -81,8 +85,21 @@ void Texture::Load(Vec2 pixels) {
     _levels.resize(kLevels);
     for (std::size_t level = 0; level < kLevels && !_levels[level].page; ++level) {
         if (level > 0) bitmap = Halve(*bitmap);
-        if (level >= LevelFor(pixels)) _levels[level] = pages.Add(bitmap->width, bitmap->height, bitmap->bytes);
+        if (level >= LevelFor(pixels))
+            _levels[level] = pages.Add(bitmap->width, bitmap->height, bitmap->bytes, !_passing);
     }
+    if (_passing) RetireOthers();
+}
+
+void Texture::RetireOthers() {
+    static std::vector<std::weak_ptr<Texture>> loaded;
+    std::erase_if(loaded, [this](const std::weak_ptr<Texture>& entry) {
+        const std::shared_ptr<Texture> other = entry.lock();
+        const bool stale = other && other->_lastDrawn < _lastDrawn - kStaleFrames;
+        if (stale) other->_levels.clear();
+        return !other || stale || other.get() == this;
+    });
+    loaded.push_back(weak_from_this());
 }
 
 }  // namespace nuvora

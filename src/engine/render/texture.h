@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@
 
 namespace nuvora {
 
-class Texture final {
+class Texture final : public std::enable_shared_from_this<Texture> {
 public:
     /// `read` gives the content of a picture file; `name` is for messages.
     Texture(std::string name, std::function<std::string()> read) : _name(std::move(name)), _read(std::move(read)) {}
@@ -20,17 +21,24 @@ public:
     /// The halving that suits a picture shown `pixels` large; null if it does not decode. Needs the window's context.
     /// `usualPixels` is the size it is likely to grow to, and saves decoding again at each step of an appearance.
     const TextureRegion* RegionFor(Vec2 pixels, Vec2 usualPixels);
+    /// For pictures that come in hundreds and serve for a while each: it shares no page, and leaves the graphics card
+    /// once it has not been drawn for some time.
+    void MarkPassing() { _passing = true; }
+
     /// Known once a region has been asked for.
     bool IsOpaque() const { return _opaque; }
 
 private:
     std::size_t LevelFor(Vec2 pixels) const;
     void Load(Vec2 pixels);
+    void RetireOthers();
 
     std::string _name;
     std::function<std::string()> _read;
     std::vector<TextureRegion> _levels;
     Vec2 _size{0};
+    int _lastDrawn = 0;
+    bool _passing = false;
     bool _opaque = false;
     bool _damaged = false;
 };

@@ -27,8 +27,8 @@ std::vector<std::uint8_t> WithGutter(int width, int height, int channels, const 
 
 }  // namespace
 
-TextureRegion TexturePages::Add(int width, int height, std::span<const std::uint8_t> texels) {
-    if (std::max(width, height) > kLargestShared) {
+TextureRegion TexturePages::Add(int width, int height, std::span<const std::uint8_t> texels, bool share) {
+    if (!share || std::max(width, height) > kLargestShared) {
         const Slot own{NewPage(width, height)};
         Upload(own, width, height, texels.data());
         return {own.page, {{0, 1}, {1, 0}}};

@@ -25,7 +25,7 @@ public:
     explicit TexturePages(int channels) : _channels(channels) {}
 
     /// Uploads rows given from the top. Needs the window's context.
-    TextureRegion Add(int width, int height, std::span<const std::uint8_t> texels);
+    TextureRegion Add(int width, int height, std::span<const std::uint8_t> texels, bool share = true);
 
 private:
     /// A row of a page that takes pictures of about one height, left to right.
