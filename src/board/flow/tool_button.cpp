@@ -1,5 +1,7 @@
 #include "board/flow/tool_button.h"
 
+#include <fmt/core.h>
+
 #include "board/data/player_data_controller.h"
 #include "board/flow/game_play_controller.h"
 #include "engine/render/image.h"

@@ -1,5 +1,7 @@
 #include "economy/shop/iap_manager.h"
 
+#include <fmt/core.h>
+
 #include "economy/shop/shop_controller.h"
 #include "foundation/config/remote_config_cache.h"
 #include "foundation/ui/ui_manager.h"
@@ -41,7 +43,7 @@ void IAPManager::PurchaseProduct(const IAPInfo& info, const std::string& scene, 
 }
 
 void IAPManager::PurchaseProduct(const std::string& sku, const std::string& scene, const std::string& type,
-    Action successAction, FailAction failAction) {
+                                 Action successAction, FailAction failAction) {
     PurchaseProduct(GetIapInfo(sku), scene, type, std::move(successAction), std::move(failAction));
 }
 

@@ -169,6 +169,7 @@ void Painter::Append(const DrawState& state, const Mesh& mesh, const Rect& uv, V
 std::array<std::uint8_t, 4> Painter::Premultiplied(Color color) const {
     if (_maskCutoff) return {255, 255, 255, 255};
     const float alpha = Clamp01(color.a * _alpha);
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is slow for every vertex.
     const auto toByte = [alpha](float channel) { return std::uint8_t(Clamp01(channel) * alpha * 255 + 0.5f); };
     // Light that covers nothing is added, so additive shapes need no batch of their own.
     return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(_additive ? 0 : 1)};

@@ -1,6 +1,7 @@
 #include "engine/render/texture_pages.h"
 
 #include <GLES3/gl3.h>
+#include <utility>
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "engine/text/font_face.h"
 
 #include <hb.h>
+#include <utility>
 
 #include <algorithm>
 

@@ -49,7 +49,10 @@ float FittingSize(const ShapedText& text, const TextFormat& format, Vec2 room) {
 }
 
 /// 0 is left or bottom, 1 right or top.
-Vec2 Anchor(TextAlign align) { return {float(int(align) % 3) / 2, 1 - float(int(align) / 3) / 2}; }
+Vec2 Anchor(TextAlign align) {
+    const int column = int(align) % 3, row = int(align) / 3;
+    return {float(column) / 2, 1 - float(row) / 2};
+}
 
 }  // namespace
 

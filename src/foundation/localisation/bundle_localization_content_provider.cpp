@@ -1,5 +1,7 @@
 #include "foundation/localisation/bundle_localization_content_provider.h"
 
+#include <fmt/core.h>
+
 #include "foundation/core/event_util.h"
 #include "foundation/resources/resource_load_helper.h"
 

@@ -52,7 +52,8 @@ void TokenLeaderboardActivity::InitFromLocal() {
 
 void TokenLeaderboardActivity::DeserializeRewardModel(const std::string& text) {
     const auto model = TryParseJson<TokenLeaderboardRewardsModel>(text);
-    if (const auto* own = model ? NearestEntry(model->stage_rewards, PlayedTier()) : nullptr) SetRewardInfo(own->rewards);
+    if (const auto* own = model ? NearestEntry(model->stage_rewards, PlayedTier()) : nullptr)
+        SetRewardInfo(own->rewards);
     if (const auto tiers = TryParseJson<TokenLeaderboardLeagueTiersModel>(text)) _leagueTiers = *tiers;
 }
 
@@ -75,6 +76,7 @@ void TokenLeaderboardActivity::ClearLastData() {
 void TokenLeaderboardActivity::TryCloseActivity() {
     if (!HasPlayEnded() || HasBeenClosed()) return;
     if (HasJoined() && !IsLocked() && !(IsTimeUp() && HasFetchedEnd() && UserData->HasGotReward)) return;
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the tests above replace those of the class in between.
     ActivityBase::TryCloseActivity();
     // The list of events that the closing asked for arrives in a later frame.
     if (HasBeenClosed() && HasJoined()) _forbidOpenActivity = true;

@@ -1,5 +1,7 @@
 #include "shell/settings/avatar_item.h"
 
+#include <fmt/core.h>
+
 #include "board/data/user_base_data_controller.h"
 #include "engine/render/image.h"
 #include "engine/scene/register.h"
@@ -12,7 +14,8 @@ namespace nuvora {
 NV_REGISTER(AvatarItem)
 NV_REGISTER(FrameItem)
 
-void AvatarItem::Init(int index, bool isSelect, const Ref<ToggleGroup>& toggleGroup, std::function<void(int)> selectAction) {
+void AvatarItem::Init(int index, bool isSelect, const Ref<ToggleGroup>& toggleGroup,
+                      std::function<void(int)> selectAction) {
     _index = index;
     _selectAction = std::move(selectAction);
     GetNode().SetName(fmt::format("{}{}", GetNode().Name(), index));
@@ -36,7 +39,8 @@ void AvatarItem::ShowSelected(bool selected) {
 }
 
 void FrameItem::ShowChoice(int index) {
-    const bool locked = index == UserBaseDataController::TokenLeaderboardFrameId && !UserBaseDataController::Instance().HasTokenLeaderboardFrame();
+    const bool locked = index == UserBaseDataController::TokenLeaderboardFrameId &&
+                        !UserBaseDataController::Instance().HasTokenLeaderboardFrame();
     _icon->SetSprite(CommonAvatarName::FrameSprite(std::to_string(index)));
     _locked->SetActive(locked);
     _toggle->SetInteractable(!locked);

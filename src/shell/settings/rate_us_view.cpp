@@ -1,5 +1,7 @@
 #include "shell/settings/rate_us_view.h"
 
+#include <fmt/core.h>
+
 #include "board/data/player_data_controller.h"
 #include "engine/render/image.h"
 #include "engine/scene/register.h"
@@ -36,7 +38,8 @@ void RateUsView::OnStarClicked(int index) {
     }
     const bool chosen = _star > 0;
     _btnSubmit->SetInteractable(chosen);
-    _btnSubmit->GetNode().Get<Image>()->SetSprite(ResourceLoadHelper::LoadAtlasSprite("Common", chosen ? "Button_220" : "Button_Gray_220"));
+    _btnSubmit->GetNode().Get<Image>()->SetSprite(
+        ResourceLoadHelper::LoadAtlasSprite("Common", chosen ? "Button_220" : "Button_Gray_220"));
     _goGreenSubmit->SetActive(chosen);
     _goGraySubmit->SetActive(!chosen);
 }

@@ -1,5 +1,7 @@
 #include "foundation/ui/WindowManager/window_manager_base.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/assets.h"
 #include "engine/input/raycaster.h"
 #include "engine/particles/particle_emitter.h"
