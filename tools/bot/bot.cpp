@@ -39,6 +39,7 @@ bool PlayAttempt(Session& session, const BotOptions& options, BotResult& result)
     if (!session.WaitUntil(BoardHand::IsOver)) throw std::runtime_error("stuck, with nothing to tap");
     if (!session.WaitUntil([] { return ViewUtils::GetPopupAndTopCount() > 0; }))
         throw std::runtime_error("no popup follows");
+    if (Driver().Status() == GameStatus::Failed) result.lastLoss = Driver().LastFailType();
     return Driver().Status() == GameStatus::Completed;
 }
 

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "board/state/game_status.h"
+
 namespace nuvora {
 
 struct BotOptions {
@@ -22,6 +24,7 @@ struct BotResult {
     Outcome outcome = Outcome::Broken;
     bool hard = false;
     int attempts = 0;
+    FailType lastLoss = FailType::None;
     /// Of the last attempt.
     int taps = 0;
     int fullestHolder = 0;

@@ -36,9 +36,11 @@ pid_t StartChild(int number, const BotOptions& options, BotResult& result) {
 
 void PrintLine(int number, const BotResult& result, size_t done, size_t all) {
     constexpr const char* kWords[] = {"BROKEN", "LOST", "won"};
-    fmt::print("[{:03}/{:03}] level {:3} {:4} {:6} attempts {}  taps {:3}  holder {}\n", done, all, number,
+    const std::string loss =
+        result.lastLoss == FailType::None ? "" : fmt::format("  last lost to {}", EnumName(result.lastLoss));
+    fmt::print("[{:03}/{:03}] level {:3} {:4} {:6} attempts {}  taps {:3}  holder {}{}\n", done, all, number,
                result.hard ? "hard" : "", kWords[static_cast<int>(result.outcome)], result.attempts, result.taps,
-               result.fullestHolder);
+               result.fullestHolder, loss);
 }
 
 /// The game's singletons can't be started afresh, so every level gets a process of its own.

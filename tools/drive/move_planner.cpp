@@ -15,6 +15,8 @@
 #include "board/world/screw_item.h"
 #include "boxgen/screw_dependency_graph.h"
 #include "drive/board_hand.h"
+#include "platform/random.h"
+#include "platform/time.h"
 
 namespace nuvora {
 namespace {
@@ -99,6 +101,8 @@ float MovePlanner::Usefulness(const Ref<ScrewItem>& screw) const {
     }
     if (screw->GetAttribute<BombAttribute>()) usefulness += 10;
     if (screw->GetAttribute<ShutterAttribute>()) usefulness += 2;
+    // A whim settles near ties, so that a second attempt does not repeat the first.
+    usefulness += static_cast<float>(RandomGenerator(int64_t{Time::Frame()} << 16 | IdOf(screw)).NextDouble()) / 2;
     return usefulness + static_cast<float>(State().ScrewsCountInHolder(TypeOf(screw)));
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 /// The limits of `GameWorld::FittedScale` on that screen.
 constexpr float kSide = 540, kTop = 412.8f, kBottom = 560, kMaxScale = 1.25f;
-constexpr float kSideMargin = 44, kBottomMargin = 24;
+constexpr float kSideMargin = 44, kTopMargin = 46;
 
 }  // namespace
 
@@ -16,10 +16,11 @@ float FittedScale(const Rect& bounds) {
 }
 
 Vec2 ShiftIntoView(const Rect& bounds) {
-    const Vec2 room(2 * (kSide - kSideMargin), kTop + kBottom - kBottomMargin);
+    const Vec2 room(2 * (kSide - kSideMargin), kTop + kBottom - kTopMargin);
     const float scale = std::min(room.x / bounds.Width(), room.y / bounds.Height());
-    const float top = scale < kMaxScale ? kTop / scale : (kTop - room.y / 2) / kMaxScale + bounds.Height() / 2;
-    return {-bounds.Center().x, top - bounds.max.y};
+    const float bottom =
+        scale < kMaxScale ? -kBottom / scale : (room.y / 2 - kBottom) / kMaxScale - bounds.Height() / 2;
+    return {-bounds.Center().x, bottom - bounds.min.y};
 }
 
 }  // namespace nuvora::levels

@@ -8,8 +8,8 @@ namespace nuvora::levels {
 /// The scale at which the game shows planks that span `bounds`.
 float FittedScale(const Rect& bounds);
 
-/// The game enlarges a board until it meets the holder, a side of the screen or the booster bar. Moved by this much, it
-/// meets the holder's limit first, and so keeps clear of the others.
+/// The game enlarges a board until it meets the holder, a side of the screen or a line a little above the boosters.
+/// Moved by this much, it meets that line first, and so keeps clear of everything.
 Vec2 ShiftIntoView(const Rect& bounds);
 
 }  // namespace nuvora::levels

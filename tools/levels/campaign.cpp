@@ -4,6 +4,7 @@
 #include <span>
 
 #include "base/math.h"
+#include "board/model/screw_model.h"
 #include "platform/random.h"
 
 namespace nuvora::levels {
@@ -24,30 +25,48 @@ constexpr int kHardEvery = 5;
 /// Level numbers and values of a normal level; straight lines join them.
 constexpr Vec2 kScrews[] = {{1, 12},  {2, 18},  {3, 18},  {5, 27},    {10, 39},
                             {20, 54}, {30, 66}, {60, 96}, {120, 132}, {200, 162}};
-constexpr Vec2 kColours[] = {{1, 3}, {3, 3}, {4, 4}, {9, 4.6}, {20, 5.4}, {50, 6.4}, {120, 7.4}, {200, 8}};
+constexpr Vec2 kColours[] = {{1, 3}, {3, 3}, {4, 4}, {7, 5}, {12, 5.4}, {20, 5.8}, {50, 6.4}, {120, 7.4}, {200, 8}};
 constexpr Vec2 kObstacleKinds[] = {{1, 0}, {12, 0.7}, {30, 1.2}, {80, 2}, {200, 2.8}};
 constexpr float kScrewsPerLayer = 16;
 constexpr int kFewestLayers = 4, kMostLayers = 12;
 
-/// From the mildest to the harshest. A level starts somewhere on this ladder and steps down with every lost attempt.
-const NuvoraDiffCurve kCurves[] = {
-    {{{easy, 1}}},
-    {{{easy, 0.8f}, {puzzle, 0.9f}, {stuck, 0.95f}, {easy, 1}}},
-    {{{easy, 0.45f}, {puzzle, 0.6f}, {easy, 0.85f}, {stuck, 0.9f}, {easy, 1}}},
-    {{{easy, 0.25f}, {puzzle, 0.45f}, {easy, 0.6f}, {puzzle, 0.72f}, {stuck, 0.76f}, {easy, 1}}},
-    {{{easy, 0.15f}, {puzzle, 0.4f}, {easy, 0.5f}, {puzzle, 0.68f}, {stuck, 0.78f}, {easy, 1}}},
+/// A stretch of a level in which the box generator turns against the player. It is measured in boxes, since each such
+/// box is a fresh danger however long the level is. Early on, when few colours show, the danger is far smaller than
+/// later.
+struct Squeeze {
+    ScrewDiffCurveItemValue phase;
+    float from;
+    int boxes;
 };
+using Squeezes = std::vector<Squeeze>;
+
+const Squeezes kMild = {{puzzle, 0.15f, 1}, {stuck, 0.93f, 1}};
+const Squeezes kFirm = {{puzzle, 0.12f, 3}, {puzzle, 0.55f, 1}, {stuck, 0.93f, 1}};
+const Squeezes kHarsh = {{puzzle, 0.1f, 4}, {puzzle, 0.44f, 4}, {stuck, 0.76f, 2}};
 
 struct MoodTuning {
     float size;
     float moreColours;
-    /// Rungs of `kCurves`, one for each attempt.
-    std::vector<int> curves;
+    /// One for each attempt: a level relents as the player loses it.
+    std::vector<Squeezes> attempts;
 };
 
-const MoodTuning kMoods[] = {{0.72f, -1, {1, 1, 0}}, {1, 0, {2, 1, 0}}, {1.18f, 1, {4, 2, 0}}};
-/// From here on, normal levels start a rung higher.
-constexpr int kSeasonedLevel = 41;
+const MoodTuning kMoods[] = {{0.72f, -1, {kMild, {}}}, {1, 0, {kFirm, kMild, {}}}, {1.18f, 1, {kHarsh, kFirm, {}}}};
+/// Up to here every level has the curves of a gentle one.
+constexpr int kLastMildLevel = 5;
+/// Shapes tell screws apart less readily than colours do, and their levels can't be coloured afresh after a loss.
+constexpr int kMostTypesWithShapes = 6;
+
+NuvoraDiffCurve CurveOf(const Squeezes& squeezes, int boxCount) {
+    NuvoraDiffCurve curve;
+    for (const auto& [phase, from, boxes] : squeezes) {
+        const float to = from + static_cast<float>(boxes) / static_cast<float>(boxCount);
+        curve.Items.push_back({easy, from});
+        curve.Items.push_back({phase, std::min(std::round(to * 1000) / 1000, 0.99f)});
+    }
+    curve.Items.push_back({easy, 1});
+    return curve;
+}
 
 float ValueAt(std::span<const Vec2> line, int number) {
     const auto x = static_cast<float>(number);
@@ -96,6 +115,7 @@ LevelPlan LevelPlan::Of(int number) {
     plan.layers = std::clamp(RoundToInt(screws / kScrewsPerLayer), kFewestLayers, kMostLayers);
     plan.colours = RoundToInt(ValueAt(kColours, number) + tuning.moreColours);
     plan.obstacles = ObstaclesOf(plan);
+    if (plan.Has(AttributeShape)) plan.colours = std::min(plan.colours, kMostTypesWithShapes);
     return plan;
 }
 
@@ -106,9 +126,9 @@ bool LevelPlan::Has(GuideId obstacle) const { return std::ranges::count(obstacle
 LevelConfigModel LevelPlan::Row() const {
     LevelConfigModel row{
         .Id = number, .LevelName = Name(), .UnlockType = unlock == None ? "" : std::string(EnumName(unlock))};
-    std::vector<int> rungs = kMoods[static_cast<int>(number < kFirstHardLevel ? Mood::Gentle : mood)].curves;
-    if (mood == Mood::Normal && number >= kSeasonedLevel) ++rungs[0];
-    for (const int rung : rungs) row.DiffCurves.push_back(kCurves[rung]);
+    for (const Squeezes& squeezes : kMoods[static_cast<int>(number <= kLastMildLevel ? Mood::Gentle : mood)].attempts) {
+        row.DiffCurves.push_back(CurveOf(squeezes, screws / kScrewsPerStage));
+    }
     return row;
 }
 

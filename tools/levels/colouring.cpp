@@ -15,7 +15,7 @@ constexpr int kLastFixedLevel = 3;
 constexpr int kColoursByContrast[kScrewColorCount] = {6, 8, 0, 3, 7, 4, 5, 2, 1};
 /// The game fills the top layers from the first four weights, so those must go further.
 constexpr int kLeadingColours = 4;
-constexpr double kLeadingWeight = 1.25;
+constexpr double kLeadingWeight = 1.1;
 
 std::vector<int> TypesOf(const LevelPlan& plan, RandomGenerator& random) {
     std::vector<int> types(kColoursByContrast, kColoursByContrast + plan.colours);
@@ -66,7 +66,7 @@ std::vector<double> WeightsOf(int colours) {
 }  // namespace
 
 void ColourScrews(LevelModel& level, const LevelPlan& plan, RandomGenerator& random) {
-    constexpr double kStrayByMood[] = {9, 15, 21};
+    constexpr double kStrayByMood[] = {9, 13, 16};
     const bool first = plan.number <= kLastFixedLevel;
     const std::vector<int> boxes = DealBoxes(TypesOf(plan, random), level.GetScrewsCount() / kScrewsPerStage, random);
     DealScrews(level, boxes, first ? kScrewsPerStage : kStrayByMood[static_cast<int>(plan.mood)], random);

@@ -17,6 +17,8 @@ constexpr Symmetry kOrnaments[] = {Sixfold, Quartered, Fivefold, Square, Tiled, 
 constexpr Symmetry kBehindEmblems[] = {Eightfold, Sixfold, Fourfold};
 /// Up to here, a picture is the whole board.
 constexpr int kLastPlainPicture = 8;
+/// The later ones need more screws than would fit behind them.
+constexpr int kLastLinedPicture = 30;
 constexpr size_t kMostLayers = 12;
 constexpr float kEnoughScrews = 0.88f;
 
@@ -35,8 +37,8 @@ LevelModel ComposedBoard(const Draft& picture, const LevelPlan& plan, const Plan
                          RandomGenerator& random) {
     // The tutorial asks for three free screws of whichever colour the first box has.
     if (plan.number <= kLastPlainPicture) return SeatScrews(picture, plan.screws, plan.number == 1);
-    Ornament lining(library, Lining, plan.number, random);
-    return Deepened(picture, lining, plan);
+    Ornament backing(library, plan.number <= kLastLinedPicture ? Lining : Square, plan.number, random);
+    return Deepened(picture, backing, plan);
 }
 
 /// These take turns: an emblem, then an ornament.

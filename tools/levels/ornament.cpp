@@ -228,7 +228,8 @@ std::optional<Motif> Ornament::Rosette(const DraftLayer& layer, float reach) {
     const Plank& plank = *Pick(_kit);
     const int count = TurnsOf(_symmetry) * (TurnsOf(_symmetry) <= 4 && _random.Next(4) == 0 ? 2 : 1);
     const std::optional<float> axis = AxisTurn(plank, _random.Next(2));
-    if (!axis && _symmetry == Symmetry::Square) return {};
+    // Bent planks that wheel round in fours would make a hooked cross.
+    if (!axis && count % 4 == 0) return {};
     const float rot = axis ? *axis + Pick<float>({0, 180}) : Pick<float>({0, 45, 90, 135, 180, 270});
     const float scale = Pick(kScales), phase = Pick<float>({0, 180.f / static_cast<float>(count)});
     const bool inwards = _random.Next(2);

@@ -21,6 +21,7 @@ constexpr int kMostScrewsOnPlank = 12;
 constexpr float kPlainlyCovered = 14, kPlainlyFree = 45;
 constexpr float kHiddenByScrew = 62;
 constexpr size_t kLayersInSight = 3;
+constexpr float kStudReach = 68;
 constexpr float kAxisSnap = 14;
 constexpr float kFarAway = 10000;
 
@@ -89,9 +90,7 @@ private:
 
     /// Too small for two screws.
     bool IsStud() const {
-        const auto isFar = [&](const Orbit& orbit) {
-            return glm::distance(orbit[0], Middle()) * Scale() > kClosestSpacing / 2;
-        };
+        const auto isFar = [&](const Orbit& orbit) { return glm::distance(orbit[0], Middle()) * Scale() > kStudReach; };
         return std::ranges::none_of(_candidates, isFar);
     }
 
