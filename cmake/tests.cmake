@@ -13,7 +13,7 @@ list(TRANSFORM test_sources REPLACE "/.*" "" OUTPUT_VARIABLE test_areas)
 list(REMOVE_DUPLICATES test_areas)
 foreach(area ${test_areas})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${area}/*.cpp)
-  nuvora_program(${area}_tests ${sources})
+  nuvora_tool(${area}_tests ${sources})
   target_link_libraries(${area}_tests PRIVATE test_support GTest::gtest_main PkgConfig::SERVER)
   gtest_discover_tests(${area}_tests TEST_PREFIX ${area}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
                        PROPERTIES TIMEOUT 300)

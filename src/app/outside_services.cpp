@@ -4,6 +4,7 @@
 #include "platform/host.h"
 #include "platform/http.h"
 #include "platform/log.h"
+#include "platform/network.h"
 #include "platform/settings.h"
 #include "services/userservice/http_user_service_library.h"
 #include "standins/ads/mediation_stand_in.h"
@@ -28,7 +29,9 @@ constexpr const char* kInProcess = "local";
 const LocalServer& InProcessServer() {
     if (!Host::Find<LocalServer>()) {
         Host::Provide(std::make_shared<LocalServer>(ServerFolders::OfContent(DataFolder::Path() / "server")));
-        Host::Get<LocalServer>().SetDown(Settings::GetBool("standins.server.down"));
+        const auto fault = ParseEnum<ServerFault>(Settings::GetString("standins.server.fault"));
+        Host::Get<LocalServer>().SetFault(fault.value_or(ServerFault::None));
+        Network::SetStalled(fault == ServerFault::Stall);
     }
     return Host::Get<LocalServer>();
 }

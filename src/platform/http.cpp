@@ -154,6 +154,7 @@ HttpResponse Http::SendBlocking(const HttpRequest& request) {
 bool Http::IsBusy() { return !TheClient().frameRequests.empty() || TheClient().threadedCount > 0; }
 
 void Http::WaitForTransfers() {
+    if (Network::IsStalled()) return;
     for (const FrameRequest& request : TheClient().frameRequests) {
         while (!request.transfer->Advance(kWaitSliceMs)) {
         }

@@ -5,12 +5,19 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/time.h"
+
 namespace nuvora {
 namespace {
 
 constexpr long kConnectTimeoutSeconds = 30;
 constexpr long kMaxRedirects = 5;
 constexpr size_t kMaxBodyBytes = size_t{64} << 20;
+constexpr size_t kMaxFileBytes = size_t{512} << 20;
+/// Also a request without a time limit ends once nothing has moved for this long.
+constexpr double kMaxSilenceSeconds = 60;
+/// A longer gap between two looks means that the game was suspended, which is not the server's doing.
+constexpr double kLongestGapSeconds = 1;
 
 bool BreaksLine(const std::string& text) { return text.find_first_of(std::string("\r\n\0", 3)) != std::string::npos; }
 
@@ -78,8 +85,22 @@ bool HttpTransfer::Advance(int waitMs) {
     if (waitMs > 0) curl_multi_poll(_multi, nullptr, 0, waitMs, nullptr);
     int count = 0;
     curl_multi_perform(_multi, &count);
-    if (const CURLMsg* message = curl_multi_info_read(_multi, &count)) Finish(message->data.result);
+    if (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+        Finish(message->data.result);
+    } else if (HasFallenSilent()) {
+        Finish(CURLE_OPERATION_TIMEDOUT);
+    }
     return _response.IsDone();
+}
+
+bool HttpTransfer::HasFallenSilent() {
+    curl_off_t sent = 0;
+    curl_easy_getinfo(_easy, CURLINFO_SIZE_UPLOAD_T, &sent);
+    const size_t moved = _received + static_cast<size_t>(sent);
+    const double now = Time::Real();
+    const double gap = std::min(now - std::exchange(_lastLook, now), kLongestGapSeconds);
+    _silence = std::exchange(_movedAtLastLook, moved) == moved ? _silence + gap : 0;
+    return _silence > kMaxSilenceSeconds;
 }
 
 void HttpTransfer::Finish(int curlCode) {
@@ -99,12 +120,13 @@ void HttpTransfer::Finish(int curlCode) {
 }
 
 bool HttpTransfer::Store(std::string_view bytes) {
+    _received += bytes.size();
     if (_request.downloadPath.empty() || !IsSuccess(Status())) {
         _response.body += bytes;
         return _response.body.size() <= kMaxBodyBytes;
     }
     if (!_file) _file = std::fopen(_request.downloadPath.c_str(), _request.appendToFile ? "abe" : "wbe");
-    return _file && std::fwrite(bytes.data(), 1, bytes.size(), _file) == bytes.size();
+    return _file && _received <= kMaxFileBytes && std::fwrite(bytes.data(), 1, bytes.size(), _file) == bytes.size();
 }
 
 int HttpTransfer::Status() const {

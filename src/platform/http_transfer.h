@@ -28,6 +28,7 @@ public:
 private:
     void Configure();
     void AddHeaders();
+    bool HasFallenSilent();
     void Finish(int curlCode);
     bool Store(std::string_view bytes);
     int Status() const;
@@ -39,6 +40,10 @@ private:
     void* _multi = nullptr;
     curl_slist* _headers = nullptr;
     std::FILE* _file = nullptr;
+    size_t _received = 0;
+    size_t _movedAtLastLook = 0;
+    double _lastLook = 0;
+    double _silence = 0;
 };
 
 }  // namespace nuvora

@@ -13,6 +13,7 @@ namespace {
 enum class Answer { AskHost, Yes, No };
 
 std::atomic<Answer> answer = Answer::AskHost;
+std::atomic<bool> isStalled = false;
 
 bool HasConnection() {
     ifaddrs* interfaces = nullptr;
@@ -37,5 +38,9 @@ void Network::OverrideReachable(std::optional<bool> reachable) {
 }
 
 bool Network::IsSwitchedOff() { return answer == Answer::No; }
+
+void Network::SetStalled(bool stalled) { isStalled = stalled; }
+
+bool Network::IsStalled() { return isStalled; }
 
 }  // namespace nuvora

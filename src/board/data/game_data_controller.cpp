@@ -62,7 +62,12 @@ void GameDataController::InitRemoteConfig() {
 
 void GameDataController::InitFromLocalBundle() {
     _levelConfigName = ReadLocalLevelConfigName();
-    const auto list = ResourceLoadHelper::LoadConfig<GameData::LevelConfig>(_levelConfigName);
+    auto list = ResourceLoadHelper::LoadConfig<GameData::LevelConfig>(_levelConfigName);
+    // The configuration may name a list whose bundle has not arrived.
+    if (!list && _levelConfigName != LocalDefaultLevelConfigName) {
+        _levelConfigName = LocalDefaultLevelConfigName;
+        list = ResourceLoadHelper::LoadConfig<GameData::LevelConfig>(_levelConfigName);
+    }
     _localLevelConfig = list ? *list : GameData::LevelConfig{};
     UnlockManager::Instance().RefreshUnlockLevels();
     if (CurrentLevelName().empty()) Player().SetCurLevelName(Row(0).LevelName);

@@ -31,14 +31,17 @@ public:
         if (autoStore) RequestStore(async);
     }
 
-    /// Gives a copy; fields that an older record lacks take their defaults. Throws `JsonError` for another type.
+    /// Gives a copy; fields that an older record lacks take their defaults. What does not fit the type is logged
+    /// and dropped, so that one damaged field costs neither the rest of its record nor the launch.
     template <class T>
     static T Load(std::string_view key, T defaultValue = {}, std::string_view fileName = kDefaultFile) {
-        const Json* stored = Open(fileName).Find(key);
-        if (!stored || json::IsNull(*stored)) return defaultValue;
-        T value{};
-        FromJson(*stored, value);
-        return value;
+        const auto read = [&defaultValue](const Json& source) {
+            T value{};
+            FromJson(source, value);
+            defaultValue = std::move(value);
+        };
+        Open(fileName).ReadOrRepair(key, read);
+        return defaultValue;
     }
 
     static bool KeyExists(std::string_view key, std::string_view fileName = kDefaultFile);

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/log.h"
+#include "platform/main_thread.h"
 #include "platform/network.h"
 #include "services/analytics/behavior_tracker_util.h"
 
@@ -21,6 +22,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kSaveKey = "AssetBundleBuildInfo";
 constexpr size_t kHashLength = 32;
+/// The launch waits no longer for the content server. What arrives later is found in place by the next launch.
+constexpr double kLaunchWaitSeconds = 10;
 
 BehaviorTrackerUtil& Tracker() { return BehaviorTrackerUtil::Instance(); }
 
@@ -36,6 +39,29 @@ std::string TempName(const AssetBundleBuildRecord& record) { return record.FileN
 bool IsSafe(const AssetBundleBuildRecord& record) {
     return Files::IsPlainName(record.AssetBundleName) && record.Hash.size() == kHashLength &&
            record.Hash.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+}
+
+bool IsInPlace(const fs::path& folder, const AssetBundleBuildRecord& record) {
+    const fs::path file = folder / record.FileName();
+    return Files::Exists(file) && AssetBundleUtil::GetFileHash(file) == record.Hash;
+}
+
+/// The right hash shows only that the file is the one that was published. A bundle that replaces a sound one must also
+/// be readable to the last entry, and be the bundle that the list says.
+bool IsSound(const fs::path& file, const AssetBundleBuildRecord& record) {
+    const auto bundle = Bundle::Open(file);
+    if (!bundle) return false;
+    bundle->Close();
+    try {
+        for (const std::string& entry : bundle->Entries()) {
+            if (!entry.starts_with(record.AssetBundleName + "/")) throw std::runtime_error(entry + " is out of place");
+            bundle->Read(entry);
+        }
+        return true;
+    } catch (const std::runtime_error& error) {
+        Log::Error("[Resources] {} is not used: {}", record.FileName(), error.what());
+        return false;
+    }
 }
 
 /// Replaces `to`. Either way nothing is left at `from`.
@@ -76,14 +102,15 @@ void ResourceManager::Init(bool isNew) {
 }
 
 bool ResourceManager::CheckCurBundleInfo() const {
-    if (resourceMode == ResourceMode::Package) return true;
-    for (const auto& [name, record] : _curBundleRecords) {
-        if (record.type == AssetBundleBuildType::Local || Files::Exists(_remoteRWBundlePath / record.FileName()))
-            continue;
-        Log::Error("cur bundle info is invalid!");
-        return false;
-    }
-    return true;
+    const auto isKnown = [this](const auto& builtIn) { return _curBundleRecords.contains(builtIn.first); };
+    const auto isThere = [this](const auto& current) {
+        const Record& record = current.second;
+        if (resourceMode == ResourceMode::Package || record.type == AssetBundleBuildType::Local) return true;
+        return IsSafe(record) && record.AssetBundleName == current.first && IsInPlace(_remoteRWBundlePath, record);
+    };
+    if (std::ranges::all_of(_localBundleRecords, isKnown) && std::ranges::all_of(_curBundleRecords, isThere)) return true;
+    Log::Error("cur bundle info is invalid!");
+    return false;
 }
 
 void ResourceManager::ProcessLocalVersionInfo() {
@@ -98,6 +125,10 @@ void ResourceManager::FetchRemoteVersionInfo(const std::string& remoteVersionLis
         _remoteBundleDownLoadUrl = JoinUrl(remoteVersionListDownLoadPath, AppInfo::Version());
     const bool updatable = !isFastMode && resourceMode == ResourceMode::Updatable && !_remoteBundleDownLoadUrl.empty();
     if (!updatable || !Network::IsReachable()) return CheckLaunchDownloadAllComplete();
+    MainThread::PostAfter(kLaunchWaitSeconds, WhileAlive(this, [this] {
+                              if (!std::exchange(_completeLaunchResources, true))
+                                  Log::Warning("[Resources] The content server is slow; going on without its update");
+                          }));
     DownloadFile(
         _remoteRWBundlePath / TempRemoteVersionListFileName,
         JoinUrl(_remoteBundleDownLoadUrl, RemoteVersionListFileName), [this] { OnVersionListDownloaded(); },
@@ -154,8 +185,7 @@ ResourceManager::Change ResourceManager::Examine(Record record) const {
         record.type = AssetBundleBuildType::Local;
         return {.record = record, .inPlace = true};
     }
-    const fs::path file = _remoteRWBundlePath / record.FileName();
-    return {.record = record, .inPlace = Files::Exists(file) && AssetBundleUtil::GetFileHash(file) == record.Hash};
+    return {.record = record, .inPlace = IsInPlace(_remoteRWBundlePath, record)};
 }
 
 void ResourceManager::DownloadPending(Timing timing) {
@@ -191,6 +221,11 @@ void ResourceManager::OnBundleDownloaded(const Record& record, int64_t startTime
         Files::Delete(temp);
         return FinishDownload(record, false);
     }
+    if (!IsSound(temp, record)) {
+        ReportEnd(record, startTime, "unreadable");
+        Files::Delete(temp);
+        return FinishDownload(record, false);
+    }
     const bool inPlace = MoveIntoPlace(temp, _remoteRWBundlePath / record.FileName());
     if (inPlace) ReportEnd(record, startTime, "");
     FinishDownload(record, inPlace);
@@ -219,6 +254,7 @@ void ResourceManager::DownloadFile(const fs::path& downloadPath, const std::stri
 }
 
 void ResourceManager::CheckLaunchDownloadAllComplete() {
+    if (_completeLaunchResources) return;
     if (!_changes[Timing::OnLaunch].empty()) {
         if (!ApplyAll(Timing::OnLaunch)) return;
         _updatedAtLaunch = true;

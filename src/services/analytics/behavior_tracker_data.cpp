@@ -1,7 +1,6 @@
 #include "services/analytics/behavior_tracker_data.h"
 
 #include "foundation/core/save_data_helper.h"
-#include "platform/log.h"
 
 namespace nuvora {
 namespace {
@@ -10,14 +9,7 @@ constexpr const char* kSaveKey = "BehaviorTrackerData";
 
 }  // namespace
 
-BehaviorTrackerData BehaviorTrackerData::Load() {
-    try {
-        return SaveDataHelper::Load<BehaviorTrackerData>(kSaveKey);
-    } catch (const JsonError& error) {
-        Log::Exception(error);  // Unreadable counters must not keep the game from starting.
-        return {};
-    }
-}
+BehaviorTrackerData BehaviorTrackerData::Load() { return SaveDataHelper::Load<BehaviorTrackerData>(kSaveKey); }
 
 void BehaviorTrackerData::Save() const { SaveDataHelper::Save(kSaveKey, *this, /*autoStore=*/false); }
 

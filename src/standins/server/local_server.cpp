@@ -22,12 +22,22 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr size_t kThreads = 2;
 constexpr size_t kMaxRequestBytes = size_t{16} << 20;
+constexpr const char* kGarbage = "<html>Welcome, guest! {\"code\": \xFF\xFE\x01";
 
 ServerRequest Translate(const httplib::Request& from) {
     ServerRequest request{.method = from.method, .path = from.path, .body = from.body};
     request.query.insert(from.params.begin(), from.params.end());
     for (const auto& [name, value] : from.headers) request.headers.emplace(ToLower(name), value);
     return request;
+}
+
+/// Announces the whole length, and hangs up half way.
+void SendHalf(const ServerReply& reply, httplib::Response& response) {
+    response.set_content_provider(reply.body.size(), reply.contentType,
+                                  [body = reply.body](size_t, size_t, httplib::DataSink& sink) {
+                                      sink.write(body.data(), body.size() / 2);
+                                      return false;
+                                  });
 }
 
 void Configure(httplib::Server& http) {
@@ -54,22 +64,25 @@ LocalServer::LocalServer(const ServerFolders& folders, int port)
     AddGameBackendRoutes(_router, *_state);
     AddAdUnitRoutes(_router, *_state);
 
-    const httplib::Server::Handler serve = [this](const httplib::Request& request, httplib::Response& response) {
-        const ServerReply reply = Serve(Translate(request));
-        response.status = reply.status;
-        response.set_content(reply.body, reply.contentType);
-    };
+    const httplib::Server::Handler serve = std::bind_front(&LocalServer::Serve, this);
     Configure(*_http);
     _http->Get(".*", serve).Post(".*", serve).Put(".*", serve);
     Listen(port);
 }
 
 LocalServer::~LocalServer() {
+    SetFault(ServerFault::Down);  // Lets stalled requests go.
     _http->stop();
     _thread.join();
 }
 
 std::string LocalServer::Origin() const { return fmt::format("http://{}:{}", kLoopback, _port); }
+
+void LocalServer::SetFault(ServerFault fault) {
+    const std::lock_guard lock(_mutex);
+    _fault = fault;
+    _faultChanged.notify_all();
+}
 
 void LocalServer::Administer(const std::function<void(ServerState&)>& change) {
     const std::lock_guard lock(_mutex);
@@ -84,10 +97,14 @@ void LocalServer::Listen(int port) {
     while (!_http->is_running()) std::this_thread::yield();
 }
 
-ServerReply LocalServer::Serve(ServerRequest request) {
-    if (_down) return {503, "The server is down.", "text/plain"};
-    const std::lock_guard lock(_mutex);
-    return _router.Handle(std::move(request));
+void LocalServer::Serve(const httplib::Request& request, httplib::Response& response) {
+    std::unique_lock lock(_mutex);
+    _faultChanged.wait(lock, [this] { return _fault != ServerFault::Stall; });
+    const ServerReply reply = _fault == ServerFault::Down      ? ServerReply{503, "The server is down.", "text/plain"}
+                              : _fault == ServerFault::Garbage ? ServerReply{200, kGarbage, "text/html"}
+                                                               : _router.Handle(Translate(request));
+    response.status = reply.status;
+    _fault == ServerFault::Cut ? SendHalf(reply, response) : response.set_content(reply.body, reply.contentType);
 }
 
 }  // namespace nuvora

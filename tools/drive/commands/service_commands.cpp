@@ -6,6 +6,7 @@
 #include "liveops/framework/service_time_controller.h"
 #include "platform/data_folder.h"
 #include "platform/host.h"
+#include "platform/network.h"
 #include "platform/settings.h"
 #include "services/startup/sdk_helper.h"
 #include "standins/attribution_stand_in.h"
@@ -16,6 +17,12 @@
 
 namespace nuvora {
 namespace {
+
+const std::map<std::string, ServerFault> kFaults = {{"up", ServerFault::None},
+                                                    {"down", ServerFault::Down},
+                                                    {"stall", ServerFault::Stall},
+                                                    {"cut", ServerFault::Cut},
+                                                    {"garbage", ServerFault::Garbage}};
 
 /// It holds for this launch, which may be yet to come, and for the later ones.
 void KeepSetting(Session& session, const std::string& key, const std::string& value) {
@@ -29,15 +36,16 @@ void WriteRemoteConfig(const Json& changes) {
 
 void ControlServer(Session& session, const Outline& line) {
     const std::string& verb = line.Word(1);
-    if (verb == "down" || verb == "up") {
-        KeepSetting(session, "standins.server.down", verb == "down" ? "true" : "false");
-        if (LocalServer* server = Host::Find<LocalServer>()) server->SetDown(verb == "down");
+    if (const auto fault = kFaults.find(verb); fault != kFaults.end()) {
+        KeepSetting(session, "standins.server.fault", std::string(EnumName(fault->second)));
+        Network::SetStalled(fault->second == ServerFault::Stall);
+        if (LocalServer* server = Host::Find<LocalServer>()) server->SetFault(fault->second);
     } else if (verb == "wipe-users") {
         Host::Get<LocalServer>().Administer(&ServerState::WipeUsers);
     } else if (verb == "ahead") {
         KeepSetting(session, "standins.server.clock_offset", std::to_string(RoundToInt(NumberAt(line, 2))));
     } else {
-        line.Fail("expected down, up, wipe-users or ahead");
+        line.Fail("expected up, down, stall, cut, garbage, wipe-users or ahead");
     }
 }
 

@@ -1,0 +1,122 @@
+// Damaged outside data never crashes, hangs or shuts out the player. See docs/fuzzing.md.
+
+#include <gtest/gtest.h>
+#include <cmath>
+
+#include "base/strings.h"
+#include "drive/script.h"
+#include "fuzz/mutation.h"
+#include "fuzz/targets.h"
+#include "fuzz/trial.h"
+#include "packer/pack.h"
+#include "platform/files.h"
+#include "platform/random.h"
+
+namespace nuvora {
+
+void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kCasesInCi = 2;
+
+struct Case {
+    std::string target;
+    std::string document;
+    Edits edits;
+    NV_RECORD(Case, target, document, edits)
+};
+
+int FromEnvironment(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return ParseInt(text ? text : "").value_or(fallback);
+}
+
+class Fuzz : public testing::TestWithParam<Target> {
+protected:
+    ~Fuzz() override { fs::remove_all(_root); }
+
+    bool Run(const Tamperer& tamper) {
+        const fs::path sandbox = _root / "sandbox";
+        fs::remove_all(sandbox);
+        if (GetParam().isSecondDay) fs::copy(FirstDay(), sandbox, fs::copy_options::recursive);
+        return Survives(sandbox, [&](Session& session) { GetParam().run(session, tamper); });
+    }
+
+    bool Run(const Case& given) {
+        return Run([&given](const std::string& name, const std::string& document) {
+            return name == given.document ? Apply(given.edits, document) : document;
+        });
+    }
+
+    /// A run without damage, which leaves a file for each document that went by.
+    std::vector<fs::path> CollectSamples() {
+        EXPECT_TRUE(Run([this](const std::string& name, const std::string& document) {
+            Files::Write(_root / "samples" / name, document);
+            return document;
+        }));
+        return SourceFiles(_root / "samples");
+    }
+
+    /// Without the edits that it fails just as well without.
+    Case CutDown(Case failing) {
+        for (size_t i = failing.edits.size(); i-- > 0 && failing.edits.size() > 1;) {
+            Case shorter = failing;
+            shorter.edits.erase(shorter.edits.begin() + static_cast<ptrdiff_t>(i));
+            if (!Run(shorter)) failing = shorter;
+        }
+        return failing;
+    }
+
+private:
+    fs::path FirstDay() {
+        const fs::path sandbox = _root / "first-day";
+        if (!fs::exists(sandbox)) {
+            EXPECT_TRUE(Survives(sandbox, PlayFirstDay));
+        }
+        return sandbox;
+    }
+
+    const fs::path _root = MakeTemporaryFolder();
+};
+
+/// A longer document has more to go wrong, though not in proportion.
+const fs::path& PickSample(const std::vector<fs::path>& samples, RandomGenerator& dice) {
+    const auto weight = [](const fs::path& sample) { return std::sqrt(std::min<double>(fs::file_size(sample), 4000)); };
+    double left = 0;
+    for (const fs::path& sample : samples) left += weight(sample);
+    left *= dice.NextDouble();
+    for (const fs::path& sample : samples) {
+        if ((left -= weight(sample)) < 0) return sample;
+    }
+    return samples.back();
+}
+
+TEST_P(Fuzz, RandomDamageIsSurvived) {
+    const std::vector<fs::path> samples = CollectSamples();
+    ASSERT_FALSE(HasFailure() || samples.empty());
+    const int first = FromEnvironment("NUVORA_FUZZ_SEED", 1);
+    for (int seed = first; seed < first + FromEnvironment("NUVORA_FUZZ_CASES", kCasesInCi); ++seed) {
+        RandomGenerator dice(seed);
+        const fs::path& sample = PickSample(samples, dice);
+        const Case damage{GetParam().name, sample.filename(), Mutate(ReadSource(sample), dice)};
+        if (Run(damage)) continue;
+        ADD_FAILURE() << "seed " << seed << ": " << ToJsonText(FromEnvironment("NUVORA_FUZZ_CUT", 1) ? CutDown(damage) : damage);
+    }
+}
+
+TEST_P(Fuzz, WhatOnceFoundAFaultIsSurvived) {
+    for (const std::string& line : Split(ReadSource(fs::path(NUVORA_SOURCE_DIR) / "tests/fuzz/found.jsonl"), '\n')) {
+        const Case found = IsBlank(line) ? Case() : ParseJson<Case>(line);
+        if (found.target != GetParam().name) continue;
+        EXPECT_TRUE(Run(found)) << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outside, Fuzz, testing::ValuesIn(Targets().begin(), Targets().end()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace nuvora

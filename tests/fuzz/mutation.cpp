@@ -1,0 +1,137 @@
+#include "fuzz/mutation.h"
+
+#include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "base/strings.h"
+#include "platform/random.h"
+
+namespace nuvora {
+namespace {
+
+using Pointer = Json::json_pointer;
+
+constexpr int kMostEdits = 10;
+constexpr int kLongestCut = 40;
+
+constexpr const char* kIntegers[] = {"0",  "0",   "1",    "-1",      "-1",         "2",          "3",          "7",
+                                     "20", "100", "-100", "1000000", "2147483647", "2147483647", "-2147483648"};
+constexpr const char* kWideIntegers[] = {"9223372036854775807", "-9223372036854775808", "4294967296", "99999999999999"};
+constexpr const char* kReals[] = {"0", "-1", "1e-30", "0.001", "999", "-999", "1e9", "3e38", "-3e38"};
+constexpr const char* kStrangers[] = {"null", "", "", "[]", "{}", "true", "\"text\"", "[{}]", "[null]", "1e300", "[[0]]"};
+constexpr const char* kTexts[] = {
+    "",  " ", "../../escaped", "..", "/", "a/b", "{", "{0}{1}{9}", "{0:>999999999}", "%s%n", "<color=#", "<sprite=99999999999>",
+    "<sprite=7>", "<b></color>", "nan", "inf", "-1", "0", "1;", ";|;", ",", "\"", "\n", "\r\n", "\\n", "file:///etc/passwd"};
+
+template <class List>
+const auto& Pick(const List& list, RandomGenerator& dice) {
+    return *std::next(std::begin(list), dice.Next(static_cast<int>(std::size(list))));
+}
+
+bool OneIn(int count, RandomGenerator& dice) { return dice.Next(count) == 0; }
+
+std::string Noise(RandomGenerator& dice) {
+    std::u32string noise(dice.Next(1, 5), 0);
+    for (char32_t& byte : noise) byte = dice.Next(256);
+    return EncodeUtf8(noise);
+}
+
+/// Tables are numbers between separators, and a new number gets further in them than noise does.
+Edit EditOfBytes(const std::string& document, RandomGenerator& dice) {
+    constexpr const char* kDigits = "0123456789";
+    const int offset = dice.Next(static_cast<int>(document.size()));
+    const size_t digit = document.find_first_of(kDigits, offset);
+    if (digit != std::string::npos && OneIn(2, dice)) {
+        const size_t end = std::min(document.find_first_not_of(kDigits, digit), document.size());
+        return {"", static_cast<int>(digit), static_cast<int>(end - digit), Pick(kIntegers, dice)};
+    }
+    if (OneIn(8, dice)) return {"", offset, static_cast<int>(document.size()), ""};
+    if (OneIn(3, dice)) return {"", offset, dice.Next(kLongestCut), Pick(kTexts, dice)};
+    const std::string noise = Noise(dice);
+    return {"", offset, static_cast<int>(DecodeUtf8(noise).size()), noise};
+}
+
+/// The places of a tree by the name of their field, so that a rare field is edited as often as a common one.
+using Places = std::map<std::string, std::vector<Pointer>>;
+
+void Survey(const Json& value, const Pointer& at, const std::string& field, Places& places) {
+    if (!at.empty()) places[field].push_back(at);
+    if (!value.is_structured()) return;
+    for (const auto& item : value.items())
+        Survey(item.value(), at / item.key(), field + "/" + (value.is_array() ? "" : item.key()), places);
+}
+
+std::string OtherList(Json list, RandomGenerator& dice) {
+    if (list.empty()) return fmt::format("[{}]", OneIn(2, dice) ? "{}" : Pick(kIntegers, dice));
+    const Json item = Pick(list, dice);
+    if (OneIn(3, dice)) return OneIn(2, dice) ? "[]" : json::Dump(Json::array({item}));
+    if (OneIn(2, dice)) {
+        dice.Shuffle(list);
+    } else {
+        list.insert(list.end(), dice.Next(1, 12), item);
+    }
+    return json::Dump(list);
+}
+
+std::string OtherInteger(int64_t value, RandomGenerator& dice) {
+    const bool isWide = value > INT32_MAX / 2 || value == -1;
+    if (isWide && OneIn(2, dice)) return Pick(kWideIntegers, dice);
+    if (!isWide && OneIn(4, dice)) return std::to_string(value + dice.Next(-3, 4));
+    return Pick(kIntegers, dice);
+}
+
+std::string OtherValue(const Json& value, RandomGenerator& dice) {
+    if (value.is_boolean()) return value.get<bool>() ? "false" : "true";
+    if (value.is_number_float()) return Pick(kReals, dice);
+    if (value.is_number()) return OtherInteger(value.get<int64_t>(), dice);
+    if (value.is_string()) return json::Dump(OneIn(8, dice) ? std::string(1000, 'W') : Pick(kTexts, dice));
+    if (value.is_array()) return OtherList(value, dice);
+    return OneIn(2, dice) ? "{}" : "";
+}
+
+Edits EditsOfTree(const Json& tree, const Places& places, RandomGenerator& dice) {
+    Edits edits(dice.Next(1, kMostEdits + 1));
+    for (Edit& edit : edits) {
+        const std::vector<Pointer>& fellows = Pick(places, dice).second;
+        const Pointer& at = Pick(fellows, dice);
+        // A fellow's value makes duplicate ids, and links that lead in circles.
+        const bool borrows = fellows.size() > 1 && OneIn(5, dice);
+        edit = {.at = at.to_string(), .put = borrows ? json::Dump(tree[Pick(fellows, dice)]) : OtherValue(tree[at], dice)};
+    }
+    if (OneIn(5, dice)) edits.back().put = Pick(kStrangers, dice);
+    return edits;
+}
+
+std::string ApplyToTree(const Edit& edit, const std::string& document) try {
+    Json change = {{"op", edit.put.empty() ? "remove" : "replace"}, {"path", edit.at}};
+    if (!edit.put.empty()) change["value"] = Json::parse(edit.put);
+    return json::Dump(Json::parse(document).patch(Json::array({change})));
+} catch (const Json::exception&) {
+    return document;
+}
+
+std::string ApplyToBytes(const Edit& edit, std::string document) {
+    const std::u32string put = DecodeUtf8(edit.put);
+    return document.replace(edit.offset % (document.size() + 1), edit.length, std::string(put.begin(), put.end()));
+}
+
+}  // namespace
+
+Edits Mutate(const std::string& document, RandomGenerator& dice) {
+    const Json tree = Json::parse(document, nullptr, false);
+    Places places;
+    Survey(tree, Pointer(), "", places);
+    if (!places.empty() && !OneIn(10, dice)) return EditsOfTree(tree, places, dice);
+
+    Edits edits(dice.Next(1, kMostEdits / 2));
+    for (Edit& edit : edits) edit = EditOfBytes(document, dice);
+    return edits;
+}
+
+std::string Apply(const Edits& edits, std::string document) {
+    for (const Edit& edit : edits) document = edit.at.empty() ? ApplyToBytes(edit, document) : ApplyToTree(edit, document);
+    return document;
+}
+
+}  // namespace nuvora

@@ -1,0 +1,33 @@
+/// Seeded damage to a document. Damage is a list of edits rather than the damaged text, so that a case can be cut down
+/// to the edits that matter, and still applies after the document has changed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/json.h"
+
+namespace nuvora {
+
+class RandomGenerator;
+
+struct Edit {
+    /// A JSON pointer, such as "/rewards/0/goal". Without one the edit is of the bytes.
+    std::string at;
+    /// Of the bytes: the place, and how many go. Beyond the end, the place wraps round.
+    int offset = 0;
+    int length = 0;
+    /// JSON text, or nothing to remove the value; of the bytes, one for each character up to U+00FF.
+    std::string put;
+    NV_RECORD(Edit, at, offset, length, put)
+};
+
+using Edits = std::vector<Edit>;
+
+/// Most edits of a JSON text keep a value's type, since a wrong type seldom gets past the parser.
+Edits Mutate(const std::string& document, RandomGenerator& dice);
+
+/// An edit whose place is gone does nothing.
+std::string Apply(const Edits& edits, std::string document);
+
+}  // namespace nuvora
