@@ -1,7 +1,6 @@
 #include "levels/level_sheet.h"
 
 #include <fmt/format.h>
-#include <span>
 
 #include "board/data/game_data_controller.h"
 #include "board/model/level_model.h"
@@ -45,7 +44,7 @@ std::string DrawBoard(const LevelModel& level, const PlankLibrary& library) {
         const bool shown =
             coloured || std::ssize(level.layer_list) - layer.layer_id <= LevelModel().force_display_layer + kGreyLayers;
         const std::string_view colour =
-            coloured ? GameDataController::LayerColors[layer.layer_color_index].substr(0, 7) : kGrey;
+            coloured ? std::string_view(GameDataController::LayerColors[layer.layer_color_index]).substr(0, 7) : kGrey;
         for (const JamPtr& jam : layer.jam_list) {
             const PlacedPlank plank = Place(*jam, library);
             bounds = bounds.Including(plank.Bounds().min).Including(plank.Bounds().max);
@@ -63,32 +62,20 @@ std::string DrawCaption(const LevelModel& level) {
                        level.layer_list.size());
 }
 
-art::Bitmap DrawRow(std::span<const LevelModel> levels, size_t columns, const PlankLibrary& library, int cellSize) {
+}  // namespace
+
+art::Bitmap DrawLevelSheet(const std::vector<LevelModel>& levels, const PlankLibrary& library, int cellSize) {
+    const int count = static_cast<int>(levels.size());
+    const int columns = CeilToInt(std::sqrt(count)), rows = (count + columns - 1) / columns;
     std::string cells;
-    for (size_t i = 0; i < levels.size(); ++i) {
-        cells += fmt::format(R"svg(<g transform="translate({})">{}{}</g>)svg", static_cast<float>(i) * kCell,
-                             DrawBoard(levels[i], library), DrawCaption(levels[i]));
+    for (int i = 0; i < count; ++i) {
+        cells += fmt::format(R"svg(<g transform="translate({} {})">{}{}</g>)svg", i % columns * kCell,
+                             i / columns * kCell, DrawBoard(levels[i], library), DrawCaption(levels[i]));
     }
     return art::Bitmap::FromSvg(fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="0 0 {} {}" font-family="Dosis" )"
         R"(font-weight="800"><rect width="100%" height="100%" fill="#D9E2FB"/>{}</svg>)",
-        columns * cellSize, cellSize, static_cast<float>(columns) * kCell, kCell, cells));
-}
-
-}  // namespace
-
-// Row by row, since the whole sheet is more than the SVG reader takes.
-art::Bitmap DrawLevelSheet(const std::vector<LevelModel>& levels, const PlankLibrary& library, int cellSize) {
-    const size_t columns = CeilToInt(std::sqrt(levels.size()));
-    art::Bitmap sheet;
-    for (size_t first = 0; first < levels.size(); first += columns) {
-        const auto shown = std::span(levels).subspan(first, std::min(columns, levels.size() - first));
-        const art::Bitmap row = DrawRow(shown, columns, library, cellSize);
-        sheet.width = row.width;
-        sheet.height += row.height;
-        sheet.bytes.insert(sheet.bytes.end(), row.bytes.begin(), row.bytes.end());
-    }
-    return sheet;
+        columns * cellSize, rows * cellSize, columns * kCell, rows * kCell, cells));
 }
 
 }  // namespace nuvora::levels
