@@ -17,7 +17,8 @@ public:
     double Time(F work) {
         const auto start = std::chrono::steady_clock::now();
         work();
-        return _ms.emplace_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        return _ms.emplace_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
 
     /// NaN without any.

@@ -22,7 +22,8 @@ std::vector<SDL_FRect> LayOutSprites() {
     std::vector<SDL_FRect> sprites = {{0, 0, kWidth, kHeight}};
     const auto scatter = [&](int count, float width, float height) {
         std::uniform_real_distribution<float> x(0, 1 - width), y(0, 1 - height);
-        for (int i = 0; i < count; ++i) sprites.push_back({x(dice) * kWidth, y(dice) * kHeight, width * kWidth, height * kHeight});
+        for (int i = 0; i < count; ++i)
+            sprites.push_back({x(dice) * kWidth, y(dice) * kHeight, width * kWidth, height * kHeight});
     };
     scatter(60, 0.40f, 0.09f);
     scatter(400, 0.07f, 0.04f);
@@ -31,7 +32,8 @@ std::vector<SDL_FRect> LayOutSprites() {
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer) {
     const std::vector<Uint32> pixels(kTextureSide * kTextureSide, 0xC04080F0);
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kTextureSide, kTextureSide);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kTextureSide, kTextureSide);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), kTextureSide * sizeof(Uint32));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

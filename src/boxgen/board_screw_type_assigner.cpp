@@ -205,7 +205,8 @@ std::string BoardScrewTypeAssigner::GetScrewTypeLog(const Types& screws) const {
 
 std::string BoardScrewTypeAssigner::GetScrewCountLog(const Pool& screwsCount) const {
     std::string text;
-    for (int type = 0; type < kScrewColorCount; ++type) text += fmt::format("{}:{} ", TypeName(type), screwsCount[type]);
+    for (int type = 0; type < kScrewColorCount; ++type)
+        text += fmt::format("{}:{} ", TypeName(type), screwsCount[type]);
     return text;
 }
 

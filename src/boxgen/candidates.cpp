@@ -32,10 +32,9 @@ Candidates LowestP(const Candidates& candidates) {
 }
 
 Candidates MostToSpare(const Candidates& candidates) {
-    return WithGreatest(Where(candidates, [](const PValueInfo& info) { return info.NValue <= 0; }),
-                        [](const PValueInfo& info) {
-                            return info.DirectTakenScrewsMinusMatchStagesScrews / kScrewsPerStage;
-                        });
+    return WithGreatest(
+        Where(candidates, [](const PValueInfo& info) { return info.NValue <= 0; }),
+        [](const PValueInfo& info) { return info.DirectTakenScrewsMinusMatchStagesScrews / kScrewsPerStage; });
 }
 
 Decision FirstTier(const Candidates& candidates, std::initializer_list<Tier> tiers) {

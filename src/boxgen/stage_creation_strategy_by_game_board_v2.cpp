@@ -44,9 +44,9 @@ std::optional<Decision> StageCreationStrategyByGameBoardV2::FindPuzzlePhaseMediu
 }
 
 Decision StageCreationStrategyByGameBoardV2::FindPuzzlePhaseLowPressurePs(const Candidates& candidates) const {
-    return FirstTier(candidates, {{"PL1", Both(IsEasy, CanFill), HighestP},
-                                  {"PL2", CanFill, LowestP},
-                                  {"PL3", CannotFill, LowestP}});
+    return FirstTier(
+        candidates,
+        {{"PL1", Both(IsEasy, CanFill), HighestP}, {"PL2", CanFill, LowestP}, {"PL3", CannotFill, LowestP}});
 }
 
 PValueInfo StageCreationStrategyByGameBoardV2::FindTargetScrewTypeWithCommonFilter(

@@ -35,9 +35,9 @@ void NotificationStandIn::RequestPermission() {
     _calls.Record("request_permission");
     _permission = NotificationPermission::RequestPending;
     MainThread::PostAfter(kSecondsToAnswer, WhileAlive(this, [this] {
-        const bool deny = Settings::GetBool("standins.notifications.deny");
-        _permission = deny ? NotificationPermission::Denied : NotificationPermission::Allowed;
-    }));
+                              const bool deny = Settings::GetBool("standins.notifications.deny");
+                              _permission = deny ? NotificationPermission::Denied : NotificationPermission::Allowed;
+                          }));
 }
 
 void NotificationStandIn::OpenSettings(const std::string& action, const std::string& uri) {

@@ -204,7 +204,8 @@ TEST_F(AdControllerTest, TheBannerFollowsTheRemoteSwitch) {
 TEST_F(AdControllerTest, TheConsentFormRecordsItsAnswerAndCloses) {
     const TestAdScreens screens(mediation);
     Start();
-    mediation->ShowConsentFormForExistingUser([this](const auto& error) { answers.push_back(error ? error->message : "done"); });
+    mediation->ShowConsentFormForExistingUser(
+        [this](const auto& error) { answers.push_back(error ? error->message : "done"); });
     Scene::Root().Find("BtnRefuse")->Get<Button>()->Clicked.Raise();
     RunFrames(2);
     EXPECT_EQ(answers, Lines{"done"});

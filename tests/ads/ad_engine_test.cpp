@@ -22,7 +22,8 @@ using Format = Mediation::Format;
 class AdEngineTest : public AdTest {
 protected:
     AdEngineTest() {
-        engine.OnInitialized.Add(&owner, [this](bool ok, const std::string& error) { events.push_back(ok ? "ready" : error); });
+        engine.OnInitialized.Add(&owner,
+                                 [this](bool ok, const std::string& error) { events.push_back(ok ? "ready" : error); });
         engine.OnConfigUpdated.Add(&owner, [this](const std::string& source) { events.push_back(source); });
         engine.OnAdRevenuePaid.Add(&owner, [this](const AdRevenueInfo& info) { paid.push_back(info); });
         engine.OnTelemetryEvent.Add(&owner, [] { EXPECT_TRUE(MainThread::IsCurrent()); });
@@ -55,7 +56,8 @@ TEST_F(AdEngineTest, UsesTheCountrysUnitsThenTheCachedOnesThenItsOwn) {
     EXPECT_EQ(events, (Lines{"ready", "country"}));
     EXPECT_EQ(DefaultUnit(), "rewarded-us-open");
     EXPECT_TRUE(engine.IsReady(AdFormat::Interstitial));
-    EXPECT_TRUE(mediation->ExtraParameters().at("disable_b2b_ad_unit_ids").starts_with("rewarded-us-open,rewarded-us-10,"));
+    EXPECT_TRUE(
+        mediation->ExtraParameters().at("disable_b2b_ad_unit_ids").starts_with("rewarded-us-open,rewarded-us-10,"));
     EXPECT_EQ(engine.VerifyIntegration().ToString(), "IntegrationReport: VALID\nNo issues detected.");
 
     server->SetDown(true);
@@ -114,7 +116,8 @@ TEST_F(AdEngineTest, CountsAnomaliesForItsSelfCheck) {
     mediation->OnReport.Raise({Format::Rewarded, Callback::LoadFailed, "rewarded-us-10"});
     engine.CreateBanner("unexpected", BannerPosition::BottomLeft);
     EXPECT_TRUE(Logged("ad_unit_id=rewarded-us-open, error_code=-1, error=ground_truth_desync"));
-    EXPECT_TRUE(Logged("source=rewarded, callback=load_failed, format=Rewarded, ad_unit_id=rewarded-us-10, error_code=-1"));
+    EXPECT_TRUE(
+        Logged("source=rewarded, callback=load_failed, format=Rewarded, ad_unit_id=rewarded-us-10, error_code=-1"));
     EXPECT_EQ(mediation->BannerPosition(), Mediation::ViewPosition::BottomLeft);
     EXPECT_EQ(engine.VerifyIntegration().ToString(),
               "IntegrationReport: VALID\nWarnings:\n - 1x banner_id_mismatch\n - 1x max_load_desync");

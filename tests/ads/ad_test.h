@@ -41,7 +41,8 @@ protected:
         std::filesystem::remove_all(home);
     }
 
-    const std::filesystem::path home = std::filesystem::temp_directory_path() / ("nuvora-ads-" + std::to_string(getpid()));
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() / ("nuvora-ads-" + std::to_string(getpid()));
     const std::string aesKey = Crypto::ToBase64(std::string(32, 'k'));
     const std::shared_ptr<MediationStandIn> mediation = std::make_shared<MediationStandIn>();
     std::unique_ptr<LocalServer> server;

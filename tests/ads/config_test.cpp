@@ -29,20 +29,24 @@ std::string Envelope(const std::string& payload, const std::string& keyId, const
 
 TEST(ConfigResolutionTest, ReadsFloorsHoweverTheyAreSpelt) {
     const std::pair<const char*, double> cases[] = {
-        {"5", 5}, {"2.5e-1", 0.25}, {R"(" 7.5 ")", 7.5}, {R"("1,200")", 1200}, {R"x("(3)")x", -3}, {R"("3-")", -3},
-        {R"("+3")", 3}, {R"("cheap")", 0}, {R"("")", 0}, {R"("-")", 0}, {"true", 0}, {"null", 0}, {"[1]", 0}};
+        {"5", 5},        {"2.5e-1", 0.25}, {R"(" 7.5 ")", 7.5}, {R"("1,200")", 1200}, {R"x("(3)")x", -3},
+        {R"("3-")", -3}, {R"("+3")", 3},   {R"("cheap")", 0},   {R"("")", 0},         {R"("-")", 0},
+        {"true", 0},     {"null", 0},      {"[1]", 0}};
     for (const auto& [text, floor] : cases) EXPECT_EQ(ToDouble(*json::Parse(text)), floor) << text;
 }
 
 TEST(ConfigResolutionTest, ACountryReplacesExactlyTheLanesThatItNames) {
     const auto merge = [](const std::string& general, const std::string& country) {
-        const auto merged = Strategy::MergeRemoteConfig("DE", "p", Strategy::ParsePayload(general, ""), Strategy::ParsePayload(country, ""));
-        return merged ? std::string(EnumName(merged->Source)) + " " + Strategy::SerializeResolvedConfig(*merged) : "none";
+        const auto merged = Strategy::MergeRemoteConfig("DE", "p", Strategy::ParsePayload(general, ""),
+                                                        Strategy::ParsePayload(country, ""));
+        return merged ? std::string(EnumName(merged->Source)) + " " + Strategy::SerializeResolvedConfig(*merged)
+                      : "none";
     };
     EXPECT_EQ(merge(kDefaultFile, kCountryFile),
               R"(CountryOverride {"country":"de","ad_units":{"rewarded":{"D":0},"interstitial":{"C":0},"banner":{}}})");
-    EXPECT_EQ(merge(kDefaultFile, R"({"ad_units":{"interstitial":{}," ":1,"banner":{"x\"":0.123456789," ":1}}})"),
-              R"(CountryOverride {"country":"DE","ad_units":{"rewarded":{"A":0,"B":10},"interstitial":{},"banner":{"x\"":0.12345679}}})");
+    EXPECT_EQ(
+        merge(kDefaultFile, R"({"ad_units":{"interstitial":{}," ":1,"banner":{"x\"":0.123456789," ":1}}})"),
+        R"(CountryOverride {"country":"DE","ad_units":{"rewarded":{"A":0,"B":10},"interstitial":{},"banner":{"x\"":0.12345679}}})");
     EXPECT_EQ(merge(kDefaultFile, R"({"ad_units":{"rewarded":[1]}})"),
               R"(Default {"country":"DE","ad_units":{"rewarded":{"A":0,"B":10},"interstitial":{"C":0},"banner":{}}})");
     EXPECT_EQ(merge("not json", kCountryFile), "none");
@@ -75,19 +79,26 @@ protected:
     std::map<std::string, std::string> tokens;
     std::shared_ptr<RecordingTelemetry> telemetry = std::make_shared<RecordingTelemetry>();
     std::shared_ptr<ActionQueue> queue = std::make_shared<ActionQueue>();
-    std::shared_ptr<ConfigManager> manager = std::make_shared<ConfigManager>(
-        MaxAdaptiveInitOptions{"https://ads.invalid/units//", "android", "app", "secret",
-                               {{" ", "ignored"}, {"one", Crypto::ToBase64(kFirstKey)}, {"two", Crypto::ToBase64(kSecondKey)}, {"short", "AAAA"}},
-                               {{"A", 5}, {"A", 1}, {"B", 2}}},
-        telemetry, queue);
+    std::shared_ptr<ConfigManager> manager =
+        std::make_shared<ConfigManager>(MaxAdaptiveInitOptions{"https://ads.invalid/units//",
+                                                               "android",
+                                                               "app",
+                                                               "secret",
+                                                               {{" ", "ignored"},
+                                                                {"one", Crypto::ToBase64(kFirstKey)},
+                                                                {"two", Crypto::ToBase64(kSecondKey)},
+                                                                {"short", "AAAA"}},
+                                                               {{"A", 5}, {"A", 1}, {"B", 2}}},
+                                        telemetry, queue);
 };
 
 TEST_F(ConfigManagerTest, SignsItsRequestsWithTheDay) {
     WallClock::SetUtc({2026, 3, 2, 23, 50});
     Resolve(" de ");
     const std::string token = Crypto::HmacSha256Hex("secret", "android_app20260302");
-    EXPECT_EQ(tokens, (std::map<std::string, std::string>{{"https://ads.invalid/units/android/app/_default.json", token},
-                                                          {"https://ads.invalid/units/android/app/DE.json", token}}));
+    EXPECT_EQ(tokens,
+              (std::map<std::string, std::string>{{"https://ads.invalid/units/android/app/_default.json", token},
+                                                  {"https://ads.invalid/units/android/app/DE.json", token}}));
     tokens.clear();
     WallClock::Advance(3600);
     Resolve("");
@@ -105,7 +116,8 @@ TEST_F(ConfigManagerTest, FallsBackToTheCountrysCacheThenToTheLocalUnits) {
     const ResolvedConfig cached = Resolve("de");
     EXPECT_EQ(cached.Source, ConfigSource::Cache);
     EXPECT_EQ(cached.Rewarded, remote.Rewarded);
-    EXPECT_EQ(telemetry->Values("config_fetch_fail", {"stage", "country", "status", "error"}), Lines{"default _default 404 missing"});
+    EXPECT_EQ(telemetry->Values("config_fetch_fail", {"stage", "country", "status", "error"}),
+              Lines{"default _default 404 missing"});
 
     EXPECT_EQ(Resolve("fr").Rewarded, (Units{{"B", 2}, {"A", 5}}));
 

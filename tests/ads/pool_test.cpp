@@ -22,7 +22,9 @@ struct Network {
 struct FakeBridge final : IAdNetworkBridge {
     explicit FakeBridge(Network& network) : network(network) {}
     void LoadAd(const std::string& id) override { network.calls.push_back("load " + id); }
-    void ShowAd(const std::string& id, const std::string&, const std::string&) override { network.calls.push_back("show " + id); }
+    void ShowAd(const std::string& id, const std::string&, const std::string&) override {
+        network.calls.push_back("show " + id);
+    }
     bool IsAdReady(const std::string& id) override { return network.ready.contains(id); }
     Network& network;
 };
@@ -34,7 +36,8 @@ protected:
         network = {};
         pool = std::make_unique<AdaptiveAdPool>(AdFormat::Rewarded, units, std::make_unique<FakeBridge>(network), *this,
                                                 AdaptiveAdPoolSettings{100, 50, cap}, telemetry);
-        pool->OnAnomalyDetected.Add(nullptr, [this](const std::string& type, const std::string& id) { anomalies.push_back(type + " " + id); });
+        pool->OnAnomalyDetected.Add(
+            nullptr, [this](const std::string& type, const std::string& id) { anomalies.push_back(type + " " + id); });
     }
     /// Ends at rest, with ads in D (1.5), p1 (1) and p2 (2.5), and the base index on p2.
     void StartFilled() {
@@ -115,7 +118,8 @@ TEST_F(PoolTest, ReportsALoadAndAShowInOrder) {
               "callback_guard_pass base_index_changed phase_changed ready_changed callback_accepted load_issued "
               "callback_guard_pass revenue_guard_corrected callback_accepted phase_changed phase_changed "
               "show_attempt round_reset phase_changed show_success load_issued");
-    EXPECT_EQ(Phases(), (Lines{"Up init_default_success", "Down up_completed", "Idle down_exhausted", "Up shown_default"}));
+    EXPECT_EQ(Phases(),
+              (Lines{"Up init_default_success", "Down up_completed", "Idle down_exhausted", "Up shown_default"}));
     EXPECT_EQ(telemetry.Values("callback_accepted", {"ad_unit_id", "revenue"}), (Lines{"D 0.001", "p1 0.001"}));
 }
 
@@ -160,7 +164,8 @@ TEST_F(PoolTest, StrayCallbacksChangeNothing) {
 TEST_F(PoolTest, ALoadThatTheServiceDoesNotConfirmHasFailed) {
     Start();
     pool->HandleLoadSuccess("D", 0.001);
-    EXPECT_EQ(telemetry.Values("callback_accepted", {"type", "error_code", "error"}), Lines{"load_failed -1 max_load_desync"});
+    EXPECT_EQ(telemetry.Values("callback_accepted", {"type", "error_code", "error"}),
+              Lines{"load_failed -1 max_load_desync"});
     EXPECT_FALSE(pool->IsReady());
 }
 
@@ -273,13 +278,18 @@ TEST_F(PoolTest, RecoversWhenAPatchRemovesTheFallbackLoad) {
 }
 
 TEST(PoolSnapshotTest, IsWrittenAsTheReceiverExpects) {
-    const PoolSnapshot snapshot{AdFormat::Rewarded, PoolPhase::Up, 0, std::nullopt, 0,
+    const PoolSnapshot snapshot{AdFormat::Rewarded,
+                                PoolPhase::Up,
+                                0,
+                                std::nullopt,
+                                0,
                                 {{"u1", true}, {R"(a"\)", false, 2.5, UnitState::Showing, 0.00001, true}}};
-    EXPECT_EQ(SerializeSnapshot(snapshot, "u1"),
-              R"({"schema_version":2,"format":"Rewarded","phase":"Up","base_index":0,"paid_unit_id":"u1",)"
-              R"("showing_unit_id":"a\"\\","units":[)"
-              R"({"ad_unit_id":"u1","is_default":true,"state":"Idle","floor":0,"revenue":0,"has_cache":false},)"
-              R"({"ad_unit_id":"a\"\\","is_default":false,"state":"Showing","floor":2.5,"revenue":1E-05,"has_cache":true}]})");
+    EXPECT_EQ(
+        SerializeSnapshot(snapshot, "u1"),
+        R"({"schema_version":2,"format":"Rewarded","phase":"Up","base_index":0,"paid_unit_id":"u1",)"
+        R"("showing_unit_id":"a\"\\","units":[)"
+        R"({"ad_unit_id":"u1","is_default":true,"state":"Idle","floor":0,"revenue":0,"has_cache":false},)"
+        R"({"ad_unit_id":"a\"\\","is_default":false,"state":"Showing","floor":2.5,"revenue":1E-05,"has_cache":true}]})");
 }
 
 }  // namespace

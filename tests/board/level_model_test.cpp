@@ -65,7 +65,8 @@ LevelModel LevelOf(const std::vector<std::vector<std::pair<int, int>>>& layers) 
     for (const auto& screws : layers) {
         LayerModel& layer = level.layer_list.emplace_back();
         for (const auto& [type, jam] : screws)
-            layer.screw_list.push_back(std::make_shared<ScrewModel>(ScrewModel{level.screw_id_count++, type, {}, {}, jam}));
+            layer.screw_list.push_back(
+                std::make_shared<ScrewModel>(ScrewModel{level.screw_id_count++, type, {}, {}, jam}));
     }
     return level;
 }
@@ -81,9 +82,8 @@ std::vector<int> TokensAfter(LevelModel level, int trios) {
 
 TEST(TokenPlacement, KeepsToTheTopLayersAndToWholeTrios) {
     const auto level = [] {
-        return LevelOf({{{1, 0}, {1, 0}},
-                        {{1, 1}, {1, 1}, {1, 1}, {1, 1}},
-                        {{2, 2}, {2, 2}, {3, 3}, {2, 3}, {3, 4}, {4, 4}}});
+        return LevelOf(
+            {{{1, 0}, {1, 0}}, {{1, 1}, {1, 1}, {1, 1}, {1, 1}}, {{2, 2}, {2, 2}, {3, 3}, {2, 3}, {3, 4}, {4, 4}}});
     };
     EXPECT_THAT(TokensAfter(level(), 5), ElementsAre(6, 7, 9));
     EXPECT_THAT(TokensAfter(level(), 0), ElementsAre());

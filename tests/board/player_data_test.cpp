@@ -45,7 +45,8 @@ TEST_F(PlayerDataTest, RewardsReachTheirCountersAndTheSave) {
     EventUtil::Subscribe(Events::OnCoinChanged, nullptr, [&] { ++coinEvents; });
     player.SetCoin(0);
 
-    player.AddRewards({{Coins, 0}, {Hammer, 2}, {Life, 3}, {Coins, 40}, {Magnet, -1}, {TokenLeaderboardFrame, 1}}, {"test"});
+    player.AddRewards({{Coins, 0}, {Hammer, 2}, {Life, 3}, {Coins, 40}, {Magnet, -1}, {TokenLeaderboardFrame, 1}},
+                      {"test"});
     player.AddRewards(std::vector{std::pair(1, 5), std::pair(11, 1)}, {"test"}, false);
     player.InitData();
 
@@ -59,7 +60,8 @@ TEST_F(PlayerDataTest, RewardsReachTheirCountersAndTheSave) {
 
 TEST_F(PlayerDataTest, OnlyABoosterThatIsThereCanBeUsedAndCountsForTheQuest) {
     int uses = 0;
-    EventUtil::Subscribe(Events::OnDailyQuestGetGoal, nullptr, [&](int goal, int steps) { uses += goal == 4 ? steps : 0; });
+    EventUtil::Subscribe(Events::OnDailyQuestGetGoal, nullptr,
+                         [&](int goal, int steps) { uses += goal == 4 ? steps : 0; });
     player.ChangeToolNum(Magnet, true, 1, true);
     player.ChangeToolNum(Magnet, false, 2, true);
     EXPECT_EQ(player.BoxNum(), 1);
@@ -116,7 +118,8 @@ TEST_F(PlayerDataTest, ANewProfileIsNamedAndStoredAtOnce) {
     const std::string name = UserBaseDataController::Instance().UserName();
     EXPECT_THAT(name, testing::MatchesRegex("User[0-9]{5}"));
     EXPECT_EQ(SaveDataHelper::Load<UserBaseData>("UserBaseData").userName, name);
-    EXPECT_THAT(UserBaseDataController::Instance().GenerateRandomRobotName(), testing::Not(testing::StartsWith("User")));
+    EXPECT_THAT(UserBaseDataController::Instance().GenerateRandomRobotName(),
+                testing::Not(testing::StartsWith("User")));
 }
 
 TEST_F(PlayerDataTest, TheStayDayTurnsJustAfterUtcMidnight) {

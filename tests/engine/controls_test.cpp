@@ -54,7 +54,8 @@ TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {
 )");
     std::string heard;
     for (const auto& toggle : tabs->GetAllInChildren<Toggle>()) {
-        toggle->ValueChanged.Add(nullptr, [&, toggle](bool on) { heard += toggle->GetNode().Name() + (on ? "+" : "-"); });
+        toggle->ValueChanged.Add(nullptr,
+                                 [&, toggle](bool on) { heard += toggle->GetNode().Name() + (on ? "+" : "-"); });
     }
     EXPECT_FALSE(tabs->Find("OnLook")->Active());
     Tap({100, 0});
@@ -64,7 +65,8 @@ TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {
 }
 
 TEST_F(ControlsTest, ASliderFollowsTheFingerWithinItsRange) {
-    const auto node = Show("node Bar size=400,40\n  Image\n  Slider maxValue=8 wholeNumbers=true\n  node Fill inset=0\n");
+    const auto node =
+        Show("node Bar size=400,40\n  Image\n  Slider maxValue=8 wholeNumbers=true\n  node Fill inset=0\n");
     Tap({-90, 0});
     EXPECT_EQ(node->Get<Slider>()->Value(), 2);
     EXPECT_EQ(node->Find("Fill")->Size().x, 100);

@@ -1,5 +1,5 @@
-#include "engine/text/text.h"
 #include "engine/ui/layout.h"
+#include "engine/text/text.h"
 #include "support/engine_test.h"
 
 namespace nuvora {
@@ -80,7 +80,9 @@ TEST_F(LayoutTest, HeightsFollowFromWidthsThroughNestedFitters) {
 }
 
 TEST_F(LayoutTest, AspectFittersFitOrCover) {
-    const auto frame = Build("node Frame size=400,100\n  node Fit\n    AspectFitter ratio=2\n  node Cover\n    AspectFitter ratio=2 mode=CoverParent\n");
+    const auto frame = Build(
+        "node Frame size=400,100\n  node Fit\n    AspectFitter ratio=2\n  node Cover\n    AspectFitter ratio=2 "
+        "mode=CoverParent\n");
     RunFrames();
     EXPECT_EQ(frame->Find("Fit")->Size(), Vec2(200, 100));
     EXPECT_EQ(frame->Find("Cover")->Size(), Vec2(400, 200));

@@ -70,7 +70,8 @@ TEST_F(PointerTest, ACoverBlocksUnlessItIsSwitchedOutOfTheWay) {
     };
     for (const auto& clear : ways) {
         clicks = 0;
-        const auto cover = Show("node Cover size=500\n  Canvas\n  Raycaster\n  CanvasGroup\n  RectMask\n  node Face size=500\n    Image\n");
+        const auto cover = Show(
+            "node Cover size=500\n  Canvas\n  Raycaster\n  CanvasGroup\n  RectMask\n  node Face size=500\n    Image\n");
         Tap({50, 50});
         EXPECT_EQ(clicks, 0);
         clear(*cover);

@@ -103,7 +103,8 @@ TEST_P(Fuzz, RandomDamageIsSurvived) {
         const fs::path& sample = PickSample(samples, dice);
         const Case damage{GetParam().name, sample.filename(), Mutate(ReadSource(sample), dice)};
         if (Run(damage)) continue;
-        ADD_FAILURE() << "seed " << seed << ": " << ToJsonText(FromEnvironment("NUVORA_FUZZ_CUT", 1) ? CutDown(damage) : damage);
+        ADD_FAILURE() << "seed " << seed << ": "
+                      << ToJsonText(FromEnvironment("NUVORA_FUZZ_CUT", 1) ? CutDown(damage) : damage);
     }
 }
 

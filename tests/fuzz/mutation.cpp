@@ -19,10 +19,34 @@ constexpr const char* kIntegers[] = {"0",  "0",   "1",    "-1",      "-1",      
                                      "20", "100", "-100", "1000000", "2147483647", "2147483647", "-2147483648"};
 constexpr const char* kWideIntegers[] = {"9223372036854775807", "-9223372036854775808", "4294967296", "99999999999999"};
 constexpr const char* kReals[] = {"0", "-1", "1e-30", "0.001", "999", "-999", "1e9", "3e38", "-3e38"};
-constexpr const char* kStrangers[] = {"null", "", "", "[]", "{}", "true", "\"text\"", "[{}]", "[null]", "1e300", "[[0]]"};
-constexpr const char* kTexts[] = {
-    "",  " ", "../../escaped", "..", "/", "a/b", "{", "{0}{1}{9}", "{0:>999999999}", "%s%n", "<color=#", "<sprite=99999999999>",
-    "<sprite=7>", "<b></color>", "nan", "inf", "-1", "0", "1;", ";|;", ",", "\"", "\n", "\r\n", "\\n", "file:///etc/passwd"};
+constexpr const char* kStrangers[] = {"null",     "",     "",       "[]",    "{}",   "true",
+                                      "\"text\"", "[{}]", "[null]", "1e300", "[[0]]"};
+constexpr const char* kTexts[] = {"",
+                                  " ",
+                                  "../../escaped",
+                                  "..",
+                                  "/",
+                                  "a/b",
+                                  "{",
+                                  "{0}{1}{9}",
+                                  "{0:>999999999}",
+                                  "%s%n",
+                                  "<color=#",
+                                  "<sprite=99999999999>",
+                                  "<sprite=7>",
+                                  "<b></color>",
+                                  "nan",
+                                  "inf",
+                                  "-1",
+                                  "0",
+                                  "1;",
+                                  ";|;",
+                                  ",",
+                                  "\"",
+                                  "\n",
+                                  "\r\n",
+                                  "\\n",
+                                  "file:///etc/passwd"};
 
 template <class List>
 const auto& Pick(const List& list, RandomGenerator& dice) {
@@ -97,7 +121,8 @@ Edits EditsOfTree(const Json& tree, const Places& places, RandomGenerator& dice)
         const Pointer& at = Pick(fellows, dice);
         // A fellow's value makes duplicate ids, and links that lead in circles.
         const bool borrows = fellows.size() > 1 && OneIn(5, dice);
-        edit = {.at = at.to_string(), .put = borrows ? json::Dump(tree[Pick(fellows, dice)]) : OtherValue(tree[at], dice)};
+        edit = {.at = at.to_string(),
+                .put = borrows ? json::Dump(tree[Pick(fellows, dice)]) : OtherValue(tree[at], dice)};
     }
     if (OneIn(5, dice)) edits.back().put = Pick(kStrangers, dice);
     return edits;
@@ -130,7 +155,8 @@ Edits Mutate(const std::string& document, RandomGenerator& dice) {
 }
 
 std::string Apply(const Edits& edits, std::string document) {
-    for (const Edit& edit : edits) document = edit.at.empty() ? ApplyToBytes(edit, document) : ApplyToTree(edit, document);
+    for (const Edit& edit : edits)
+        document = edit.at.empty() ? ApplyToBytes(edit, document) : ApplyToTree(edit, document);
     return document;
 }
 

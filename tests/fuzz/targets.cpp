@@ -36,7 +36,8 @@ namespace fs = std::filesystem;
 constexpr const char* kVeteran = "start level=19 coins=500 events=on wait=false";
 constexpr const char* kMails = R"([{"mail_id": "gift", "title": "A <b>gift</b>", "content": "Thanks!",
     "sent": "2026-03-01 09:00", "expires": "2026-04-01", "rewards": [{"rewardItem": 1, "count": 200}, {"rewardItem": 12, "count": 1}]}])";
-constexpr const char* kMarkup = "<color=#FF8800>Win <b>3</b></color> <sprite=3> 250\\nЖизни 关卡 e\u0301 <sprite=0> a-long-word 1 < 2";
+constexpr const char* kMarkup =
+    "<color=#FF8800>Win <b>3</b></color> <sprite=3> 250\\nЖизни 关卡 e\u0301 <sprite=0> a-long-word 1 < 2";
 constexpr double kSecondsOfAWeek = 7 * 24 * 3600;
 /// Between them they have every attribute, and a time limit.
 constexpr int kSampleLevels[] = {9, 11, 16, 18, 21, 23, 26, 28};
@@ -128,7 +129,8 @@ void DataFiles(Session& session, const Tamperer& tamper) {
 
 void Configuration(Session& session, const Tamperer& tamper) {
     // Through the record, so that the keys which the shipped file leaves out are there too.
-    const auto config = ParseJson<RemoteConfig>(ReadSource(Sources() / "resources/RemoteData/local_qz_config_android.json"));
+    const auto config =
+        ParseJson<RemoteConfig>(ReadSource(Sources() / "resources/RemoteData/local_qz_config_android.json"));
     std::vector<std::string> sections;
     json::ForEachMember(*json::Parse(ToJsonText(config)), [&](const std::string& name, const Json& section) {
         sections.push_back(fmt::format("\"{}\": {}", name, tamper(name, json::Dump(section))));
@@ -183,7 +185,8 @@ std::string EndpointOf(const HttpRequest& request) {
 std::string TamperInsideEnvelope(const HttpRequest& request, const std::string& body, const Tamperer& tamper) {
     const json::Tree envelope = json::Parse(body);
     Json& data = json::AddMember(*envelope, "data");
-    const std::string key = Settings::GetString(Contains(request.url, "/event-api/") ? "backend.aes_key_v2" : "backend.aes_key");
+    const std::string key =
+        Settings::GetString(Contains(request.url, "/event-api/") ? "backend.aes_key_v2" : "backend.aes_key");
     const std::string payload = Crypto::AesEcbDecrypt(Crypto::FromBase64(json::ToText(data)), key);
     json::SetText(data, Crypto::ToBase64(Crypto::AesEcbEncrypt(tamper(EndpointOf(request), payload), key)));
     return json::Dump(*envelope);
@@ -203,8 +206,9 @@ std::optional<HttpResponse> Relay(const HttpRequest& request, const Tamperer& ta
 /// The game itself makes no use of the archive.
 void UseArchive(Session& session) {
     auto& service = QZUserService::QZUserServiceSDK::Instance();
-    const Action calls[] = {[&] { service.SaveArchive("5", "first", {}); }, [&] { service.SaveArchive("6", "second", {}); },
-                            [&] { service.SyncArchive({}); }, [&] { service.SaveArchive("1", "behind", {}); }};
+    const Action calls[] = {[&] { service.SaveArchive("5", "first", {}); },
+                            [&] { service.SaveArchive("6", "second", {}); }, [&] { service.SyncArchive({}); },
+                            [&] { service.SaveArchive("1", "behind", {}); }};
     for (const Action& call : calls) {
         call();
         session.Step(5);
@@ -230,9 +234,16 @@ void RichText(Session& session, const Tamperer& tamper) {
 }
 
 constexpr Target kTargets[] = {
-    {"levels", Levels},   {"saves", Saves, true}, {"data_files", DataFiles, true}, {"configuration", Configuration},
-    {"tables", Tables},   {"bundles", Bundles},   {"events", Events},              {"ad_units", AdUnits},
-    {"replies", Replies}, {"rich_text", RichText},
+    {"levels", Levels},
+    {"saves", Saves, true},
+    {"data_files", DataFiles, true},
+    {"configuration", Configuration},
+    {"tables", Tables},
+    {"bundles", Bundles},
+    {"events", Events},
+    {"ad_units", AdUnits},
+    {"replies", Replies},
+    {"rich_text", RichText},
 };
 
 }  // namespace

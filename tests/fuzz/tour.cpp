@@ -18,12 +18,13 @@ namespace {
 constexpr double kFrameTime = 0.2;
 constexpr int kMostPopupSteps = 16;
 
-constexpr std::string_view kEntries[] = {"DailyLoginEntry", "DailySpinEntry",   "DailyQuestEntry",
-                                         "WinStreakEntry",  "StarterPackEntry", "StarChestEntry",
+constexpr std::string_view kEntries[] = {"DailyLoginEntry", "DailySpinEntry",       "DailyQuestEntry",
+                                         "WinStreakEntry",  "StarterPackEntry",     "StarChestEntry",
                                          "PinataEntry",     "TokenLeaderboardEntry"};
 constexpr std::string_view kOffers[] = {"ClaimBtn", "BtnClaim", "FREE SPIN"};
-constexpr std::string_view kWaysOut[] = {"ReceiveBtn", "BtnBoxRewardsNormal", "BtnLevelCoinsNormal", "Claim", "BtnOK",
-                                         "ContinueBtn", "ClickBtn", "BtnClose"};
+constexpr std::string_view kWaysOut[] = {
+    "ReceiveBtn", "BtnBoxRewardsNormal", "BtnLevelCoinsNormal", "Claim", "BtnOK", "ContinueBtn", "ClickBtn",
+    "BtnClose"};
 
 GamePlayController& Driver() { return GamePlayController::Instance(); }
 
@@ -79,7 +80,8 @@ void Tour::TakeScrews(int count) {
 
 void Tour::UseBoosters() {
     using Use = void (*)();
-    for (const Use use : {+[] { Driver().UseToolHole(); }, +[] { Driver().UseToolHammer(); }, +[] { Driver().UseMagnet(); }}) {
+    for (const Use use :
+         {+[] { Driver().UseToolHole(); }, +[] { Driver().UseToolHammer(); }, +[] { Driver().UseMagnet(); }}) {
         if (IsOngoing()) use();
         Wait(1);
     }

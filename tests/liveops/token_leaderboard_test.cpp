@@ -27,7 +27,8 @@ protected:
             rewards.leaderboard_config.push_back({tier, tier, "Cup", true, 3, "2;5", fmt::format("Tier {}", tier)});
             rewards.stage_rewards.push_back({tier, {{1, 1, {{1, 100 * tier}}, true}}});
         }
-        robots.robot_config = {{1, 4, {{{1, 1}, {2, 1}, {3, 1}}}, {Statue(100), Statue(200), Statue(300), Statue(400)}}};
+        robots.robot_config = {
+            {1, 4, {{{1, 1}, {2, 1}, {3, 1}}}, {Statue(100), Statue(200), Statue(300), Statue(400)}}};
     }
 
     /// Tier 0 keeps the saved one.
@@ -81,7 +82,8 @@ TEST_F(TokenLeaderboardTest, TheFinalRankMovesTheTierOnceAndTheNextPeriodOpensIn
     const struct {
         int score, tier;
         LeagueTierChangeType change;
-    } periods[] = {{0, 1, Maintain}, {300, 2, Upgrade}, {299, 2, Maintain}, {500, 3, Upgrade}, {500, 3, Maintain}, {99, 2, Demote}};
+    } periods[] = {{0, 1, Maintain},  {300, 2, Upgrade},  {299, 2, Maintain},
+                   {500, 3, Upgrade}, {500, 3, Maintain}, {99, 2, Demote}};
     for (const auto& [score, tier, change] : periods) {
         Join(0, score);
         End();
@@ -123,7 +125,8 @@ TEST_F(TokenLeaderboardTest, AnEndThatOnlyTheDeviceSawIsNotSettled) {
 }
 
 TEST_F(TokenLeaderboardTest, RanksAreLookedUpInTheirBands) {
-    rewards.stage_rewards[0].rewards = {{1, INT_MAX - 1, {{1, 5}}, false}, {2, 3, {{1, 50}, {12, 1}}, true}, {5, 3, {{1, 9}}, true}};
+    rewards.stage_rewards[0].rewards = {
+        {1, INT_MAX - 1, {{1, 5}}, false}, {2, 3, {{1, 50}, {12, 1}}, true}, {5, 3, {{1, 9}}, true}};
     Join();
     EXPECT_EQ(league->GetRewardInfo(3), (RankReward{true, {{1, 50}, {12, 1}}, 2}));
     EXPECT_EQ(league->GetRewardInfo(4), (RankReward{false, {{1, 5}}, 1}));
@@ -180,7 +183,9 @@ TEST_F(TokenLeaderboardTest, EncouragementFitsTheStanding) {
 }
 
 TEST(LeaderboardListTest, SeparatorsMakeRoomOnlyWhereATierCanBeLeft) {
-    const auto layout = [](int stage, const char* zones) { return TokenLeaderboardListLayout({stage, 0, "", false, 0, zones, ""}, 3); };
+    const auto layout = [](int stage, const char* zones) {
+        return TokenLeaderboardListLayout({stage, 0, "", false, 0, zones, ""}, 3);
+    };
     const TokenLeaderboardListLayout middle = layout(2, "3;8");
     for (const auto& [rank, centre] : {std::pair{1, 119.5f}, {3, 507.5f}, {4, 794.5f}, {8, 1663.5f}}) {
         EXPECT_EQ(middle.RowCentre(rank), centre);
@@ -204,7 +209,8 @@ TEST(LeaderboardListTest, AClimbStartsFromTheOldOrderAndTicksForPassedRanks) {
     EXPECT_THAT(shown, ElementsAre(6, 10, 7, 8, 9, 11));
     for (const RankChange change : {RankChange{10, 7, true}, {0, 7}, {5, 7}}) EXPECT_EQ(change.DisplayedRank(7), 7);
 
-    EXPECT_THAT(TokenLeaderboardFinishView::ClimbCueTimes(5, 1), ElementsAre(FloatEq(0.2f), FloatEq(0.4f), FloatEq(0.6f), FloatEq(0.8f)));
+    EXPECT_THAT(TokenLeaderboardFinishView::ClimbCueTimes(5, 1),
+                ElementsAre(FloatEq(0.2f), FloatEq(0.4f), FloatEq(0.6f), FloatEq(0.8f)));
     EXPECT_THAT(TokenLeaderboardFinishView::ClimbCueTimes(1, 1.5f), ElementsAre(0.75f));
 }
 
@@ -212,7 +218,8 @@ class ShippedLeagueTest : public LeagueTest {
 protected:
     /// The final rank of a player who sits down twice a day, and loses one level in six.
     int Race(int tier, int levelsADay) {
-        const json::Tree plan = json::Parse(Files::Read(SourceDir() / "content/server/events/token_leaderboard.json").value());
+        const json::Tree plan =
+            json::Parse(Files::Read(SourceDir() / "content/server/events/token_leaderboard.json").value());
         Open(json::Dump(*json::Member(*plan, "reward_config")), json::Dump(*json::Member(*plan, "event_config")), tier);
         league->OnStartLevel();
         for (int level = 1; level <= 3 * levelsADay; ++level) {

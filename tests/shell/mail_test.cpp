@@ -42,7 +42,8 @@ TEST_F(MailTest, BadRepliesAreLoggedAndChangeNothing) {
 }
 
 TEST_F(MailTest, OnlyConfirmedClaimsAreForgotten) {
-    SaveDataHelper::Save("ClaimedMailList", ParseJson<std::vector<MailModel>>(R"([{"mail_id": "7"}, {"mail_id": "8"}])"));
+    SaveDataHelper::Save("ClaimedMailList",
+                         ParseJson<std::vector<MailModel>>(R"([{"mail_id": "7"}, {"mail_id": "8"}])"));
     Mailbox().OnClaimed(RewardOtherError, "");
     Mailbox().OnClaimed(Success, "]");
     Mailbox().OnClaimed(Success, "{}");

@@ -18,7 +18,8 @@ TEST_F(WidgetTest, ABubbleClosesOnlyOnATapOutsideIt) {
 }
 
 TEST_F(WidgetTest, ACommonToggleShowsOneOfItsLooks) {
-    const Ref<Node> toggle = Show("node T size=100\n  Image\n  Toggle\n  CommonToggle\n  node OnObject\n  node OffObject\n");
+    const Ref<Node> toggle =
+        Show("node T size=100\n  Image\n  Toggle\n  CommonToggle\n  node OnObject\n  node OffObject\n");
     EXPECT_FALSE(toggle->Find("OnObject")->Active());
     Tap(toggle);
     EXPECT_TRUE(toggle->Find("OnObject")->Active());

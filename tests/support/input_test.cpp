@@ -20,7 +20,9 @@ void InputTest::Tap(Vec2 point) {
     Release(point);
 }
 
-void InputTest::Tap(const Ref<Node>& node) { Tap(Camera::WorldToScreen(node->WorldRect().Center()) - Screen::Size() / 2.f); }
+void InputTest::Tap(const Ref<Node>& node) {
+    Tap(Camera::WorldToScreen(node->WorldRect().Center()) - Screen::Size() / 2.f);
+}
 
 void InputTest::Drag(Vec2 from, Vec2 to, int frames) {
     Press(from);

@@ -132,7 +132,8 @@ void Session::Drag(Vec2 from, Vec2 to, double seconds) {
 
 Bitmap Session::Screenshot() {
     if (!_renderer) {
-        _window = std::make_unique<Window>(WindowOptions{.width = kOffscreenSide, .height = kOffscreenSide, .offscreen = true});
+        _window = std::make_unique<Window>(
+            WindowOptions{.width = kOffscreenSide, .height = kOffscreenSide, .offscreen = true});
         _renderer = std::make_unique<Renderer>();
     }
     return _renderer->Screenshot();

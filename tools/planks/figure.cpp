@@ -62,7 +62,8 @@ Polygon Arc(vec2 radii, float from, float to) {
 /// Corners at equal angles, the first one on top, at each of the radii in turn.
 Polygon Rosette(int corners, float evenRadius, float oddRadius) {
     Polygon points;
-    for (int i = 0; i < corners; ++i) points.push_back(Turned({0, i % 2 ? oddRadius : evenRadius}, 360.f * i / corners));
+    for (int i = 0; i < corners; ++i)
+        points.push_back(Turned({0, i % 2 ? oddRadius : evenRadius}, 360.f * i / corners));
     return points;
 }
 
@@ -132,9 +133,21 @@ using F = const Figure&;
 using A = const Arguments&;
 
 const std::map<std::string, Word> kShapes = {
-    {"disc", {1, [](F, A a) { return Stroked({{0, 0}}, 2 * a[0]); }}},
-    {"oval", {2, [](F, A a) { return Filled(Arc({a[0], a[1]}, 0, 360), 0); }}},
-    {"box", {3, [](F, A a) { return Box({a[0], a[1]}, a[2]); }}},
+    {"disc",
+     {1,
+      [](F, A a) {
+          return Stroked({{0, 0}}, 2 * a[0]);
+      }}},
+    {"oval",
+     {2,
+      [](F, A a) {
+          return Filled(Arc({a[0], a[1]}, 0, 360), 0);
+      }}},
+    {"box",
+     {3,
+      [](F, A a) {
+          return Box({a[0], a[1]}, a[2]);
+      }}},
     {"taper", {3, [](F, A a) { return Taper(a[0], a[1], a[2]); }}},
     {"ngon", {3, [](F, A a) { return Filled(Rosette(static_cast<int>(a[1]), a[2], a[2]), a[0]); }}},
     {"star", {4, [](F, A a) { return Filled(Rosette(2 * static_cast<int>(a[1]), a[2], a[3]), a[0]); }}},
@@ -142,11 +155,20 @@ const std::map<std::string, Word> kShapes = {
     {"blob", {7, [](F, A a) { return Filled(Smoothed(Points(a, 1), true), a[0]); }}},
     {"line", {5, [](F, A a) { return Stroked(Points(a, 1), a[0]); }}},
     {"curve", {7, [](F, A a) { return Stroked(Smoothed(Points(a, 1), false), a[0]); }}},
-    {"arc", {4, [](F, A a) { return Stroked(Arc({a[1], a[1]}, a[2], a[3]), a[0]); }}},
+    {"arc",
+     {4,
+      [](F, A a) {
+          return Stroked(Arc({a[1], a[1]}, a[2], a[3]), a[0]);
+      }}},
 };
 
 const std::map<std::string, Word> kModifiers = {
-    {"at", {2, [](F f, A a) { return Warped(f, [by = vec2(a[0], a[1])](vec2 p) { return p - by; }, std::hypot(a[0], a[1])); }}},
+    {"at",
+     {2,
+      [](F f, A a) {
+          return Warped(
+              f, [by = vec2(a[0], a[1])](vec2 p) { return p - by; }, std::hypot(a[0], a[1]));
+      }}},
     {"turn", {1, [](F f, A a) { return Rotated(f, a[0]); }}},
     {"mirror", {0, [](F f, A) { return Combined('+', f, Warped(f, [](vec2 p) { return vec2(-p.x, p.y); })); }}},
     {"ring", {1, [](F f, A a) { return Ring(f, static_cast<int>(a[0])); }}},

@@ -44,8 +44,9 @@ public:
 
     /// Ends only by a kill, unless this is the last life, which has to reach a level.
     bool Live(bool isLast) try {
-        RunCommand(_session, fmt::format("start wait=false seed={} minutes={} {}", _seed, _number * kMinutesBetweenLaunches,
-                                         _number == 0 ? "level=18 coins=3000 events=on" : ""));
+        RunCommand(_session,
+                   fmt::format("start wait=false seed={} minutes={} {}", _seed, _number * kMinutesBetweenLaunches,
+                               _number == 0 ? "level=18 coins=3000 events=on" : ""));
         StoreWitness witness(_session.Options().dataDir / "stores.txt");
         if (!isLast) PlanDeath(witness);
         _session.FinishLoading();

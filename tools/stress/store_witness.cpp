@@ -51,7 +51,8 @@ std::string Digest() {
 
 }  // namespace
 
-StoreWitness::StoreWitness(std::filesystem::path notes) : _progress(Preferences::GetString(SaveDataHelper::kDefaultFile)) {
+StoreWitness::StoreWitness(std::filesystem::path notes)
+    : _progress(Preferences::GetString(SaveDataHelper::kDefaultFile)) {
     ReadNotes(notes);
     _notes.open(notes);
     for (const std::string& reward : _paidEarlier) Note("reward", reward);
@@ -78,7 +79,8 @@ void StoreWitness::ReadNotes(const std::filesystem::path& notes) {
         _paidEarlier.merge(pending);
     }
     const std::string found = Digest();
-    if (found != finished && found != begun) throw std::runtime_error("the save is not that of the last finished store");
+    if (found != finished && found != begun)
+        throw std::runtime_error("the save is not that of the last finished store");
     if (found != finished) _paidEarlier.merge(pending);
 }
 
@@ -105,7 +107,8 @@ std::vector<std::string> StoreWitness::NewRewards() {
     std::vector<std::string> rewards;
     for (const Journal::Entry& event : events | std::views::reverse) {
         if (&event == _lastEvent) break;
-        if (event.name == "get_coins" || event.name == "get_props") rewards.push_back(Identity(ParseJson<Gain>(event.data)));
+        if (event.name == "get_coins" || event.name == "get_props")
+            rewards.push_back(Identity(ParseJson<Gain>(event.data)));
     }
     if (!events.empty()) _lastEvent = &events.back();
     return rewards;

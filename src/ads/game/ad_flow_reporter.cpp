@@ -50,7 +50,9 @@ double FloorOf(const PoolSnapshot& pool, const std::string& adUnitId) {
 }
 
 void Send(const AdFlow& flow) {
-    BehaviorTrackerUtil::Instance().AdFlowGroup(flow.action, flow.adType, flow.adUnit, flow.baseIndex, flow.phase, flow.result, flow.callbackTime, flow.floor, flow.perValue, flow.cacheStatus, flow.configSource);
+    BehaviorTrackerUtil::Instance().AdFlowGroup(flow.action, flow.adType, flow.adUnit, flow.baseIndex, flow.phase,
+                                                flow.result, flow.callbackTime, flow.floor, flow.perValue,
+                                                flow.cacheStatus, flow.configSource);
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "liveops/framework/activity_controller.h"
-#include "liveops/winstreak/win_streak_activity.h"
 #include "base/json.h"
 #include "base/strings.h"
 #include "board/data/leaderboard_token_placement.h"
@@ -14,6 +12,8 @@
 #include "devtools/editor/level_data_controller.h"
 #include "foundation/config/remote_config_cache.h"
 #include "foundation/resources/resource_load_helper.h"
+#include "liveops/framework/activity_controller.h"
+#include "liveops/winstreak/win_streak_activity.h"
 #include "platform/log.h"
 #include "shell/guides/unlock_manager.h"
 

@@ -105,7 +105,8 @@ struct Claim {
     bool Beats(const Claim& best) const {
         if (boardLoad != best.boardLoad) return boardLoad < best.boardLoad;
         if (urgency > best.urgency) return true;
-        return Approximately(urgency, best.urgency) && std::tie(layerLoad, board) < std::tie(best.layerLoad, best.board);
+        return Approximately(urgency, best.urgency) &&
+               std::tie(layerLoad, board) < std::tie(best.layerLoad, best.board);
     }
 };
 

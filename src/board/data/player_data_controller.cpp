@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "board/data/tool_report_name.h"
 #include "board/data/user_base_data_controller.h"
 #include "board/flow/game_play_controller.h"
 #include "economy/shop/shop_controller.h"
@@ -14,7 +15,6 @@
 #include "liveops/framework/service_time_controller.h"
 #include "platform/wall_clock.h"
 #include "services/analytics/behavior_tracker_util.h"
-#include "board/data/tool_report_name.h"
 
 namespace nuvora {
 namespace {
@@ -39,7 +39,8 @@ const Tool* FindTool(EnumRewardItem item) {
 
 /// Amounts come from the server and the cheat panel; a huge one must not wrap a balance around.
 int Sum(int64_t a, int64_t b) {
-    return static_cast<int>(std::clamp<int64_t>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int64_t ServerNow() { return ServiceTimeController::Instance().GetCurUtcSecond(); }
@@ -48,7 +49,8 @@ ShopData& Shop() { return ShopController::Instance().Data(); }
 BehaviorTrackerUtil& Tracker() { return BehaviorTrackerUtil::Instance(); }
 
 void ReportProps(const char* type, int amount, const RewardSource& source) {
-    Tracker().GetProps(type, source.reason, amount, source.activityId, source.activityName, source.activitySeason, source.rewardStage, source.currentProgress);
+    Tracker().GetProps(type, source.reason, amount, source.activityId, source.activityName, source.activitySeason,
+                       source.rewardStage, source.currentProgress);
 }
 
 /// A real-time timer that reports the seconds it has left.
@@ -81,7 +83,8 @@ void PlayerDataController::AddCoin(int num, const RewardSource& source, bool isT
     SetCoin(Sum(Coin(), num));
     if (isTriggerEvent) EventUtil::Trigger(Events::OnCoinChanged, Coin());
     Tracker().data.coinsIncreaseLife = Sum(Tracker().data.coinsIncreaseLife, num);
-    Tracker().GetCoins(source.reason, num, source.activityId, source.activityName, source.activitySeason, source.rewardStage, source.currentProgress);
+    Tracker().GetCoins(source.reason, num, source.activityId, source.activityName, source.activitySeason,
+                       source.rewardStage, source.currentProgress);
 }
 
 void PlayerDataController::SubCoin(int num, const std::string& reason) {
@@ -121,7 +124,8 @@ void PlayerDataController::AddRewards(const std::vector<CommonReward>& rewards, 
 
 void PlayerDataController::AddRewards(const std::vector<std::pair<int, int>>& rewards, const RewardSource& source,
                                       bool isTriggerEvent) {
-    for (const auto& [item, count] : rewards) AddReward({static_cast<EnumRewardItem>(item), count}, source, isTriggerEvent);
+    for (const auto& [item, count] : rewards)
+        AddReward({static_cast<EnumRewardItem>(item), count}, source, isTriggerEvent);
 }
 
 int PlayerDataController::GetToolNum(EnumRewardItem item) const {

@@ -40,7 +40,7 @@ struct PlayerModel {
     int lastShowLevel = -999;  ///< Where the rate-us popup last showed.
 
     NV_RECORD(PlayerModel, curLevelIndex, curLevelName, energyModel, toolModel, coin, playInterstitialLimit,
-          curLevelChallengeTimes, logLevelIndex, localTimeZone, hasRated, lastShowLevel)
+              curLevelChallengeTimes, logLevelIndex, localTimeZone, hasRated, lastShowLevel)
 };
 
 }  // namespace nuvora

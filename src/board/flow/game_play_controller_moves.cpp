@@ -156,7 +156,8 @@ bool GamePlayController::AddOneHoleToHolder(bool needAnim) {
 }
 
 void GamePlayController::PlayDrill(bool atHead) {
-    const Ref<Node> drill = SpawnEffect(ResourceLoadHelper::LoadTemplate("Game/Effect/DrillAni"), {0, HolderLift()}, Vec2(1));
+    const Ref<Node> drill =
+        SpawnEffect(ResourceLoadHelper::LoadTemplate("Game/Effect/DrillAni"), {0, HolderLift()}, Vec2(1));
     if (!drill) return;
     drill->Get<Animator>()->Play(atHead ? "L" : "R");
     Timer::DelayAction(drill, kDrillSoundDelay, ScrewAudioPlayer::PlayHoleDrillSound);
@@ -206,13 +207,15 @@ bool GamePlayController::CheckMagnetUsable() const {
     if (Status() != GameStatus::Ongoing || _gameState->HolderScrewsCount() == 0 || !_gameState->HasNextStage())
         return false;
     const DoubleStageArea& area = *_gameWorld->StageArea();
-    return area.GetStageItemsCount(StageItemState::Waiting) + area.GetStageItemsCount(StageItemState::MovingInToArea) == 0;
+    return area.GetStageItemsCount(StageItemState::Waiting) + area.GetStageItemsCount(StageItemState::MovingInToArea) ==
+           0;
 }
 
 void GamePlayController::UseMagnet() {
     if (!CheckMagnetUsable()) return;
-    FlyAnimationManager::PlayUseMagnetAnimation(WhileAlive(Attempt(), [this] { _gameWorld->Holder()->PlayMagnetAnim(); }),
-                                                WhileAlive(Attempt(), [this] { OnMagnetFinished(); }));
+    FlyAnimationManager::PlayUseMagnetAnimation(
+        WhileAlive(Attempt(), [this] { _gameWorld->Holder()->PlayMagnetAnim(); }),
+        WhileAlive(Attempt(), [this] { OnMagnetFinished(); }));
 }
 
 void GamePlayController::OnMagnetFinished() {

@@ -53,7 +53,8 @@ constexpr Fireworks kFireworksTiers[] = {
 const PraiseIngameConfig& Config() { return RemoteConfigCache::Live().experiment_config.praise_ingame_config; }
 
 bool IsOn(const auto& feature) {
-    return Config().enabled && feature.enabled && PlayerDataController::Instance().CurrentLevel() >= feature.level_limit;
+    return Config().enabled && feature.enabled &&
+           PlayerDataController::Instance().CurrentLevel() >= feature.level_limit;
 }
 
 // Early in a level combos come easily, so only every second one is cheered.
@@ -96,7 +97,8 @@ void LevelPraise::UpdateComboOnStageFilled(int progress) {
         return;
     }
     _maxComboCount = std::max(_maxComboCount, ++_comboCount);
-    if (ShouldPlayComboAnimation(_comboCount, progress)) _pendingComboAnimationIndexes.push_back(++_comboAnimationIndex);
+    if (ShouldPlayComboAnimation(_comboCount, progress))
+        _pendingComboAnimationIndexes.push_back(++_comboAnimationIndex);
 }
 
 void LevelPraise::UpdateFireworksOnStageFilled(int filledBoxes) {
@@ -152,7 +154,8 @@ void LevelPraise::SpawnJiliEffect(JiliEffectType type, int num) {
     const Ref<Node> effect = SpawnOnScreen("Game/Effect/Jili/JiliEffect", kBannerLifetime);
     if (!effect) return;
     if (const Ref<GameWorld> world = GamePlayController::Instance().World())
-        UIManager::Instance().GetGameView()->SetUiEffectWorldPosition(effect, world->Holder()->GetNode().WorldPosition());
+        UIManager::Instance().GetGameView()->SetUiEffectWorldPosition(effect,
+                                                                      world->Holder()->GetNode().WorldPosition());
     effect->Get<JiliEffectHelper>()->PlayJiliEffect(type, num);
 }
 

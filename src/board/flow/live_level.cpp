@@ -50,7 +50,8 @@ public:
         std::vector<ScrewCover> covers;
         for (const Ref<Collider>& collider : _world->DicScrewItem().at(screwId)->CheckOverlapedColliders()) {
             const Node& node = collider->GetNode();
-            if (const auto screw = node.Get<ScrewItem>()) covers.push_back({ScrewCover::Kind::Screw, screw->Model()->id});
+            if (const auto screw = node.Get<ScrewItem>())
+                covers.push_back({ScrewCover::Kind::Screw, screw->Model()->id});
             if (const auto jam = node.Get<JamItem>()) covers.push_back({ScrewCover::Kind::Jam, jam->Model()->id});
         }
         return covers;
@@ -83,6 +84,8 @@ std::unique_ptr<GameState> LiveLevel::CreateState(LevelPtr level, const Ref<Game
     return state;
 }
 
-std::shared_ptr<const IScrewBoard> LiveLevel::BoardOf(const Ref<GameWorld>& world) { return std::make_shared<LiveBoard>(world); }
+std::shared_ptr<const IScrewBoard> LiveLevel::BoardOf(const Ref<GameWorld>& world) {
+    return std::make_shared<LiveBoard>(world);
+}
 
 }  // namespace nuvora

@@ -39,8 +39,8 @@ struct LevelModel {
     int TopForceDisplayLayersCount() const;
     bool IsForceDisplayLayer(int layerIndex) const;
 
-    NV_RECORD(LevelModel, level_name, time_limit, is_hard, force_display_layer, screw_color_weight, layer_list, stage_list,
-          screw_id_count, jam_id_count)
+    NV_RECORD(LevelModel, level_name, time_limit, is_hard, force_display_layer, screw_color_weight, layer_list,
+              stage_list, screw_id_count, jam_id_count)
 };
 
 using LevelPtr = std::shared_ptr<LevelModel>;

@@ -26,8 +26,9 @@ void AdStageItem::Init(int index, std::function<void(int, Vec2)> onClick) {
 void AdStageItem::OnColliderDown(const PointerEvent&) {
     const GamePlayController& driver = GamePlayController::Instance();
     if (driver.Status() != GameStatus::Ongoing || !driver.CurrentGameState().HasNextStage()) return;
-    AdShowController::TryToShowRewardAd("ad_stage", WhileAlive(this, [this] { OnAdWatched(); }),
-                                        [] { UIManager::Instance().OpenUI("UI/Popup/NoAdsView"); }, "");
+    AdShowController::TryToShowRewardAd(
+        "ad_stage", WhileAlive(this, [this] { OnAdWatched(); }),
+        [] { UIManager::Instance().OpenUI("UI/Popup/NoAdsView"); }, "");
 }
 
 // The ad took the focus, so the level may still be paused when it reports.
@@ -37,7 +38,9 @@ void AdStageItem::OnAdWatched() {
 }
 
 void AdStageItem::PlayMoveOutAnim() {
-    Tween::MoveBy(&GetNode(), kMoveOut, kMoveOutTime).Ease(Ease::InOutSine).OnComplete(this, [this] { Destroy(GetNode()); });
+    Tween::MoveBy(&GetNode(), kMoveOut, kMoveOutTime).Ease(Ease::InOutSine).OnComplete(this, [this] {
+        Destroy(GetNode());
+    });
 }
 
 }  // namespace nuvora

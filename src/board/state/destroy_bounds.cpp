@@ -9,7 +9,8 @@ namespace nuvora {
 NV_REGISTER(DestroyBounds)
 
 void DestroyBounds::OnWake() {
-    GetNode().Get<Collider>()->onTriggerEnter.Add(this, [](Collider& other) { DestroyNodeOf(other.GetNode().Get<JamItem>()); });
+    GetNode().Get<Collider>()->onTriggerEnter.Add(
+        this, [](Collider& other) { DestroyNodeOf(other.GetNode().Get<JamItem>()); });
 }
 
 }  // namespace nuvora

@@ -135,7 +135,8 @@ ScrewPtr GameState::TakeOneFromClearedScrewsPool(int screwType) {
     return screw;
 }
 
-// Runs at the end of an operation, never inside one: a half-filled last box that is not queued yet would look like a win.
+// Runs at the end of an operation, never inside one: a half-filled last box that is not queued yet would look like a
+// win.
 void GameState::CheckLevelDone() {
     if (IsLevelDone()) _host->OnOutcomeDecided();
 }

@@ -13,7 +13,8 @@ NV_REGISTER(StageHoleItem)
 void StageHoleItem::Init(const ScrewModel& screwModel) {
     const int color = screwModel.screw_id % kScrewColorCount;
     const int shape = screwModel.screw_id / kScrewColorCount;
-    if (shape > 0) _srHoleBg->SetSprite(ResourceLoadHelper::LoadSprite(fmt::format("Game/Holes/Hole_Box{}_{}", color, shape)));
+    if (shape > 0)
+        _srHoleBg->SetSprite(ResourceLoadHelper::LoadSprite(fmt::format("Game/Holes/Hole_Box{}_{}", color, shape)));
 }
 
 void StageHoleItem::OnScrewCollected() { _srHoleBg->SetSprite(nullptr); }

@@ -36,7 +36,8 @@ void DailyLoginDayItem::CreateRewards() {
     DestroyChildren(*_rewardContent);
     _rewardScripts.clear();
     for (const CommonReward& reward : _model.rewards) {
-        _rewardScripts.push_back(Instantiate<DailyLoginRewardItem>("UI/DailyLogin/DailyLoginRewardItem", _rewardContent));
+        _rewardScripts.push_back(
+            Instantiate<DailyLoginRewardItem>("UI/DailyLogin/DailyLoginRewardItem", _rewardContent));
         _rewardScripts.back()->Init(reward, _isToday);
     }
 }

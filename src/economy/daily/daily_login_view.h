@@ -47,7 +47,8 @@ private:
     int _shownStayDay = 0;
     std::string _from;
 
-    NV_COMPONENT(DailyLoginView, PopUpBaseView, _closeBtn, _claimBtn, _doubleClaimBtn, _txtClaimX2, _tomorrowNote, _daysContent, _day7)
+    NV_COMPONENT(DailyLoginView, PopUpBaseView, _closeBtn, _claimBtn, _doubleClaimBtn, _txtClaimX2, _tomorrowNote,
+                 _daysContent, _day7)
 };
 
 }  // namespace nuvora

@@ -33,7 +33,8 @@ std::vector<DailyQuestTaskInfoModel> ReadTasks(const CSVRecord& row, const Tips&
 
 DailyQuestConfigModel::DailyQuestConfigModel() {
     Tips tips;
-    DailyTable::ForEachRow("DailyTaskTasks", [&](const CSVRecord& row) { tips[IdOf(row)] = DailyTable::Field(row, "Tip"); });
+    DailyTable::ForEachRow("DailyTaskTasks",
+                           [&](const CSVRecord& row) { tips[IdOf(row)] = DailyTable::Field(row, "Tip"); });
     DailyTable::ForEachRow("DailyTaskConfig", [&](const CSVRecord& row) {
         std::vector<CommonReward> chest = DailyTable::Rewards(row, "FinalRewards");
         DataModels.push_back({IdOf(row), ReadTasks(row, tips), std::move(chest)});

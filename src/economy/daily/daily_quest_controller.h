@@ -34,7 +34,8 @@ public:
     bool CanClaimDailyQuest() const;
     bool GetCanShowFinalReward() const;
 
-    /// Nothing unless the quest is finished and unclaimed. Coins leave the counters to the caller, who flies them there.
+    /// Nothing unless the quest is finished and unclaimed. Coins leave the counters to the caller, who flies them
+    /// there.
     std::optional<CommonReward> DailyQuestClaimOneTaskReward(int taskId);
     void DailyQuestClaimFinalReward(bool isDouble);
 

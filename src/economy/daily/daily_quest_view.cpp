@@ -68,7 +68,8 @@ void DailyQuestView::SetView() {
     FillRows();
     SetFinalProgress(false);
     FillChest();
-    _rtfFinalRewards->Parent()->Get<ClickOutSideClose>()->closeAction = WhileAlive(this, [this] { CloseRewardsBubble(); });
+    _rtfFinalRewards->Parent()->Get<ClickOutSideClose>()->closeAction =
+        WhileAlive(this, [this] { CloseRewardsBubble(); });
     _cdFinalRewardsAnim.OnCountdownEnd.Add(this, &DailyQuestView::CloseRewardsBubble);
 }
 

@@ -26,7 +26,8 @@ DailySpinData::DailySpinData() : _dataModel(SaveDataHelper::Load<DailySpinDataMo
 void DailySpinData::ReadRow(const CSVRecord& row) {
     DailySpinRewardsModel wheel{DailyTable::Rewards(row, "Rewards"), {}};
     if (wheel.rewards.size() != kSpinSlots) throw std::runtime_error("the wheel needs six rewards");
-    for (const std::string& slot : DailyTable::List(row, "Rewards")) wheel.weights.push_back(DailyTable::ToWeight(slot));
+    for (const std::string& slot : DailyTable::List(row, "Rewards"))
+        wheel.weights.push_back(DailyTable::ToWeight(slot));
     _bigPrizeIndex = DailyTable::ToInt(DailyTable::Field(row, "BigPrizeId")) - 1;
     _addWeight = DailyTable::ToInt(DailyTable::Field(row, "AddWeight"));
     MaxSpinCount = DailyTable::ToInt(DailyTable::Field(row, "SpinCount"));

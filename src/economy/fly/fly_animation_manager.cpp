@@ -94,7 +94,8 @@ void FlyAnimationManager::PlayStarChestFlyCoinAnimation(int coinCount, Vec2 star
     const Ref<FlyAnimationView> view = Open(Taps::Pass);
     ScrewAudioPlayer::PlayGetCoinsShowSound();
     const int count = std::min(coinCount, kMaxCoins);
-    for (int i = 0; i < count; ++i) FlyCoin(*view, count, i / 50.f, startPos, endPos, i == 0 ? firstArriveAction : nullptr);
+    for (int i = 0; i < count; ++i)
+        FlyCoin(*view, count, i / 50.f, startPos, endPos, i == 0 ? firstArriveAction : nullptr);
     Timer::DelayAction(nullptr, kCoinOverlayTime, [view, completeAction] {
         if (view) view->Close();
         Run(completeAction);
@@ -153,13 +154,16 @@ Ref<FlyAnimationView> FlyAnimationManager::PlayScrollingTickerAnimation(const Sc
 }
 
 void FlyAnimationManager::PlayLeaderboardTokenFlyAnimation(Vec2 startPos, Vec2 endPos, Action completeAction) {
-    OpenFor(kTokenOverlayTime, Taps::Pass)->PlayLeaderboardTokenItemFlyAnim(startPos, endPos, std::move(completeAction));
+    OpenFor(kTokenOverlayTime, Taps::Pass)
+        ->PlayLeaderboardTokenItemFlyAnim(startPos, endPos, std::move(completeAction));
 }
 
 void FlyAnimationManager::PlayTokenLeaderboardGetGoalAnimation(Vec2 startPos, Vec2 endPos, int tokenCount,
                                                                Action completeAction) {
     const Ref<FlyAnimationView> view = Open(Taps::Pass);
-    const auto play = [&](Action finish) { view->PlayTokenLeaderboardGetGoalAnim(startPos, endPos, tokenCount, finish); };
+    const auto play = [&](Action finish) {
+        view->PlayTokenLeaderboardGetGoalAnim(startPos, endPos, tokenCount, finish);
+    };
     PlayTokenLeaderboardGetGoalAndClose(view, play, kStarsTimeout, std::move(completeAction));
 }
 

@@ -22,7 +22,7 @@ public:
     static void PurchaseProduct(const IAPInfo& info, const std::string& scene, const std::string& type,
                                 Action successAction, FailAction failAction = {});
     static void PurchaseProduct(const std::string& sku, const std::string& scene, const std::string& type,
- Action successAction, FailAction failAction = {});
+                                Action successAction, FailAction failAction = {});
 };
 
 }  // namespace nuvora

@@ -46,11 +46,10 @@ void GrantCoins(int count, int pile, const Action& beforeShowing) {
 
 void Purchase(const std::string& sku, const std::string& scene, const std::string& type, Callback callback,
               Action onBought) {
-    IAPManager::PurchaseProduct(sku, scene, type, onBought,
-                                [callback](const std::string& message) {
-                                    Tell(callback, false);
-                                    UIManager::Instance().ShowTipDialog(message);
-                                });
+    IAPManager::PurchaseProduct(sku, scene, type, onBought, [callback](const std::string& message) {
+        Tell(callback, false);
+        UIManager::Instance().ShowTipDialog(message);
+    });
 }
 
 void PurchaseBundle(const std::string& sku, const std::string& scene, const std::string& type, Rewards rewards,
@@ -69,11 +68,10 @@ void PurchaseNoAds(const std::string& sku, Callback callback, Action grantAndSho
         grantAndShow();
         Tell(callback, true);
     };
-    IAPManager::PurchaseProduct(sku, "home", "no_ads", onBought,
-                                [callback](const std::string& message) {
-                                    UIManager::Instance().ShowTipDialog(message);
-                                    Tell(callback, false);
-                                });
+    IAPManager::PurchaseProduct(sku, "home", "no_ads", onBought, [callback](const std::string& message) {
+        UIManager::Instance().ShowTipDialog(message);
+        Tell(callback, false);
+    });
 }
 
 }  // namespace

@@ -37,8 +37,6 @@ void ShowSingleRewardView::AddButtonListener() {
     });
 }
 
-void ShowSingleRewardView::PlayRewardsAppearAnim() {
-    RewardTiles::Reveal(_reward);
-}
+void ShowSingleRewardView::PlayRewardsAppearAnim() { RewardTiles::Reveal(_reward); }
 
 }  // namespace nuvora

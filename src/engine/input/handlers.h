@@ -1,5 +1,6 @@
-/// What a component derives from, next to `Component`, to hear of the pointer, the selection and the keys. An event goes
-/// to the nearest node, from the one that was hit upwards, with a running handler of its kind, and to all on that node.
+/// What a component derives from, next to `Component`, to hear of the pointer, the selection and the keys. An event
+/// goes to the nearest node, from the one that was hit upwards, with a running handler of its kind, and to all on that
+/// node.
 #pragma once
 
 #include <string_view>

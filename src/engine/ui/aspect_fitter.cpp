@@ -18,7 +18,8 @@ Vec2 AspectFitter::FittedSize() const {
     const bool byParent = _mode == AspectMode::FitInParent || _mode == AspectMode::CoverParent;
     const Vec2 given = byParent && GetNode().RawParent() ? GetNode().RawParent()->Size() : own;
     const bool wider = given.x > given.y * _ratio;
-    const bool keepWidth = byParent ? wider == (_mode == AspectMode::CoverParent) : _mode == AspectMode::WidthSetsHeight;
+    const bool keepWidth =
+        byParent ? wider == (_mode == AspectMode::CoverParent) : _mode == AspectMode::WidthSetsHeight;
     return keepWidth ? Vec2(given.x, given.x / _ratio) : Vec2(given.y * _ratio, given.y);
 }
 

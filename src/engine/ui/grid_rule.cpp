@@ -38,7 +38,8 @@ void GridRule::Place(int axis) const {
         const float step = _settings.cellSize[side] + _settings.spacing[side];
         for (int i = 0; i < count; ++i) {
             const int cell = side == main ? i % perLine : i / perLine;
-            _group.PlaceItem(i, side, start + step * (reversed[side] ? used - 1 - cell : cell), _settings.cellSize[side]);
+            _group.PlaceItem(i, side, start + step * (reversed[side] ? used - 1 - cell : cell),
+                             _settings.cellSize[side]);
         }
     }
 }

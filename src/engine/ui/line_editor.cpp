@@ -38,13 +38,20 @@ void LineEditor::Press(const KeyInput& input) {
     const bool leavesMark = _caret != _anchor && !input.shift;
     const size_t before = _caret > 0 ? _caret - 1 : 0;
     switch (input.key) {
-        case Key::Left: return MoveCaret(leavesMark ? MarkStart() : before, input.shift);
-        case Key::Right: return MoveCaret(leavesMark ? MarkEnd() : _caret + 1, input.shift);
-        case Key::Home: return MoveCaret(0, input.shift);
-        case Key::End: return MoveCaret(_text.size(), input.shift);
-        case Key::Backspace: return DeleteTowards(before);
-        case Key::Delete: return DeleteTowards(_caret + 1);
-        default: return;
+        case Key::Left:
+            return MoveCaret(leavesMark ? MarkStart() : before, input.shift);
+        case Key::Right:
+            return MoveCaret(leavesMark ? MarkEnd() : _caret + 1, input.shift);
+        case Key::Home:
+            return MoveCaret(0, input.shift);
+        case Key::End:
+            return MoveCaret(_text.size(), input.shift);
+        case Key::Backspace:
+            return DeleteTowards(before);
+        case Key::Delete:
+            return DeleteTowards(_caret + 1);
+        default:
+            return;
     }
 }
 

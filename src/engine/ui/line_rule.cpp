@@ -16,7 +16,8 @@ LayoutSizes LineRule::Measure() const {
         const LayoutSizes item = GetChildSizes(i);
         if (_settings.along) {
             const float gap = i > 0 ? _settings.spacing : 0;
-            total = {total.min + item.min + gap, total.preferred + item.preferred + gap, total.flexible + item.flexible};
+            total = {total.min + item.min + gap, total.preferred + item.preferred + gap,
+                     total.flexible + item.flexible};
         } else {
             total = {std::max(total.min, item.min + padding), std::max(total.preferred, item.preferred + padding),
                      std::max(total.flexible, item.flexible)};

@@ -104,7 +104,8 @@ void ScrollView::OnLateUpdate() {
         if (Correction() != Vec2(0)) Layout::Update();
         for (const int axis : {0, 1}) Coast(axis, seconds);
     } else if (_inertia && seconds > 0) {
-        _velocity = Lerp(_velocity, (_content->Position() - _lastPosition) / seconds, Clamp01(seconds * kSpeedTracking));
+        _velocity =
+            Lerp(_velocity, (_content->Position() - _lastPosition) / seconds, Clamp01(seconds * kSpeedTracking));
     }
     _lastPosition = _content->Position();
     Report();
@@ -132,7 +133,8 @@ void ScrollView::Report() {
     _reportedView = ViewRect();
     _reportedContent = ContentRect();
     const int axis = _vertical;
-    if (_scrollbar) _scrollbar->Show(axis, NormalizedPosition()[axis], _reportedView.Size()[axis], _reportedContent.Size()[axis]);
+    if (_scrollbar)
+        _scrollbar->Show(axis, NormalizedPosition()[axis], _reportedView.Size()[axis], _reportedContent.Size()[axis]);
     ValueChanged.Raise(NormalizedPosition());
 }
 

@@ -17,7 +17,9 @@ void Selectable::SetInteractable(bool interactable) {
     RefreshLook();
 }
 
-bool Selectable::AcceptsInput() const { return Running() && _interactable && CanvasGroup::AllowsInteraction(GetNode()); }
+bool Selectable::AcceptsInput() const {
+    return Running() && _interactable && CanvasGroup::AllowsInteraction(GetNode());
+}
 
 void Selectable::Select() { Selection::Set(&GetNode()); }
 

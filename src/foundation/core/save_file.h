@@ -21,8 +21,8 @@ public:
 
     /// Null when the key is absent.
     const Json* Find(std::string_view key) const;
-    /// Hands `read` the key's value, unless it is absent or null. If that throws `JsonError`, the file as it was is kept
-    /// aside, and `read` is last called with those members of the value that it accepts, if there are any.
+    /// Hands `read` the key's value, unless it is absent or null. If that throws `JsonError`, the file as it was is
+    /// kept aside, and `read` is last called with those members of the value that it accepts, if there are any.
     void ReadOrRepair(std::string_view key, const std::function<void(const Json&)>& read);
     void Set(std::string_view key, const Json& value);
     void Erase(std::string_view key);

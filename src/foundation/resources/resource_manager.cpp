@@ -108,7 +108,8 @@ bool ResourceManager::CheckCurBundleInfo() const {
         if (resourceMode == ResourceMode::Package || record.type == AssetBundleBuildType::Local) return true;
         return IsSafe(record) && record.AssetBundleName == current.first && IsInPlace(_remoteRWBundlePath, record);
     };
-    if (std::ranges::all_of(_localBundleRecords, isKnown) && std::ranges::all_of(_curBundleRecords, isThere)) return true;
+    if (std::ranges::all_of(_localBundleRecords, isKnown) && std::ranges::all_of(_curBundleRecords, isThere))
+        return true;
     Log::Error("cur bundle info is invalid!");
     return false;
 }

@@ -64,8 +64,8 @@ void ActivityBase::UnlockIfDue() {
 }
 
 void ActivityBase::InitCountDown(int duration, int64_t endTime) {
-    _countDown = std::make_unique<CountDownTimer>(
-        duration, WhileAlive(this, [this] { OnTimerEnd(); }), [this](int remain) { CheckLockToDeadline(remain); });
+    _countDown = std::make_unique<CountDownTimer>(duration, WhileAlive(this, [this] { OnTimerEnd(); }),
+                                                  [this](int remain) { CheckLockToDeadline(remain); });
     _endTime = endTime;
 }
 
@@ -127,7 +127,8 @@ void ActivityBase::DoFlyItemAnim(int addCount, float delay, Action onFinished) {
 }
 
 RewardSource ActivityBase::MakeRewardSource(std::string reason, int rewardStage, int currentProgress) const {
-    return {std::move(reason), rewardStage, static_cast<float>(currentProgress), ActivityId(), ActivityName(), Period()};
+    return {std::move(reason), rewardStage,    static_cast<float>(currentProgress),
+            ActivityId(),      ActivityName(), Period()};
 }
 
 void ActivityBase::ClearLastData() { UserBaseData.model = {}; }

@@ -112,7 +112,8 @@ void ActivityChestRewardItem::FlyToTarget(float delayTime) {
 }
 
 void ActivityChestRewardItem::OnArrived() {
-    if (Kind() == EnumRewardItem::Coins) EventUtil::Trigger(Events::OnCoinChanged, PlayerDataController::Instance().Coin());
+    if (Kind() == EnumRewardItem::Coins)
+        EventUtil::Trigger(Events::OnCoinChanged, PlayerDataController::Instance().Coin());
     _psDouble2->Play();
     _imgIcon->GetNode().SetActive(false);
     _light->SetActive(false);

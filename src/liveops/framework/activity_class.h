@@ -7,8 +7,9 @@
 
 #include "liveops/framework/activity_types.h"
 
-#define NV_REGISTER_ACTIVITY(Class) \
-    [[maybe_unused]] static const bool kIs##Class##Registered = ::nuvora::ActivityClass::Register<Class>("Activity." #Class);
+#define NV_REGISTER_ACTIVITY(Class)                             \
+    [[maybe_unused]] static const bool kIs##Class##Registered = \
+        ::nuvora::ActivityClass::Register<Class>("Activity." #Class);
 
 namespace nuvora {
 

@@ -8,6 +8,8 @@ namespace nuvora {
 
 NV_REGISTER(ActivityClockItem)
 
-void ActivityClockItem::SetTime(const std::string& timeStr) { SceneObjectExtension::SetLocalText(_remainTime, timeStr); }
+void ActivityClockItem::SetTime(const std::string& timeStr) {
+    SceneObjectExtension::SetLocalText(_remainTime, timeStr);
+}
 
 }  // namespace nuvora

@@ -32,7 +32,8 @@ bool Attempt(const Action& action) {
 
 /// Of two with the same id the later counts.
 const ActivityInfoResultModel* FindEvent(const ActivityRequestResultModel& reply, const std::string& id) {
-    const auto found = std::ranges::find(reply.events.rbegin(), reply.events.rend(), id, &ActivityInfoResultModel::event_id);
+    const auto found =
+        std::ranges::find(reply.events.rbegin(), reply.events.rend(), id, &ActivityInfoResultModel::event_id);
     return found == reply.events.rend() ? nullptr : &*found;
 }
 
@@ -143,7 +144,8 @@ bool ActivityController::MeetsOpeningConditions(const SingleActivityConfig& conf
     const int level = PlayerDataController::Instance().CurrentLevel();
     if (level >= config.level_limit) return true;
     // The home screen shows one locked preview at a time.
-    const bool hasPreview = std::ranges::any_of(_openedActivities, [](const auto& open) { return open.second->IsLocked(); });
+    const bool hasPreview =
+        std::ranges::any_of(_openedActivities, [](const auto& open) { return open.second->IsLocked(); });
     return !hasPreview && !config.without_foretell && level >= config.preview_limit;
 }
 
@@ -152,7 +154,8 @@ bool ActivityController::WasClosedSince(TypeOfActivity type, int64_t endTime) co
     return closed && *closed >= endTime;
 }
 
-void ActivityController::TryOpenNewActivity(TypeOfActivity type, const ActivityInfoResultModel& config, int levelLimit) {
+void ActivityController::TryOpenNewActivity(TypeOfActivity type, const ActivityInfoResultModel& config,
+                                            int levelLimit) {
     _newActivityQueue.push_back(
         std::make_shared<NewActivityModel>(NewActivityModel{ActivityClass::Find(type), type, levelLimit, config}));
     OpenNewActivity();

@@ -1,4 +1,5 @@
-/// An activity that the player runs alone: goals add to one counter, which climbs a ladder of stages that each pay once.
+/// An activity that the player runs alone: goals add to one counter, which climbs a ladder of stages that each pay
+/// once.
 #pragma once
 
 #include <set>

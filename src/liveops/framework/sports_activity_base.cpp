@@ -148,7 +148,8 @@ void SportsActivityBase::TryToFetchLeaderboardInfo() {
     const auto fetched = [this, isFinal = IsReadyToClose()](const ActivityPlayerInfoModel& snapshot) {
         OnFetched(snapshot, isFinal);
     };
-    HttpFetchLeaderboardInternal(WhileAlive(this, fetched), WhileAlive(this, [this](int code) { OnFetchFailed(code); }));
+    HttpFetchLeaderboardInternal(WhileAlive(this, fetched),
+                                 WhileAlive(this, [this](int code) { OnFetchFailed(code); }));
 }
 
 void SportsActivityBase::OnFetched(const ActivityPlayerInfoModel& snapshot, bool isFinal) {
@@ -186,7 +187,8 @@ RewardPairs SportsActivityBase::ClaimReward(const std::string& from) {
     if (std::exchange(UserData->HasGotReward, true)) return {};
     SaveData();
     const RewardPairs rewards = GetRewardInfo();
-    if (!rewards.empty()) PlayerDataController::Instance().AddRewards(rewards, {from, 0, 0, ActivityId(), ActivityName()});
+    if (!rewards.empty())
+        PlayerDataController::Instance().AddRewards(rewards, {from, 0, 0, ActivityId(), ActivityName()});
     BehaviorTrackerUtil::Instance().ClaimActivityReward(UserData->Rank, "claim", *this);
     return rewards;
 }

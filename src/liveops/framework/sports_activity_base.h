@@ -86,7 +86,8 @@ protected:
     /// Each answers on the main thread, through exactly one of its callbacks.
     virtual void HttpJoinActivityInternal(Action success, Fail fail) = 0;
     virtual void HttpUploadScoreInternal(Action success, Fail fail) = 0;
-    virtual void HttpFetchLeaderboardInternal(std::function<void(const ActivityPlayerInfoModel&)> success, Fail fail) = 0;
+    virtual void HttpFetchLeaderboardInternal(std::function<void(const ActivityPlayerInfoModel&)> success,
+                                              Fail fail) = 0;
 
     virtual void CheckConfig();
     virtual void DeserializeRewardModel(const std::string& text);

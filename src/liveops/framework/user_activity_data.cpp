@@ -17,7 +17,8 @@ constexpr Keys kClosed{"UserLastOpenedActivities", "UserLastOpenedActivityTime"}
 
 UserActivityData::EndTimes LoadTimes(const Keys& keys) {
     UserActivityData::EndTimes times;
-    for (const TypeOfActivity type : SaveDataHelper::Load<std::vector<TypeOfActivity>>(keys.list, {}, kActivitySaveFile)) {
+    for (const TypeOfActivity type :
+         SaveDataHelper::Load<std::vector<TypeOfActivity>>(keys.list, {}, kActivitySaveFile)) {
         times[type] = SaveDataHelper::Load<int64_t>(ActivitySaveKey(keys.timePrefix, type), -1, kActivitySaveFile);
     }
     return times;

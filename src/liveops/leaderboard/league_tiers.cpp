@@ -16,6 +16,8 @@ std::optional<RankZones> RankZones::Parse(const std::string& text) {
     return RankZones{ParseInt(pieces[0]).value_or(0), ParseInt(pieces[1]).value_or(0)};
 }
 
-int TokenLeaderboardLeagueTierModel::TokensPerLevel() const { return TruncateToInt(level_token_group * kTokensPerGroup); }
+int TokenLeaderboardLeagueTierModel::TokensPerLevel() const {
+    return TruncateToInt(level_token_group * kTokensPerGroup);
+}
 
 }  // namespace nuvora

@@ -86,7 +86,8 @@ int Robot::DrawJudgingDuration() const {
 
 RobotSituation Robot::Situation() const {
     const ActivityController& activities = ActivityController::Instance();
-    RobotSituation situation{_robotDataModel.score, _robotDataModel.initial_score, Now() - _robotDataModel.start_timestamp};
+    RobotSituation situation{_robotDataModel.score, _robotDataModel.initial_score,
+                             Now() - _robotDataModel.start_timestamp};
     if (const auto own = std::dynamic_pointer_cast<RobotActivityBase>(activities.TryGetOpenedActivity(_type))) {
         situation.playerScore = own->CurrentToken();
     }

@@ -100,7 +100,8 @@ RankReward RobotActivityBase::GetRewardInfo(int rank) const {
 RankReward RobotActivityBase::ClaimReward(bool refreshImmediately) {
     if (std::exchange(UserData->HasGotReward, true)) return {};
     const RankReward entry = GetRewardInfo();
-    PlayerDataController::Instance().AddRewards(entry.rewards, MakeRewardSource("claim", UserData->Rank, CurrentToken()), refreshImmediately);
+    PlayerDataController::Instance().AddRewards(
+        entry.rewards, MakeRewardSource("claim", UserData->Rank, CurrentToken()), refreshImmediately);
     SaveData();
     return entry;
 }

@@ -1,5 +1,5 @@
-/// An event in which the player collects a score and is ranked against robots. Within a period the player joins, scores,
-/// has the final leaderboard taken and claims the reward of that rank; only then may the activity close.
+/// An event in which the player collects a score and is ranked against robots. Within a period the player joins,
+/// scores, has the final leaderboard taken and claims the reward of that rank; only then may the activity close.
 #pragma once
 
 #include <optional>

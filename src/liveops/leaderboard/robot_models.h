@@ -1,4 +1,5 @@
-/// How an event describes its simulated opponents, and how they are saved. Percents are compared with a draw of 0 to 99.
+/// How an event describes its simulated opponents, and how they are saved. Percents are compared with a draw of 0
+/// to 99.
 #pragma once
 
 #include <cstdint>

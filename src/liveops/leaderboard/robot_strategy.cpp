@@ -35,7 +35,8 @@ RobotStrategy::RobotStrategy(const RobotModel& model)
     if (_type == RobotType::Uniform) _uniform = ReadOrZero<RobotUniformModel>(text);
     if (_type == RobotType::Time) _timetable = ReadTimetable(text);
     if (_type == RobotType::RandomStart) _randomStart = ReadOrZero<RobotRandomStartModel>(text);
-    if (_increaseType == ScoreIncreaseType::PlayerScore) _playerScore = ReadOrZero<decltype(_playerScore)>(model.score_increase_config);
+    if (_increaseType == ScoreIncreaseType::PlayerScore)
+        _playerScore = ReadOrZero<decltype(_playerScore)>(model.score_increase_config);
 }
 
 int RobotStrategy::ChanceToMove(const RobotSituation& situation) const {
@@ -48,7 +49,8 @@ int RobotStrategy::ChanceToMove(const RobotSituation& situation) const {
         case RobotType::Time:
             return ChanceAfter(situation.secondsSinceStart);
         case RobotType::RandomStart:
-            return situation.score > situation.initialScore ? _randomStart.after_probability : _randomStart.before_probability;
+            return situation.score > situation.initialScore ? _randomStart.after_probability
+                                                            : _randomStart.before_probability;
     }
     return 0;
 }
@@ -82,9 +84,10 @@ int RobotStrategy::NormalIncrease(const RobotSituation& situation) const {
 int RobotStrategy::PlayerScoreIncrease(const RobotSituation& situation) const {
     const auto player = static_cast<float>(*situation.playerScore);
     const auto own = static_cast<float>(situation.score);
-    const int increase = player > own
-        ? FloorToInt((player - own) * DrawBetween(_playerScore->less_lower, _playerScore->less_upper) / kPercent)
-        : NormalIncrease(situation);
+    const int increase =
+        player > own
+            ? FloorToInt((player - own) * DrawBetween(_playerScore->less_lower, _playerScore->less_upper) / kPercent)
+            : NormalIncrease(situation);
     const float limit = player * _playerScore->catchup_ratio_limit / kPercent;
     return limit > own + increase ? increase : std::max(0, FloorToInt(limit - own));
 }

@@ -96,7 +96,8 @@ void RobotsManager::HandOutLeaderboardFrames() {
     std::iota(order.begin(), order.end(), 0);
     for (int i = 0; i < framed; ++i) {
         std::swap(order[i], order[Random::Range(i, total)]);
-        _robots[order[i]]->SetFrameUrl(std::to_string(UserBaseDataController::TokenLeaderboardFrameId), DrawBetween(1, kMostFramesWon));
+        _robots[order[i]]->SetFrameUrl(std::to_string(UserBaseDataController::TokenLeaderboardFrameId),
+                                       DrawBetween(1, kMostFramesWon));
     }
 }
 

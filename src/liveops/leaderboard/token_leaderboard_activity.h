@@ -82,7 +82,9 @@ public:
     LeagueTierChangeType TierChangeType() const { return _league.tierChangeType; }
     const Tier* CurrentLeagueTierModel() const { return TierModel(_league.leagueTier); }
     const Tier* LastLeagueTierModel() const { return TierModel(_league.lastLeagueTier); }
-    const Tier* LeaderboardViewTierModel() const { return IsTimeUp() ? LastLeagueTierModel() : CurrentLeagueTierModel(); }
+    const Tier* LeaderboardViewTierModel() const {
+        return IsTimeUp() ? LastLeagueTierModel() : CurrentLeagueTierModel();
+    }
     std::string GetLeagueTierName(int tier) const;
     bool IsHighestLeagueTier(const Tier* tier) const { return tier && tier->stage >= LeagueTierMax(); }
     static bool IsLowestLeagueTier(const Tier* tier) { return tier && tier->stage < 2; }

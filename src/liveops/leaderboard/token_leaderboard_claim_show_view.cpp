@@ -24,7 +24,8 @@ namespace nuvora {
 namespace {
 
 constexpr int kFlyingCoins = 10;
-constexpr Color kNameColors[] = {Color::Rgb(0x8b1c11), Color::Rgb(0x205a83), Color::Rgb(0x8b3c01), Color::Rgb(0x315124)};
+constexpr Color kNameColors[] = {Color::Rgb(0x8b1c11), Color::Rgb(0x205a83), Color::Rgb(0x8b3c01),
+                                 Color::Rgb(0x315124)};
 
 struct Verdict {
     const char* title;
@@ -32,7 +33,8 @@ struct Verdict {
 };
 
 Verdict VerdictOn(LeagueTierChangeType change) {
-    if (change == LeagueTierChangeType::Upgrade) return {"Star Player!", "Top of the leaderboard. You owned this round!"};
+    if (change == LeagueTierChangeType::Upgrade)
+        return {"Star Player!", "Top of the leaderboard. You owned this round!"};
     if (change == LeagueTierChangeType::Demote) return {"Almost There!", "Lost a little ground. Comeback starts now!"};
     return {"Keep Going!", "You held your own against other players. Just a bit more to go!"};
 }
@@ -41,7 +43,9 @@ Verdict VerdictOn(LeagueTierChangeType change) {
 
 NV_REGISTER(TokenLeaderboardClaimShowView)
 
-void TokenLeaderboardClaimShowView::Show(Activity activity) { Open<TokenLeaderboardClaimShowView>(std::move(activity)); }
+void TokenLeaderboardClaimShowView::Show(Activity activity) {
+    Open<TokenLeaderboardClaimShowView>(std::move(activity));
+}
 
 void TokenLeaderboardClaimShowView::Validate() const {
     if (_starCountMaterials.size() != std::size(kNameColors)) throw std::runtime_error("needs a style for each look");
@@ -93,7 +97,8 @@ void TokenLeaderboardClaimShowView::ShowReward() {
 }
 
 void TokenLeaderboardClaimShowView::ShowVerdict() {
-    const bool isChampion = _activity->FinalRank() == 1 && _activity->IsHighestLeagueTier(_activity->LastLeagueTierModel());
+    const bool isChampion =
+        _activity->FinalRank() == 1 && _activity->IsHighestLeagueTier(_activity->LastLeagueTierModel());
     const Verdict verdict = VerdictOn(isChampion ? LeagueTierChangeType::Upgrade : _activity->TierChangeType());
     SceneObjectExtension::SetLocalText(_title, verdict.title);
     SceneObjectExtension::SetLocalText(_desc, verdict.description);

@@ -59,9 +59,10 @@ private:
     Ref<CoinPanel> _coinPanel;
     Ref<CanvasGroup> _coinPanelCg;
 
-    NV_COMPONENT(TokenLeaderboardClaimShowView, TokenLeaderboardPopup, _title, _infoBg1, _infoBg2, _avatarName, _nameTmp, _starBg,
-                 _starCountTmp, _top3Rank, _otherRank, _otherRankTmp, _desc, _rewardItem, _boxImg, _claimBtn,
-                 _starCountMaterials, _animator, _coinPanel, _coinPanelCg, OnAppearAnimationEnd, OnDisappearAnimationEnd)
+    NV_COMPONENT(TokenLeaderboardClaimShowView, TokenLeaderboardPopup, _title, _infoBg1, _infoBg2, _avatarName,
+                 _nameTmp, _starBg, _starCountTmp, _top3Rank, _otherRank, _otherRankTmp, _desc, _rewardItem, _boxImg,
+                 _claimBtn, _starCountMaterials, _animator, _coinPanel, _coinPanelCg, OnAppearAnimationEnd,
+                 OnDisappearAnimationEnd)
 };
 
 }  // namespace nuvora

@@ -46,7 +46,9 @@ constexpr float kRiseTime = 13 / 60.f;
 constexpr float kSettleTime = 0.15f;
 constexpr float kFadeTime = 26 / 60.f;
 
-bool IsFrame(const RewardPair& reward) { return reward.first == static_cast<int>(EnumRewardItem::TokenLeaderboardFrame); }
+bool IsFrame(const RewardPair& reward) {
+    return reward.first == static_cast<int>(EnumRewardItem::TokenLeaderboardFrame);
+}
 
 }  // namespace
 

@@ -46,8 +46,9 @@ private:
     Ref<Image> _box2Img;
     std::vector<Ref<ActivityChestRewardItem>> _rewardItems;
 
-    NV_COMPONENT(TokenLeaderboardClaimView, TokenLeaderboardPopup, _btnClaim, _tsfRewardsContent, _templateAnimItem, _animator, _cg,
-                 _rewardFrame, _imgAvatar, _tmpFrameCount, _boxTrans, _box1Img, _boxOpenImg, _box2Img, ShowChestRewards)
+    NV_COMPONENT(TokenLeaderboardClaimView, TokenLeaderboardPopup, _btnClaim, _tsfRewardsContent, _templateAnimItem,
+                 _animator, _cg, _rewardFrame, _imgAvatar, _tmpFrameCount, _boxTrans, _box1Img, _boxOpenImg, _box2Img,
+                 ShowChestRewards)
 };
 
 }  // namespace nuvora

@@ -18,7 +18,10 @@ constexpr int kNarrowLead = 100;
 
 std::optional<Line> ReadLine(const CSVRecord& row) {
     const auto cell = [&](const char* column) { return row.GetField(column).value_or(""); };
-    Line line{cell("Id"), static_cast<Type>(row.GetInt("Type", -1)), cell("Content"), {},
+    Line line{cell("Id"),
+              static_cast<Type>(row.GetInt("Type", -1)),
+              cell("Content"),
+              {},
               ToLower(Trim(cell("AvailableAtHighestTier"))) != "false"};
     if (EnumName(line.type).empty()) return std::nullopt;
     for (const std::string& name : Split(cell("Params"), '|')) {
@@ -50,12 +53,18 @@ int LeagueStanding::GetScoreGapToRank(int target) const {
 
 int LeagueStanding::GetEncourageParamValue(Param param) const {
     switch (param) {
-        case Param::Rank1Gap: return GetScoreGapToRank(1);
-        case Param::Rank2Gap: return GetScoreGapToRank(2);
-        case Param::Rank3Gap: return GetScoreGapToRank(3);
-        case Param::RankLevelUpgrade: return GetScoreGapToRank(zones.promote);
-        case Param::RankLevelMaintain: return GetScoreGapToRank(std::max(zones.demote, 1) - 1);
-        case Param::RankLevelUp: return rankUp;
+        case Param::Rank1Gap:
+            return GetScoreGapToRank(1);
+        case Param::Rank2Gap:
+            return GetScoreGapToRank(2);
+        case Param::Rank3Gap:
+            return GetScoreGapToRank(3);
+        case Param::RankLevelUpgrade:
+            return GetScoreGapToRank(zones.promote);
+        case Param::RankLevelMaintain:
+            return GetScoreGapToRank(std::max(zones.demote, 1) - 1);
+        case Param::RankLevelUp:
+            return rankUp;
     }
     return 0;
 }

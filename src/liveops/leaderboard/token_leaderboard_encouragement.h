@@ -11,11 +11,25 @@ namespace nuvora {
 class CSVTable;
 struct TopListModel;
 
-enum class TokenLeaderboardEncourageType { Top1More100 = 0, Top1Less100 = 1, UpgradeNot1 = 2, Maintain = 3, Demote = 4 };
+enum class TokenLeaderboardEncourageType {
+    Top1More100 = 0,
+    Top1Less100 = 1,
+    UpgradeNot1 = 2,
+    Maintain = 3,
+    Demote = 4
+};
 NV_ENUM(TokenLeaderboardEncourageType, Top1More100, Top1Less100, UpgradeNot1, Maintain, Demote)
 
-enum class TokenLeaderboardEncourageParamType { Rank1Gap, Rank2Gap, Rank3Gap, RankLevelUpgrade, RankLevelMaintain, RankLevelUp };
-NV_ENUM(TokenLeaderboardEncourageParamType, Rank1Gap, Rank2Gap, Rank3Gap, RankLevelUpgrade, RankLevelMaintain, RankLevelUp)
+enum class TokenLeaderboardEncourageParamType {
+    Rank1Gap,
+    Rank2Gap,
+    Rank3Gap,
+    RankLevelUpgrade,
+    RankLevelMaintain,
+    RankLevelUp
+};
+NV_ENUM(TokenLeaderboardEncourageParamType, Rank1Gap, Rank2Gap, Rank3Gap, RankLevelUpgrade, RankLevelMaintain,
+        RankLevelUp)
 
 struct TokenLeaderboardEncourageStrModel {
     std::string id;

@@ -60,7 +60,8 @@ void TokenLeaderboardEntry::SetView() {
 
 void TokenLeaderboardEntry::SetTime(int remainTime) {
     ActivityEntryWithPreview::SetTime(remainTime);
-    if (_tmpTime && _activity->IsTimeUp()) SceneObjectExtension::SetLocalText(_tmpTime, TimeUtils::GetEventCountdownFormat(0));
+    if (_tmpTime && _activity->IsTimeUp())
+        SceneObjectExtension::SetLocalText(_tmpTime, TimeUtils::GetEventCountdownFormat(0));
 }
 
 void TokenLeaderboardEntry::SetLockObjs(bool isLocked) {

@@ -52,7 +52,8 @@ void TokenLeaderboardFinishView::InitView() {
     const TokenLeaderboardLeagueTierModel* tier = _activity->CurrentLeagueTierModel();
     ShowTier(tier);
     SceneObjectExtension::SetLocalText(_playTmp, _activity->CurrentScore() != 0 ? "Continue" : "Start");
-    if (const TokenLeaderboardLeagueTierModel* played = _activity->LastLeagueTierModel()) _tierItem->Init(*played, played->stage);
+    if (const TokenLeaderboardLeagueTierModel* played = _activity->LastLeagueTierModel())
+        _tierItem->Init(*played, played->stage);
     _tierItem->ShowBottom(false);
     _tokenContainer->SetActive(tier && tier->enable_streak_multiplier && !_activity->ScoreIncreaseInfo().empty());
     if (HasStrip()) _tokenItem->Init(_activity, StripStartStage());
@@ -117,7 +118,8 @@ void TokenLeaderboardFinishView::PlayPlainPath() {
 void TokenLeaderboardFinishView::PlayClimbPath() {
     _appearAnim = Tween::Sequence(this)
                       .InsertCallback(kFadeInTime, [this] { PlayStripAnim(); })
-                      .InsertCallback(kFadeInTime + (HasStrip() ? kStripTime : 0), [this] { PlayGainTokenFlyAnim([this] { PickUp(); }); });
+                      .InsertCallback(kFadeInTime + (HasStrip() ? kStripTime : 0),
+                                      [this] { PlayGainTokenFlyAnim([this] { PickUp(); }); });
 }
 
 void TokenLeaderboardFinishView::PickUp() {
@@ -138,10 +140,11 @@ void TokenLeaderboardFinishView::Climb() {
     const Vec2 goal = _scroll->Content()->ToWorld({0, -_layout.RowCentre(_change.currentRank) - scrolled});
     const float rise = _tempContainer->ToLocal(goal).y - row.LocalPosition().y;
 
-    _appearAnim = Tween::Sequence(this)
-                      .Append(Tween::MoveBy(row, {0, rise}, duration))
-                      .Join(Tween::Value(this, from, to, duration, [this](float at) { _scroll->SetVerticalPosition(at); }))
-                      .OnComplete(this, [this] { Drop(); });
+    _appearAnim =
+        Tween::Sequence(this)
+            .Append(Tween::MoveBy(row, {0, rise}, duration))
+            .Join(Tween::Value(this, from, to, duration, [this](float at) { _scroll->SetVerticalPosition(at); }))
+            .OnComplete(this, [this] { Drop(); });
     for (const float time : ClimbCueTimes(_change.lastRank - _change.currentRank, duration)) {
         _appearAnim.InsertCallback(time, ScrewAudioPlayer::PlayRankScoreUp02Sound);
     }
@@ -163,9 +166,9 @@ void TokenLeaderboardFinishView::Drop() {
     FinishAppearing();
     Timer::DelayAction(this, kMakeRoomDelay, [this] { UpdateRankItems(true); });
     _self->PlaySelfDownAnim(true, WhileAlive(this, [this] {
-        OrderSelfAt(_change.currentRank);
-        ShowResultIfEnded();
-    }));
+                                OrderSelfAt(_change.currentRank);
+                                ShowResultIfEnded();
+                            }));
 }
 
 }  // namespace nuvora

@@ -31,7 +31,9 @@ int StageOf(const TokenLeaderboardLeagueTierModel* tier) { return tier ? tier->s
 
 NV_REGISTER(TokenLeaderboardLeagueTierView)
 
-void TokenLeaderboardLeagueTierView::Show(Activity activity) { Open<TokenLeaderboardLeagueTierView>(std::move(activity)); }
+void TokenLeaderboardLeagueTierView::Show(Activity activity) {
+    Open<TokenLeaderboardLeagueTierView>(std::move(activity));
+}
 
 void TokenLeaderboardLeagueTierView::AddButtonListener() {
     _continueBtn->Clicked.Add(this, [this] { Close(); });
@@ -50,8 +52,10 @@ void TokenLeaderboardLeagueTierView::OnShowAnimEnd() {
     _continueBtn->SetEnabled(true);
     _tierContent->PlayCurrentItemChangedAnim(StageOf(_activity->CurrentLeagueTierModel()));
     const LeagueTierChangeType change = _activity->TierChangeType();
-    if (change == LeagueTierChangeType::Upgrade) PlayEffectLater(kUpgradeDelay, _upgradeEffect, ScrewAudioPlayer::PlayRankUpSound);
-    if (change == LeagueTierChangeType::Demote) PlayEffectLater(kDemoteDelay, _downEffect, ScrewAudioPlayer::PlayRankNormalSound);
+    if (change == LeagueTierChangeType::Upgrade)
+        PlayEffectLater(kUpgradeDelay, _upgradeEffect, ScrewAudioPlayer::PlayRankUpSound);
+    if (change == LeagueTierChangeType::Demote)
+        PlayEffectLater(kDemoteDelay, _downEffect, ScrewAudioPlayer::PlayRankNormalSound);
 }
 
 void TokenLeaderboardLeagueTierView::PlayEffectLater(float delay, const Ref<Node>& effect, void (*playSound)()) {

@@ -28,8 +28,8 @@ private:
     Ref<Node> _upgradeEffect;
     Ref<Node> _downEffect;
 
-    NV_COMPONENT(TokenLeaderboardLeagueTierView, TokenLeaderboardPopup, _title, _tierContent, _desc, _continueBtn, _upgradeEffect,
-                 _downEffect, OnShowAnimEnd)
+    NV_COMPONENT(TokenLeaderboardLeagueTierView, TokenLeaderboardPopup, _title, _tierContent, _desc, _continueBtn,
+                 _upgradeEffect, _downEffect, OnShowAnimEnd)
 };
 
 }  // namespace nuvora

@@ -9,7 +9,8 @@ using List = TokenLeaderboardListLayout;
 
 /// Where whatever follows so many rows and separators begins.
 float TopBelow(int rows, int separators) {
-    return List::TopPadding + rows * (List::ItemHeight + List::Spacing) + separators * (List::ItemTipHeight + List::Spacing);
+    return List::TopPadding + rows * (List::ItemHeight + List::Spacing) +
+           separators * (List::ItemTipHeight + List::Spacing);
 }
 
 }  // namespace
@@ -24,7 +25,9 @@ int TokenLeaderboardListLayout::SeparatorsAbove(int rank) const {
     return (HasUpTip() && rank > PromoteTop()) + _zones.Demotes(rank);
 }
 
-float TokenLeaderboardListLayout::RowCentre(int rank) const { return TopBelow(rank - 1, SeparatorsAbove(rank)) + ItemHeight / 2; }
+float TokenLeaderboardListLayout::RowCentre(int rank) const {
+    return TopBelow(rank - 1, SeparatorsAbove(rank)) + ItemHeight / 2;
+}
 
 float TokenLeaderboardListLayout::UpTipCentre() const { return TopBelow(PromoteTop(), 0) + ItemTipHeight / 2; }
 

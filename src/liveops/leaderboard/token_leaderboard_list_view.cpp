@@ -56,7 +56,9 @@ void TokenLeaderboardListView::ShowTier(const TokenLeaderboardLeagueTierModel* t
     SceneObjectExtension::SetLocalText(_title, tier->rank_name);
 }
 
-void TokenLeaderboardListView::ShowTime(int seconds) { _clockItem->SetTime(TimeUtils::GetEventCountdownFormat(seconds, "Finished")); }
+void TokenLeaderboardListView::ShowTime(int seconds) {
+    _clockItem->SetTime(TimeUtils::GetEventCountdownFormat(seconds, "Finished"));
+}
 
 void TokenLeaderboardListView::FetchLeaderboard() {
     _scroll->GetNode().SetActive(false);
@@ -90,7 +92,8 @@ void TokenLeaderboardListView::UpdateRankItems(bool withAnim) {
 }
 
 void TokenLeaderboardListView::FillRow(size_t index, const TopListModel& record, bool withAnim) {
-    if (index == _rankItems.size()) _rankItems.push_back(Instantiate<TokenLeaderboardRankItem>(_rankItem, _scroll->Content()));
+    if (index == _rankItems.size())
+        _rankItems.push_back(Instantiate<TokenLeaderboardRankItem>(_rankItem, _scroll->Content()));
     const Ref<TokenLeaderboardRankItem> row = _rankItems[index];
     row->GetNode().SetActive(true);
     row->Init(record, _activity->GetRewardInfo(record.rank), _change, withAnim);
@@ -119,12 +122,14 @@ void TokenLeaderboardListView::CreateSeparators(int rowCount) {
         _upTipInstance->Init(1, _layout.PromoteTop());
     }
     if (_layout.HasDownTip()) {
-        _downTipInstance = CreateSeparator(_rankDownTip, _layout.DownTipCentre(), _layout.DemoteFrom() - 1 + _layout.HasUpTip());
+        _downTipInstance =
+            CreateSeparator(_rankDownTip, _layout.DownTipCentre(), _layout.DemoteFrom() - 1 + _layout.HasUpTip());
         _downTipInstance->Init(_layout.DemoteFrom(), rowCount);
     }
 }
 
-Ref<TokenLeaderboardRankTipItem> TokenLeaderboardListView::CreateSeparator(const Asset<Template>& source, float centre, int siblingIndex) {
+Ref<TokenLeaderboardRankTipItem> TokenLeaderboardListView::CreateSeparator(const Asset<Template>& source, float centre,
+                                                                           int siblingIndex) {
     const Ref<Node> node = Instantiate(source, _scroll->Content());
     node->SetSize({node->Size().x, TokenLeaderboardListLayout::ItemTipHeight});
     node->SetPosition({0, -centre});

@@ -1,6 +1,6 @@
-/// What the two leaderboard screens share: title, clock, and the list of rows with its separators, centred on the player.
-/// The list appears once, in a way that each screen chooses, and ignores refreshes meanwhile. If the event is over by
-/// the end of that, the result card follows.
+/// What the two leaderboard screens share: title, clock, and the list of rows with its separators, centred on the
+/// player. The list appears once, in a way that each screen chooses, and ignores refreshes meanwhile. If the event is
+/// over by the end of that, the result card follows.
 #pragma once
 
 #include <vector>
@@ -83,8 +83,8 @@ private:
     Ref<TokenLeaderboardRankTipItem> _downTipInstance;
     bool _isPlayingAppearAnim = false;
 
-    NV_COMPONENT(TokenLeaderboardListView, TokenLeaderboardPopup, _title, _clockItem, _scroll, _playTmp, _rankItem, _rankUpTip,
-                 _rankDownTip)
+    NV_COMPONENT(TokenLeaderboardListView, TokenLeaderboardPopup, _title, _clockItem, _scroll, _playTmp, _rankItem,
+                 _rankUpTip, _rankDownTip)
 };
 
 }  // namespace nuvora

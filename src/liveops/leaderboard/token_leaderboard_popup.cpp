@@ -9,8 +9,10 @@ namespace nuvora {
 
 NV_REGISTER(TokenLeaderboardPopup)
 
-Ref<TokenLeaderboardPopup> TokenLeaderboardPopup::OpenNamed(const ComponentType& type, Activity activity, bool isPause) {
-    const auto popup = UIManager::Instance().OpenUI<TokenLeaderboardPopup>(std::string("UI/TokenLeaderboard/").append(type.Name()), isPause);
+Ref<TokenLeaderboardPopup> TokenLeaderboardPopup::OpenNamed(const ComponentType& type, Activity activity,
+                                                            bool isPause) {
+    const auto popup = UIManager::Instance().OpenUI<TokenLeaderboardPopup>(
+        std::string("UI/TokenLeaderboard/").append(type.Name()), isPause);
     if (popup) popup->_activity = std::move(activity);
     return popup;
 }

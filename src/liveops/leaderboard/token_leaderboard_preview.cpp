@@ -46,8 +46,9 @@ void TokenLeaderboardPreview::InitView() {
     if (!tier) return;
     _trophy->SetSprite(LeaderboardSprite("Rank_Tier_{0}", tier->trophy_id));
     SceneObjectExtension::SetLocalText(_title, tier->rank_name);
-    SceneObjectExtension::SetLocalText(_desc, "Welcome to the {0}! When the event ends, the top players climb up — the rest drop down.",
-                                       "<color=#FFE65A>" + Localize(tier->rank_name) + "</color>");
+    SceneObjectExtension::SetLocalText(
+        _desc, "Welcome to the {0}! When the event ends, the top players climb up — the rest drop down.",
+        "<color=#FFE65A>" + Localize(tier->rank_name) + "</color>");
 }
 
 void TokenLeaderboardPreview::Leave(Action then) {

@@ -22,7 +22,8 @@ constexpr float kReboundTime = 7 / 60.f;
 
 NV_REGISTER(TokenLeaderboardRankItem)
 
-void TokenLeaderboardRankItem::Init(const TopListModel& info, const RankReward& rewards, const RankChange& change, bool withAnim) {
+void TokenLeaderboardRankItem::Init(const TopListModel& info, const RankReward& rewards, const RankChange& change,
+                                    bool withAnim) {
     if (!withAnim) ResetPose();
     const bool isSelf = info.user_id == UserInfoCache::Instance().UserInfo().user_id;
     _self->GetNode().SetActive(isSelf);

@@ -32,7 +32,8 @@ private:
     int _rank = 0;
     int _listRank = 0;
 
-    NV_COMPONENT(TokenLeaderboardRankItem, TokenLeaderboardListItem, _normal, _selfAnimBg, _self, _selfUpObj, _rankEffect)
+    NV_COMPONENT(TokenLeaderboardRankItem, TokenLeaderboardListItem, _normal, _selfAnimBg, _self, _selfUpObj,
+                 _rankEffect)
 };
 
 }  // namespace nuvora

@@ -32,7 +32,8 @@ void TokenLeaderboardRankItemContent::Init(bool isSelf, const TopListModel& info
     const UserInfoResultModel& user = info.user_info;
     _rank = change.DisplayedRank(info.rank);
     ShowRank(isSelf);
-    _avatarName->Init(isSelf, user.picture_url, user.frame_url, user.tokenLeaderboard_Frame_count, user.has_gold_pass, user.user_name);
+    _avatarName->Init(isSelf, user.picture_url, user.frame_url, user.tokenLeaderboard_Frame_count, user.has_gold_pass,
+                      user.user_name);
     SetDisplayedTokenScore(info.score);
     ShowReward(rewards);
 }

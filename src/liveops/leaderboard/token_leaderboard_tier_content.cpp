@@ -29,7 +29,8 @@ void TokenLeaderboardTierContent::OnWake() {
     drags->Ended.Add(this, [this] { _needSnap = true; });
 }
 
-void TokenLeaderboardTierContent::Init(const TokenLeaderboardLeagueTiersModel& tiersModel, int currentStage, bool isShowBottom) {
+void TokenLeaderboardTierContent::Init(const TokenLeaderboardLeagueTiersModel& tiersModel, int currentStage,
+                                       bool isShowBottom) {
     _tiers = tiersModel.leaderboard_config;
     _currentStage = currentStage;
     RebuildItems(isShowBottom);

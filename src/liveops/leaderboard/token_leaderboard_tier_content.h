@@ -57,7 +57,8 @@ private:
     bool _needSnap = false;
     Tween _scrollTween;
 
-    NV_COMPONENT(TokenLeaderboardTierContent, Component, _scrollRect, _leftBtn, _rightBtn, _content, _template, _shiftDuration)
+    NV_COMPONENT(TokenLeaderboardTierContent, Component, _scrollRect, _leftBtn, _rightBtn, _content, _template,
+                 _shiftDuration)
 };
 
 }  // namespace nuvora

@@ -1,4 +1,5 @@
-/// The badge of one league tier: its trophy on a podium, darkened unless it is the player's, and locked if it is higher.
+/// The badge of one league tier: its trophy on a podium, darkened unless it is the player's, and locked if it is
+/// higher.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -33,7 +34,8 @@ private:
     Ref<Node> _maskBottom;
     Ref<Animator> _unlockAnim;
 
-    NV_COMPONENT(TokenLeaderboardTierItem, Component, _tierIcon, _tierMask, _tierName, _locked, _bottom, _maskBottom, _unlockAnim)
+    NV_COMPONENT(TokenLeaderboardTierItem, Component, _tierIcon, _tierMask, _tierName, _locked, _bottom, _maskBottom,
+                 _unlockAnim)
 };
 
 }  // namespace nuvora

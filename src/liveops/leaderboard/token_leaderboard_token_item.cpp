@@ -57,11 +57,13 @@ void TokenLeaderboardTokenItem::PlaySelectChangeAnim(int preStage, int curStage)
 }
 
 void TokenLeaderboardTokenItem::PlayLater(int frame, int stage, void (Badge::*play)()) {
-    if (const Ref<Badge> badge = BadgeOf(stage)) Timer::DelayFrameAction(badge, frame, [badge, play] { (*badge.*play)(); });
+    if (const Ref<Badge> badge = BadgeOf(stage))
+        Timer::DelayFrameAction(badge, frame, [badge, play] { (*badge.*play)(); });
 }
 
 void TokenLeaderboardTokenItem::ChangeSelectItem() {
-    for (const Ref<Badge>& badge : _tokenItems) badge->SetSelectState(badge.Get() == BadgeOf(_tokenLeaderboardActivity->Stage()).Get());
+    for (const Ref<Badge>& badge : _tokenItems)
+        badge->SetSelectState(badge.Get() == BadgeOf(_tokenLeaderboardActivity->Stage()).Get());
 }
 
 void TokenLeaderboardTokenItem::PlayLightAnim() {

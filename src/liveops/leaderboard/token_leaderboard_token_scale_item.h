@@ -42,8 +42,8 @@ private:
     Ref<Text> _selectedBgNum;
     Ref<Image> _lightAnimImg;
 
-    NV_COMPONENT(TokenLeaderboardTokenScaleItem, Component, _bg, _bgCg, _bgNum, _selectBg, _selectedBgCg, _selectedBgNum,
-                 _lightAnimImg)
+    NV_COMPONENT(TokenLeaderboardTokenScaleItem, Component, _bg, _bgCg, _bgNum, _selectBg, _selectedBgCg,
+                 _selectedBgNum, _lightAnimImg)
 };
 
 }  // namespace nuvora

@@ -46,7 +46,9 @@ Vec2 TokenLeaderboardUITokenItem::Target() const {
 
 void TokenLeaderboardUITokenItem::PlayJumpAnimation() {
     _jumpAnim.Kill();
-    _jumpAnim = Tween::Sequence(this).Insert(kTakeOff, Jump()).InsertCallback(kApex, [this] { _tokenItem->ChangeSelectItem(); });
+    _jumpAnim = Tween::Sequence(this).Insert(kTakeOff, Jump()).InsertCallback(kApex, [this] {
+        _tokenItem->ChangeSelectItem();
+    });
     for (const Squash& step : kSquashes) {
         _jumpAnim.Insert(step.at, Tween::ScaleTo(_orange, step.scale, step.seconds));
         if (step.lift) _jumpAnim.Insert(step.at, Tween::MoveTo(_orange, Target() + Vec2(0, *step.lift), step.seconds));
@@ -54,9 +56,10 @@ void TokenLeaderboardUITokenItem::PlayJumpAnimation() {
 }
 
 Tween TokenLeaderboardUITokenItem::Jump() const {
-    return Tween::Value(_orange, 0, 1, kJumpTime, [marker = _orange, from = _orange->WorldPosition(), to = Target()](float t) {
-        marker->SetWorldPosition(Lerp(from, to, t) + Vec2(0, 4 * kJumpHeight * t * (1 - t)));
-    });
+    return Tween::Value(_orange, 0, 1, kJumpTime,
+                        [marker = _orange, from = _orange->WorldPosition(), to = Target()](float t) {
+                            marker->SetWorldPosition(Lerp(from, to, t) + Vec2(0, 4 * kJumpHeight * t * (1 - t)));
+                        });
 }
 
 }  // namespace nuvora

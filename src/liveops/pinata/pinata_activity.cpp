@@ -107,7 +107,8 @@ bool PinataActivity::IsStageLocked(int stage) const {
 
 bool PinataActivity::IsStageCompleted(int stage) const {
     if (stage <= 0) return false;
-    return HasFinishedAllTasks() || stage < CurrentTaskIndex() || (stage == CurrentTaskIndex() && IsCurrentTaskCompleted());
+    return HasFinishedAllTasks() || stage < CurrentTaskIndex() ||
+           (stage == CurrentTaskIndex() && IsCurrentTaskCompleted());
 }
 
 bool PinataActivity::TryToPopupRewardClaim(std::string_view from) {

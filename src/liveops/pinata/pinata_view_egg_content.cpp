@@ -49,7 +49,9 @@ void PinataView_EggContent::Initialize(std::shared_ptr<PinataActivity> activity,
     ShowEgg();
 }
 
-size_t PinataView_EggContent::EggIndex() const { return std::clamp(_activity->CurrentTaskIndex(), 1, kPinataEggCount) - 1; }
+size_t PinataView_EggContent::EggIndex() const {
+    return std::clamp(_activity->CurrentTaskIndex(), 1, kPinataEggCount) - 1;
+}
 
 void PinataView_EggContent::ShowEgg() {
     for (size_t egg = 0; egg < _eggItems.size(); ++egg) {
@@ -82,7 +84,8 @@ void PinataView_EggContent::OnEggClicked() {
     if (!_isClickPhase) return;
     HideTapTips();
     const double interval = Time::Real() - std::exchange(_lastEggClickUnscaledTime, Time::Real());
-    const bool isRapid = _extraClickCount > 0 && static_cast<float>(interval) <= static_cast<float>(RapidEggClickInterval);
+    const bool isRapid =
+        _extraClickCount > 0 && static_cast<float>(interval) <= static_cast<float>(RapidEggClickInterval);
     ++_extraClickCount;
 
     ScrewAudioPlayer::PlayPinataEggClickSound();
@@ -90,7 +93,8 @@ void PinataView_EggContent::OnEggClicked() {
     RefreshRewardText();
     PopClickCoins();
     LaunchClickEffect(isRapid ? RapidClickEffectShowDelay : ClickEffectShowDelay);
-    PlayEggAnim(isRapid ? EggAnimState::ClickRapid : EggAnimState::ClickOnce, [this] { PlayEggAnim(EggAnimState::Idle); });
+    PlayEggAnim(isRapid ? EggAnimState::ClickRapid : EggAnimState::ClickOnce,
+                [this] { PlayEggAnim(EggAnimState::Idle); });
     TryFinishClickPhase();
 }
 
@@ -132,7 +136,8 @@ void PinataView_EggContent::PopClickCoins() {
     if (coins <= 0) return;
     auto idle = std::ranges::find_if(_clickCoinItems, [](const auto& item) { return !item->IsPlaying(); });
     if (idle == _clickCoinItems.end()) {
-        idle = _clickCoinItems.insert(idle, Instantiate<PinataView_EggContentClickCoinItem>(_clickCoinTemplate, &GetNode()));
+        idle = _clickCoinItems.insert(idle,
+                                      Instantiate<PinataView_EggContentClickCoinItem>(_clickCoinTemplate, &GetNode()));
     }
     (*idle)->Play(coins, (*idle)->TemplatePosition());
 }

@@ -67,8 +67,9 @@ private:
     TimerPtr _eggAnimCompleteTimer;
     Tween _tapTipAnim;
 
-    NV_COMPONENT(PinataView_EggContent, Component, _tmpRewardCount, _eggAnimator, _eggBgLightEffect, _eggItems, _tapTips,
-                 _dankeEffects, _starEffect1, _starEffect2, _clickCoinTemplate, _clickEffectTemplates, _clickEffectPool)
+    NV_COMPONENT(PinataView_EggContent, Component, _tmpRewardCount, _eggAnimator, _eggBgLightEffect, _eggItems,
+                 _tapTips, _dankeEffects, _starEffect1, _starEffect2, _clickCoinTemplate, _clickEffectTemplates,
+                 _clickEffectPool)
 };
 
 }  // namespace nuvora

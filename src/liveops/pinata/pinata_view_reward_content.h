@@ -15,7 +15,8 @@ class Text;
 
 class PinataView_RewardContent final : public Component {
 public:
-    void Initialize(std::shared_ptr<PinataActivity> activity, Action closeView, std::function<int()> getExtraClickCount);
+    void Initialize(std::shared_ptr<PinataActivity> activity, Action closeView,
+                    std::function<int()> getExtraClickCount);
     /// Showing it claims.
     void SetVisible(bool visible);
     /// Does nothing after the claim, when the activity is at its next task.

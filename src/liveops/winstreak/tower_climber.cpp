@@ -65,7 +65,8 @@ void TowerClimber::Fly(float height, const Action& scroll) {
     Tween::LocalMoveY(this, height, kRiseTime);
     _skeleton->Play(kFly, true);
     scroll();
-    Timer::DelayAction(this, kFlightTime, [this] { _skeleton->Play(kArrive, false, this, [this] { Rest(kHover, true); }); });
+    Timer::DelayAction(this, kFlightTime,
+                       [this] { _skeleton->Play(kArrive, false, this, [this] { Rest(kHover, true); }); });
 }
 
 void TowerClimber::Stall() {

@@ -42,7 +42,8 @@ private:
     Ref<Node> yanwu_pen;
     Ref<Node> yanwu_hei;
 
-    NV_COMPONENT(TowerClimber, Component, _skeleton, _flyingRoot, _towerStickRoot, _shadowAni, weiqi, yanwu_pen, yanwu_hei)
+    NV_COMPONENT(TowerClimber, Component, _skeleton, _flyingRoot, _towerStickRoot, _shadowAni, weiqi, yanwu_pen,
+                 yanwu_hei)
 };
 
 }  // namespace nuvora

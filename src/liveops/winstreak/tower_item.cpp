@@ -98,7 +98,9 @@ void TowerItem::OnBoxClicked() {
 void TowerItem::PlayClaimAnim() {
     if (_sqClaim) return;
     _rewardBubble->SetActive(false);
-    const auto squash = [this](Vec2 scale, float time) { return Tween::ScaleTo(_rewardBox, scale, time).Ease(Ease::InOutSine); };
+    const auto squash = [this](Vec2 scale, float time) {
+        return Tween::ScaleTo(_rewardBox, scale, time).Ease(Ease::InOutSine);
+    };
     _sqClaim = Tween::Sequence(this)
                    .Append(squash({1.15f, 0.75f}, 0.1333f))
                    .Append(squash({0.975f, 0.975f}, 0.0833f))
@@ -138,7 +140,8 @@ void TowerItem::CloseRewardsBubble() {
     if (!_dtBubble) return;
     Timer::Cancel(std::exchange(_dtBubble, nullptr));
     _sqReward.Kill();
-    _sqReward = Tween::ScaleTo(_rewardBubble, 0.f, 0.1333f).OnComplete(this, [this] { _rewardBubble->SetActive(false); });
+    _sqReward =
+        Tween::ScaleTo(_rewardBubble, 0.f, 0.1333f).OnComplete(this, [this] { _rewardBubble->SetActive(false); });
 }
 
 }  // namespace nuvora

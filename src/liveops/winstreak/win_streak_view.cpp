@@ -101,7 +101,9 @@ void WinStreakView::PlayIntroduction() {
     _isHeldAtTop = true;
     Timer::DelayAction(this, kIntroductionHold, [this] {
         _isHeldAtTop = false;
-        ScrollTo(_scrollRect, 0, kIntroductionScrollTime).Ease(Ease::InOutSine).OnComplete(this, [this] { PlayProgressAnim(); });
+        ScrollTo(_scrollRect, 0, kIntroductionScrollTime).Ease(Ease::InOutSine).OnComplete(this, [this] {
+            PlayProgressAnim();
+        });
         if (!_cellObjs.empty()) _cellObjs.front()->SetFinishState(false);
         UnlockManager::Instance().OnGuideShowed(GuideId::FirstShowWinStreak);
         _btnClose->SetInteractable(true);

@@ -56,7 +56,8 @@ GameReadings::Memory GameReadings::OfMemory() {
 
 GameReadings::Ads GameReadings::OfAds() {
     const AdRewardController& ads = AdRewardController::Instance();
-    return {ads.VideoCacheCount(), ads.InterstitialCacheCount(), ads.HistoryVideoCacheCount(), ads.HistoryInterstitialCacheCount()};
+    return {ads.VideoCacheCount(), ads.InterstitialCacheCount(), ads.HistoryVideoCacheCount(),
+            ads.HistoryInterstitialCacheCount()};
 }
 
 std::string GameReadings::LaunchNotificationData() {

@@ -131,7 +131,9 @@ void InitAdjust(const GameConfig& config) {
 
 void InitMaxOnce(const GameConfig& config) {
     if (std::exchange(SdkState::Instance().maxInitTriggered, true)) return;
-    AdRewardController::Instance().Init(config.rewardedAdUnits, config.interstitialAdUnits, config.bannerId, config.oaEndpoint, config.oaHmacSecret, config.oaAesKeyId, config.oaAesKeyBase64);
+    AdRewardController::Instance().Init(config.rewardedAdUnits, config.interstitialAdUnits, config.bannerId,
+                                        config.oaEndpoint, config.oaHmacSecret, config.oaAesKeyId,
+                                        config.oaAesKeyBase64);
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ std::string_view AttributeGuideView::GetTitleByGuideId(GuideId guideId) {
 
 void AttributeGuideView::Init(GuideId guideId) {
     const std::string attribute = UnlockManager::GetAttributeName(guideId);
-    const Ref<Node> sample = Instantiate(ResourceLoadHelper::LoadTemplate("UI/Popup/GuideAnm_" + attribute), _contentRoot);
+    const Ref<Node> sample =
+        Instantiate(ResourceLoadHelper::LoadTemplate("UI/Popup/GuideAnm_" + attribute), _contentRoot);
     if (sample) sample->SetName("anm");
     _animator->Rebind();
     if (guideId == GuideId::AttributeShape) _animator->Play("2");

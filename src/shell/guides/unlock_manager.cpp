@@ -115,9 +115,7 @@ std::string UnlockManager::GetAttributeName(GuideId guideId) {
     return std::string(name.substr(std::min(name.size(), kAttributePrefix.size())));
 }
 
-void UnlockManager::ShowAttributeUnlockView(GuideId guideId) {
-    AttributeUnlockView::Show(guideId);
-}
+void UnlockManager::ShowAttributeUnlockView(GuideId guideId) { AttributeUnlockView::Show(guideId); }
 
 void UnlockManager::ShowAttributeGuideView(GuideId guideId) {
     AttributeGuideView::Show(guideId);

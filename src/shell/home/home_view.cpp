@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "liveops/pinata/pinata_activity.h"
 #include "board/data/user_base_data_controller.h"
 #include "board/flow/game_play_controller.h"
 #include "economy/shop/shop_view.h"
@@ -15,6 +14,7 @@
 #include "foundation/ui/WindowManager/window_manager_v2.h"
 #include "foundation/ui/ui_manager.h"
 #include "liveops/framework/activity_controller.h"
+#include "liveops/pinata/pinata_activity.h"
 #include "services/analytics/behavior_tracker_util.h"
 #include "shell/home/coin_panel.h"
 #include "shell/home/home_container.h"

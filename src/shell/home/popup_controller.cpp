@@ -2,19 +2,19 @@
 
 #include <utility>
 
-#include "liveops/framework/activity_controller.h"
-#include "engine/scene/scene.h"
-#include "liveops/pinata/pinata_activity.h"
-#include "liveops/pinata/pinata_entry.h"
 #include "board/data/game_data_controller.h"
 #include "board/flow/game_play_controller.h"
 #include "board/world/game_action_center.h"
 #include "economy/shop/remove_ads_views.h"
+#include "engine/scene/scene.h"
 #include "foundation/core/event_util.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/ui/view_utils.h"
+#include "liveops/framework/activity_controller.h"
 #include "liveops/leaderboard/token_leaderboard_activity.h"
 #include "liveops/leaderboard/token_leaderboard_preview.h"
+#include "liveops/pinata/pinata_activity.h"
+#include "liveops/pinata/pinata_entry.h"
 #include "shell/guides/unlock_manager.h"
 #include "shell/home/home_view.h"
 #include "shell/mail/mail_controller.h"

@@ -1,13 +1,13 @@
 #include "shell/home/unlock_tool_view.h"
 
 #include "board/data/player_data_controller.h"
+#include "board/data/tool_report_name.h"
 #include "engine/scene/register.h"
 #include "engine/ui/button.h"
 #include "foundation/audio/screw_audio_player.h"
 #include "foundation/ui/ui_manager.h"
 #include "services/analytics/behavior_tracker_util.h"
 #include "shell/home/tool_item1.h"
-#include "board/data/tool_report_name.h"
 
 namespace nuvora {
 

@@ -40,9 +40,7 @@ void MailRewardsView::Init(MailModel mail) {
     PlayerDataController::Instance().AddRewards(_rewards, {"mail"});
 }
 
-Vec2 MailRewardsView::GetRewardItemPos(int index, int count) {
-    return RewardTiles::Position(index, count);
-}
+Vec2 MailRewardsView::GetRewardItemPos(int index, int count) { return RewardTiles::Position(index, count); }
 
 void MailRewardsView::StartView() {
     PopUpBaseView::StartView();

@@ -42,7 +42,8 @@ std::vector<Ref<RewardItem>> RewardTiles::Create(const std::vector<CommonReward>
     content->SetScale(static_cast<float>(kRowsThatFit) / std::max(kRowsThatFit, RowsFor(count)));
     std::vector<Ref<RewardItem>> tiles;
     for (int i = 0; i < count; ++i) {
-        const auto tile = Instantiate<RewardItem>(ResourceLoadHelper::LoadTemplate("UI/Common/CommonRewardItem"), content);
+        const auto tile =
+            Instantiate<RewardItem>(ResourceLoadHelper::LoadTemplate("UI/Common/CommonRewardItem"), content);
         tile->Init(rewards[i]);
         tile->GetNode().SetPosition(Position(i, count));
         tile->GetNode().SetActive(false);

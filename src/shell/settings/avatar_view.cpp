@@ -59,7 +59,8 @@ void AvatarView::InitAvatars() {
     for (int index = 1; index <= UserBaseDataController::AvatarCount; ++index) {
         if (!CommonAvatarName::AvatarSprite(std::to_string(index))) continue;
         Instantiate<AvatarItem>(ResourceLoadHelper::LoadTemplate("UI/Settings/AvatarItem"), _avatarContent)
-            ->Init(index, index == Profile().AvatarIndex(), _avatarToggleGroup, WhileAlive(this, [this](int chosen) { OnAvatarChanged(chosen); }));
+            ->Init(index, index == Profile().AvatarIndex(), _avatarToggleGroup,
+                   WhileAlive(this, [this](int chosen) { OnAvatarChanged(chosen); }));
     }
 }
 
@@ -67,7 +68,8 @@ void AvatarView::InitFrames() {
     for (const int index : {kPlainFrame, UserBaseDataController::TokenLeaderboardFrameId}) {
         if (index == kPlainFrame && !CommonAvatarName::FrameSprite(std::to_string(index))) continue;
         Instantiate<FrameItem>(ResourceLoadHelper::LoadTemplate("UI/Settings/FrameItem"), _frameContent)
-            ->Init(index, index == Profile().FrameIndex(), _frameToggleGroup, WhileAlive(this, [this](int chosen) { OnFrameChanged(chosen); }));
+            ->Init(index, index == Profile().FrameIndex(), _frameToggleGroup,
+                   WhileAlive(this, [this](int chosen) { OnFrameChanged(chosen); }));
     }
 }
 

@@ -45,7 +45,8 @@ private:
     Ref<ToggleGroup> _avatarToggleGroup;
     Ref<ToggleGroup> _frameToggleGroup;
 
-    NV_COMPONENT(AvatarView, PopUpBaseView, _closeBtn, _avatarName, _nameInput, _nameConfirmBtn, _avatarTab, _frameTab, _avatarPage, _framePage, _avatarContent, _frameContent, _avatarToggleGroup, _frameToggleGroup)
+    NV_COMPONENT(AvatarView, PopUpBaseView, _closeBtn, _avatarName, _nameInput, _nameConfirmBtn, _avatarTab, _frameTab,
+                 _avatarPage, _framePage, _avatarContent, _frameContent, _avatarToggleGroup, _frameToggleGroup)
 };
 
 }  // namespace nuvora

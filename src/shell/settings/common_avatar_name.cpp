@@ -34,15 +34,17 @@ void CommonAvatarName::OnDisable() {
 
 void CommonAvatarName::Init() {
     const UserBaseDataController& profile = UserBaseDataController::Instance();
-    Init(std::to_string(profile.AvatarIndex()), std::to_string(profile.FrameIndex()), profile.TokenLeaderboardFrameCount());
+    Init(std::to_string(profile.AvatarIndex()), std::to_string(profile.FrameIndex()),
+         profile.TokenLeaderboardFrameCount());
 }
 
 void CommonAvatarName::Init(const std::string& avatarId, const std::string& frameId, int tokenLeaderboardFrameCount) {
     Init(true, avatarId, frameId, tokenLeaderboardFrameCount, false, "");
 }
 
-void CommonAvatarName::Init(bool isSelf, const std::string& avatarId, const std::string& frameId, int tokenLeaderboardFrameCount,
-                            bool hasGoldPass, const std::string& nameStr, bool /*isSelfEllipsis*/) {
+void CommonAvatarName::Init(bool isSelf, const std::string& avatarId, const std::string& frameId,
+                            int tokenLeaderboardFrameCount, bool hasGoldPass, const std::string& nameStr,
+                            bool /*isSelfEllipsis*/) {
     _isSelf = isSelf;
     if (_avatar) _avatar->SetSprite(AvatarSprite(avatarId));
     ShowFrame(frameId, tokenLeaderboardFrameCount);
@@ -59,7 +61,8 @@ Vec2 CommonAvatarName::AvatarPos() const { return (_avatar ? _avatar->GetNode() 
 void CommonAvatarName::ShowFrame(const std::string& frameId, int count) {
     if (_frame) _frame->SetSprite(FrameSprite(frameId));
     if (!_frameCountTmp) return;
-    _frameCountTmp->GetNode().SetActive(ParseInt(frameId) == UserBaseDataController::TokenLeaderboardFrameId && count > 1);
+    _frameCountTmp->GetNode().SetActive(ParseInt(frameId) == UserBaseDataController::TokenLeaderboardFrameId &&
+                                        count > 1);
     _frameCountTmp->SetText(std::to_string(count));
 }
 

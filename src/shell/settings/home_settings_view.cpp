@@ -32,7 +32,8 @@ void HomeSettingsView::OnFeedbackBtnClicked() {
 void HomeSettingsView::OnPrivacyBtnClicked() {
     ClickPage("privacy", "success", viewName);
     Mediation* mediation = Host::Find<Mediation>();
-    if (!mediation || mediation->GetConfiguration().consentFlowUserGeography != Mediation::ConsentGeography::Gdpr) return;
+    if (!mediation || mediation->GetConfiguration().consentFlowUserGeography != Mediation::ConsentGeography::Gdpr)
+        return;
     mediation->ShowConsentFormForExistingUser([](const std::optional<Mediation::Error>& error) {
         if (error) Log::Error("Show Cmp Error,{}:{}", error->code, error->message);
     });

@@ -32,7 +32,8 @@ void LanguageSettingsView::InitView() {
     for (size_t i = 0; i < names.size(); ++i) {
         const auto language = ParseEnum<SystemLanguage>(names[i]);
         if (!language) continue;
-        const auto row = Instantiate<LanguageButton>(ResourceLoadHelper::LoadTemplate("UI/Settings/LanguageItem"), _itemContent);
+        const auto row =
+            Instantiate<LanguageButton>(ResourceLoadHelper::LoadTemplate("UI/Settings/LanguageItem"), _itemContent);
         row->Init(*language, _toggleGroup);
         if (row->IsOn()) selected = i;
         const bool last = i + 1 == names.size();

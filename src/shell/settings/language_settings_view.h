@@ -29,7 +29,8 @@ private:
     Ref<ScrollView> _srMain;
     SystemLanguage _tmpLastLanguage{};
 
-    NV_COMPONENT(LanguageSettingsView, PopUpBaseView, _itemContent, _sepContent, _okBtn, _closeBtn, _toggleGroup, _rtfContent, _srMain)
+    NV_COMPONENT(LanguageSettingsView, PopUpBaseView, _itemContent, _sepContent, _okBtn, _closeBtn, _toggleGroup,
+                 _rtfContent, _srMain)
 };
 
 }  // namespace nuvora

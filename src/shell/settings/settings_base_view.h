@@ -32,7 +32,8 @@ private:
     int _debugClickCount = 0;
     bool _isDebugKeyCorrect = false;
 
-    NV_COMPONENT(SettingsBaseView, PopUpBaseView, _closeBtn, _bgmSwitcher, _soundSwitcher, _vibrateSwitcher, _voiceSwitcher, _debugButton)
+    NV_COMPONENT(SettingsBaseView, PopUpBaseView, _closeBtn, _bgmSwitcher, _soundSwitcher, _vibrateSwitcher,
+                 _voiceSwitcher, _debugButton)
 };
 
 }  // namespace nuvora

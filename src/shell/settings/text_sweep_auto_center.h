@@ -1,4 +1,5 @@
-/// Tells the shine that sweeps across a label where the middle of its text is, in canvas units from the screen's centre.
+/// Tells the shine that sweeps across a label where the middle of its text is, in canvas units from the screen's
+/// centre.
 #pragma once
 
 #include <optional>
@@ -18,7 +19,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnParentChanged() override { UpdateCenter(); }
-    /// Nodes don't report being resized or scrolled, so this watches the rectangle; the text is measured only on a change.
+    /// Nodes don't report being resized or scrolled, so this watches the rectangle; the text is measured only on a
+    /// change.
     void OnLateUpdate() override;
     void UpdateCenter();
 

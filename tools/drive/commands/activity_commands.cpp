@@ -6,10 +6,10 @@
 #include "liveops/framework/activity_controller.h"
 #include "liveops/framework/activity_reward_tip_view.h"
 #include "liveops/framework/activity_string_tip_view.h"
-#include "platform/data_folder.h"
-#include "platform/files.h"
 #include "liveops/pinata/pinata_activity.h"
 #include "liveops/winstreak/win_streak_activity.h"
+#include "platform/data_folder.h"
+#include "platform/files.h"
 
 namespace nuvora {
 namespace {
@@ -39,7 +39,8 @@ const Command kCountWins("count-wins", [](Session&, const Outline& line) {
     for (int left = RoundToInt(NumberAt(line, 1)); left > 0; --left) ActivityController::Instance().OnPassLevel();
 });
 
-const Command kCountLoss("count-loss", [](Session&, const Outline&) { ActivityController::Instance().OnLevelFailed(); });
+const Command kCountLoss("count-loss",
+                         [](Session&, const Outline&) { ActivityController::Instance().OnLevelFailed(); });
 
 /// Replaces an event of the local server by one that runs for a year with the line's rewards.
 const Command kLiveEvent("live-event", [](Session&, const Outline& line) {

@@ -9,11 +9,11 @@
 #include "economy/daily/daily_spin_controller.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
+#include "engine/ui/button.h"
 #include "foundation/core/event_util.h"
 #include "foundation/ui/ui_manager.h"
 #include "shell/home/coin_panel.h"
 #include "shell/home/home_view.h"
-#include "engine/ui/button.h"
 
 namespace nuvora {
 namespace {

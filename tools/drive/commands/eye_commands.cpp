@@ -63,7 +63,8 @@ Bitmap SideBySide(const std::vector<Bitmap>& frames) {
     const int width = frames.at(0).width;
     Bitmap row(width * static_cast<int>(frames.size()), frames[0].height);
     for (int i = 0; i < std::ssize(frames); ++i) {
-        for (int y = 0; y < row.height; ++y) std::memcpy(row.At(i * width, y), frames[i].At(0, y), width * Bitmap::kChannels);
+        for (int y = 0; y < row.height; ++y)
+            std::memcpy(row.At(i * width, y), frames[i].At(0, y), width * Bitmap::kChannels);
     }
     return row;
 }
@@ -72,8 +73,10 @@ const Probe kScene("scene", [] { return Scene::Name(); });
 
 const Command kWait("wait", [](Session& session, const Outline& line) { session.Wait(NumberAt(line, 1)); });
 const Command kExpect("expect", [](Session& session, const Outline& line) { Await(session, line, 0); });
-const Command kWaitFor("wait-for", [](Session& session, const Outline& line) { Await(session, line, Session::kPatience); });
-const Command kPrint("print", [](Session&, const Outline& line) { fmt::print("{} {}\n", line.Word(1), ReadProbe(line)); });
+const Command kWaitFor("wait-for",
+                       [](Session& session, const Outline& line) { Await(session, line, Session::kPatience); });
+const Command kPrint("print",
+                     [](Session&, const Outline& line) { fmt::print("{} {}\n", line.Word(1), ReadProbe(line)); });
 const Command kDump("dump", [](Session&, const Outline&) { fmt::print("{}", Sight::Describe()); });
 
 const Command kShot("shot", [](Session& session, const Outline& line) {

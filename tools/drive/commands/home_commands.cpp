@@ -1,6 +1,8 @@
 // The guides, counted lives, the level path and the notifications.
 
+#include "board/data/game_data_controller.h"
 #include "board/data/player_data_controller.h"
+#include "board/flow/game_play_controller.h"
 #include "drive/command.h"
 #include "foundation/ui/ui_manager.h"
 #include "platform/host.h"
@@ -9,8 +11,6 @@
 #include "shell/home/home_level_item.h"
 #include "shell/home/home_view.h"
 #include "standins/notification_stand_in.h"
-#include "board/flow/game_play_controller.h"
-#include "board/data/game_data_controller.h"
 
 namespace nuvora {
 namespace {

@@ -34,7 +34,7 @@ void ReadCircumstances(const Outline& line, Circumstances& given) {
 }
 
 void Prepare(const Outline& line) {
-    const std::set<std::string> own = {"seed", "size",  "scene",   "zone",    "clock", "wait",
+    const std::set<std::string> own = {"seed", "size", "scene", "zone",    "clock",  "wait",
                                        "kill", "days", "hours", "minutes", "seconds"};
     json::ForEachMember(*line.fields, [&](const std::string& field, const Json&) {
         if (own.contains(field)) return;

@@ -38,7 +38,8 @@ void PrepareEvents(const Outline& line) {
     UserActivityData registry;
     if (line.Get<std::string>("events", "off") != "on") {
         using enum TypeOfActivity;
-        for (const TypeOfActivity type : {WinStreak, TokenLeaderboard, Pinata}) registry.lastOpenedActivities[type] = INT64_MAX;
+        for (const TypeOfActivity type : {WinStreak, TokenLeaderboard, Pinata})
+            registry.lastOpenedActivities[type] = INT64_MAX;
     }
     registry.Save();
     SaveDataHelper::StoreData();

@@ -32,7 +32,8 @@ Tile SpriteTile(const ArtLibrary& library, const std::string& key, int cellSize)
     sprite.resolution = std::min(sprite.resolution, cellSize / std::max(width, height));
     const std::string png = Bitmap::FromSvg(ComposeSvg(library, sprite)).ToPng();
     gchar* base64 = g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size());
-    const std::string box = fmt::format(R"(x="{}" y="{}" width="{}" height="{}")", -width / 2, -height / 2, width, height);
+    const std::string box =
+        fmt::format(R"(x="{}" y="{}" width="{}" height="{}")", -width / 2, -height / 2, width, height);
     const std::string markup =
         fmt::format(R"(<rect {0} fill="#8f9fd0"/><image {0} href="data:image/png;base64,{1}"/>)", box, base64);
     g_free(base64);
@@ -73,7 +74,8 @@ std::string LayOut(const std::vector<Tile>& tiles, int cellSize) {
 
 }  // namespace
 
-Bitmap DrawContactSheet(const std::filesystem::path& contentDir, const std::vector<std::string>& prefixes, int cellSize) {
+Bitmap DrawContactSheet(const std::filesystem::path& contentDir, const std::vector<std::string>& prefixes,
+                        int cellSize) {
     const auto isWanted = [&](const std::string& key) {
         return std::ranges::any_of(prefixes, [&](const std::string& prefix) { return key.starts_with(prefix); });
     };

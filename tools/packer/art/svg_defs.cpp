@@ -56,8 +56,9 @@ std::string SvgDefs::Gradient(const Ramp& ramp, const std::string& kind) {
                    Stop(0, ramp.light) + Stop(0.6, ramp.base) + Stop(1, ramp.dark));
     }
     if (kind == "glow") {
-        return Add("radialGradient", "",
-                   Stop(0, ramp.base) + Stop(0.35, ramp.base, 0.6) + Stop(0.7, ramp.base, 0.16) + Stop(1, ramp.base, 0));
+        return Add(
+            "radialGradient", "",
+            Stop(0, ramp.base) + Stop(0.35, ramp.base, 0.6) + Stop(0.7, ramp.base, 0.16) + Stop(1, ramp.base, 0));
     }
     throw std::runtime_error("unknown shade or gradient '" + kind + "'");
 }
@@ -97,9 +98,9 @@ std::string SvgDefs::Halo(const std::string& colour, double width) {
 
 std::string SvgDefs::Filter(const std::string& primitives, bool isUnbounded) {
     // The default region is faster, but hugs the bare geometry: it would cut strokes and shadows off.
-    const std::string region =
-        isUnbounded ? R"( filterUnits="userSpaceOnUse" x="-3000" y="-3000" width="6000" height="6000")"
-                    : R"( x="-.25" y="-.25" width="1.5" height="1.5")";
+    const std::string region = isUnbounded
+                                   ? R"( filterUnits="userSpaceOnUse" x="-3000" y="-3000" width="6000" height="6000")"
+                                   : R"( x="-.25" y="-.25" width="1.5" height="1.5")";
     return Add("filter", R"(color-interpolation-filters="sRGB")" + region, primitives);
 }
 
