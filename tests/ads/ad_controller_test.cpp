@@ -133,7 +133,7 @@ TEST_F(AdControllerTest, AnAbandonedVideoDoesNotFailTheNextRequest) {
     RunSeconds(0.2);
     AskForVideo();
     RunSeconds(MediationStandIn::kRewardedSeconds + 2);
-    EXPECT_EQ(answers, Lines{"reward"});
+    EXPECT_EQ(answers, (Lines{"none", "reward"}));
 }
 
 TEST_F(AdControllerTest, AnAnswerMayAskForTheNextAd) {
@@ -152,7 +152,7 @@ TEST_F(AdControllerTest, TwoRequestsAtOnceLeaveNoOverlayBehind) {
     AskForVideo();
     RunSeconds(MediationStandIn::kRewardedSeconds + 5);
     EXPECT_FALSE(IsBlocked());
-    EXPECT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers.size(), 2u) << "each request is answered once";
 }
 
 TEST_F(AdControllerTest, AnInterstitialThatFailsToDisplayIsNotCounted) {
