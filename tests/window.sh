@@ -66,7 +66,9 @@ refuses "an old OpenGL" env MESA_GLES_VERSION_OVERRIDE=2.0 "$program" --data-dir
 mkdir "$data/copy"
 cp "$program" "$data/copy/nuvora"
 refuses "missing content" "$data/copy/nuvora" --data-dir "$data/other"
-cp -r "$(dirname "$program")/content" "$data/copy"
+content=$(dirname "$program")/../share/nuvora
+[[ -d $content ]] || content=$(dirname "$program")/content
+cp -r "$content" "$data/copy/content"
 rm "$data/copy/content/levels"
 refuses "incomplete content" "$data/copy/nuvora" --data-dir "$data/other"
 echo "The game opened its window, answered the mouse and closed."

@@ -22,6 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The sizes that desktops look for; the largest is the sprite's own.
+constexpr int kIconSides[] = {48, 64, 128, 256, 512};
+
 void Make(const fs::path& sources, Pack& pack) {
     PackSources(sources, pack);
     PackSounds(sources, pack);
@@ -57,7 +60,10 @@ int Run(const fs::path& sources, const fs::path& output, const fs::path& cache) 
     Make(sources, pack);
     WriteBundles(output, pack.Entries());
     CopyLooseFiles(sources, output);
-    Files::Write(output / "icon.png", pack.Entries().at("game/Sprites/App/Icon.png"));
+    fs::create_directories(output / "icons");
+    for (const auto& [side, png] : DrawIcons(sources, "App/Icon", kIconSides, pack)) {
+        Files::Write(output / "icons" / fmt::format("{}.png", side), png);
+    }
     Check(sources, output, pack);
     for (const std::string& failure : pack.Failures()) fmt::print(stderr, "{}\n", failure);
     return pack.Failures().empty() ? EXIT_SUCCESS : EXIT_FAILURE;

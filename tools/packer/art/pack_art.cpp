@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "common/parallel.h"
@@ -89,6 +91,19 @@ void PackPlanks(const std::filesystem::path& catalogue, Pack& pack) {
 void PackArt(const std::filesystem::path& contentDir, Pack& pack) {
     PackSheets(contentDir / "art", pack);
     Reporting(pack, [&] { PackPlanks(contentDir / "planks.txt", pack); });
+}
+
+std::map<int, std::string> DrawIcons(const std::filesystem::path& contentDir, const std::string& key,
+                                     std::span<const int> sides, Pack& pack) {
+    const ArtLibrary library(contentDir / "art");
+    SpriteSource sprite = library.Sprite(key);
+    std::map<int, std::string> icons;
+    for (const int side : sides) {
+        sprite.resolution = side / std::max(sprite.size[0], sprite.size[1]);
+        const std::string svg = ComposeSvg(library, sprite);
+        icons[side] = pack.Cached(svg, [&] { return Bitmap::FromSvg(svg).ToPng(); });
+    }
+    return icons;
 }
 
 }  // namespace nuvora
