@@ -12,7 +12,9 @@
 #include "drive/sight.h"
 #include "engine/engine.h"
 #include "platform/files.h"
+#include "platform/host.h"
 #include "platform/time.h"
+#include "standins/ads/mediation_stand_in.h"
 #include "stress/store_witness.h"
 
 namespace nuvora {
@@ -22,6 +24,8 @@ constexpr int kLongestLife = 4000;
 constexpr int kLoadingFrames = 150;
 /// Longer than a life can last, so that the clock never runs backwards.
 constexpr int kMinutesBetweenLaunches = 50;
+
+MediationStandIn& StandIn() { return dynamic_cast<MediationStandIn&>(Host::Get<Mediation>()); }
 
 void KillNow() {
     std::fflush(nullptr);
@@ -56,7 +60,11 @@ public:
         if (_dice.Next(4) == 0) {
             RunCommand(_session, fmt::format("mail title=Hi rewards=[{{rewardItem=1 count={}}}]", 100 + _number));
         }
-        for (;;) roamer.Play();
+        for (;;) {
+            roamer.Play();
+            // Taps alone would nearly always close a video before its end, and so never earn its reward.
+            if (StandIn().CurrentAd() && _dice.Next(2) == 0) RunCommand(_session, "ad finish");
+        }
     } catch (const std::exception& error) {
         fmt::print(stderr, "FAILED {}\n", error.what());
         return false;
@@ -69,12 +77,12 @@ private:
         const bool waitsForStore = _dice.Next(2) == 0;
         const std::chrono::microseconds delay(_dice.Next(waitsForStore ? 150 : 2000));
         witness.onStore = [=, this, &witness](bool paysReward) {
-            if (!witness.PaidTwice().empty()) return;
+            if (!witness.Fault().empty()) return;
             if (paysReward && _dice.Next(5) == 0) KillNow();
             if (waitsForStore && Time::Frame() >= lastFrame) KillWithin(delay);
         };
         _session.runFrame = [=, &witness] {
-            if (!witness.PaidTwice().empty()) throw std::runtime_error("paid twice: " + witness.PaidTwice());
+            if (!witness.Fault().empty()) throw std::runtime_error(witness.Fault());
             if (!waitsForStore && Time::Frame() == lastFrame) KillWithin(delay);
             Engine::Frame();
         };
@@ -82,8 +90,8 @@ private:
 
     bool Survive(Roamer& roamer, const StoreWitness& witness) {
         if (!roamer.FindLevel()) throw std::runtime_error("no taps lead to a level from\n" + Sight::Describe());
-        if (!witness.PaidTwice().empty()) throw std::runtime_error("paid twice: " + witness.PaidTwice());
-        fmt::print("The save holds {} rewards that are due only once.\n", witness.RewardsStored());
+        if (!witness.Fault().empty()) throw std::runtime_error(witness.Fault());
+        fmt::print("{}\n", witness.Summary());
         return true;
     }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,19 +25,30 @@ public:
     /// Runs as each store begins and ends; told whether it holds a reward.
     std::function<void(bool paysReward)> onStore;
 
-    /// A reward of an earlier launch's save that this launch has paid again, if any.
-    const std::string& PaidTwice() const { return _paidTwice; }
-    size_t RewardsStored() const { return _paidEarlier.size(); }
+    /// What this launch has paid that it should not have: a reward of an earlier launch's save again, or more than the
+    /// videos and purchases of this launch were worth. Empty while all is well.
+    const std::string& Fault() const { return _fault; }
+    /// How many rewards that are due only once the save holds, by their kind, and how many videos and purchases all
+    /// launches so far have paid for.
+    std::string Summary() const;
 
 private:
     void ReadNotes(const std::filesystem::path& notes);
     void Observe(bool finished);
-    std::vector<std::string> NewRewards();
+    void ReadNewEvents();
     void Note(std::string_view kind, const std::string& text);
+    void NoteCause(const std::string& cause);
 
     std::ofstream _notes;
     std::set<std::string> _paidEarlier;
-    std::string _paidTwice;
+    /// Rewards that are due only once, paid since the last store of the player's progress.
+    std::set<std::string> _unstored;
+    int _unstoredGains = 0;
+    /// Videos finished and purchases made in this launch, and the payments that they account for, by their kind.
+    std::map<std::string, int> _causes, _paidFor;
+    /// Of all launches, for the summary.
+    std::map<std::string, int> _causesNoted;
+    std::string _fault;
     std::string _progress;
     const Journal::Entry* _lastEvent = nullptr;
     bool _paysReward = false;
