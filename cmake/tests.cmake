@@ -44,3 +44,6 @@ endforeach()
 
 add_test(NAME stress.kills COMMAND nuvora-stress kills --count 8)
 set_tests_properties(stress.kills PROPERTIES TIMEOUT 900)
+
+add_test(NAME launch.full_or_read_only_disk COMMAND ${PROJECT_SOURCE_DIR}/tests/disk_at_launch.sh $<TARGET_FILE:nuvora-drive>)
+set_tests_properties(launch.full_or_read_only_disk PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)

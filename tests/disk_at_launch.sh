@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Starts the game on a disk that is full, and on one that is read-only: it must refuse in words that say so, log them
+# where it can, and leave the last save whole. The disk is a small tmpfs in a mount namespace of this test's own, which
+# root or a kernel that lets users have one allows; elsewhere the test is skipped.
+set -euo pipefail
+drive=$(readlink -f "$1")
+if [[ ${NUVORA_OWN_MOUNTS:-} != 1 ]]; then
+  if ! unshare --map-root-user --mount true 2>/dev/null; then
+    echo "SKIPPED: no mount namespace can be made here"
+    exit 77
+  fi
+  NUVORA_OWN_MOUNTS=1 exec unshare --map-root-user --mount "$0" "$@"
+fi
+
+disk=$(mktemp -d)
+trap 'umount "$disk" 2>/dev/null || true; rm -rf "$disk"' EXIT
+mount -t tmpfs -o size=16m nuvora-test "$disk"
+game=$disk/game
+
+fail() {
+  echo "FAILED: $1"
+  exit 1
+}
+
+# play SCRIPT: plays it on the data folder, with the game's log on the console.
+play() { "$drive" --log --data-dir "$game" - <<<"$1" 2>&1; }
+
+# refused WORDS: a launch must fail, and say these words both on the console and in the log of the game.
+refused() {
+  local output status=0
+  output=$(play "start") || status=$?
+  [[ $status != 0 && $output == *"$1"* ]] || fail "a launch should be refused with \"$1\", but gave $status and: $output"
+  [[ $output == *"[error] Cannot open the preferences"* ]] || fail "the refusal was not logged: $output"
+}
+
+keeps_save() { play $'start\nexpect level 5\nexpect coins 777' >/dev/null || fail "the save was not kept: $(play start)"; }
+
+play "start level=5 coins=777" >/dev/null || fail "no save could be made"
+keeps_save
+
+# Full, after a clean close. SQLite needs room for its index of the log, so the launch is refused.
+head -c 32M /dev/zero >"$disk/filler" 2>/dev/null || true
+refused "Is the disk full?"
+grep -qF "Cannot open the preferences" "$game/nuvora.log" || echo "(the log file had no room for the refusal)"
+rm "$disk/filler"
+keeps_save
+
+# Read-only: the data folder itself is refused before anything is opened.
+mount -o remount,ro "$disk"
+output=$(play "start") && fail "a read-only data folder was accepted: $output"
+[[ $output == *"Cannot write to the data folder"*"Read-only file system"* ]] ||
+  fail "a read-only data folder should be refused as such, but gave: $output"
+mount -o remount,rw "$disk"
+keeps_save
+echo "The game refused a full and a read-only disk at launch and kept the save."
