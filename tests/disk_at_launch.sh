@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts the game on a disk that is full, and on one that is read-only: it must refuse in words that say so, log them
-# where it can, and leave the last save whole. The disk is a small tmpfs in a mount namespace of this test's own, which
+# Starts the game on a disk that is full, and on one that is read-only: it must refuse, or play without saving, in
+# words that say so, log them where it can, and leave the last save whole. The disk is a small tmpfs in a mount namespace of this test's own, which
 # root or a kernel that lets users have one allows; elsewhere the test is skipped.
 set -euo pipefail
 drive=$(readlink -f "$1")
@@ -33,7 +33,11 @@ refused() {
   [[ $output == *"[error] Cannot open the preferences"* ]] || fail "the refusal was not logged: $output"
 }
 
-keeps_save() { play $'start\nexpect level 5\nexpect coins 777' >/dev/null || fail "the save was not kept: $(play start)"; }
+# keeps_save [LEVEL COINS]: the save opens whole, as it was made unless told otherwise.
+keeps_save() {
+  local output
+  output=$(play "start"$'\n'"expect level ${1:-5}"$'\n'"expect coins ${2:-777}") || fail "the save was not kept: $output"
+}
 
 play "start level=5 coins=777" >/dev/null || fail "no save could be made"
 keeps_save
@@ -52,4 +56,22 @@ output=$(play "start") && fail "a read-only data folder was accepted: $output"
   fail "a read-only data folder should be refused as such, but gave: $output"
 mount -o remount,rw "$disk"
 keeps_save
-echo "The game refused a full and a read-only disk at launch and kept the save."
+
+# Full, after a kill. The index of the log is still there, so the game opens its save, plays, and says that it
+# cannot save.
+"$drive" --data-dir "$game" - <<<$'start\nwait 100000' >/dev/null 2>&1 &
+for _ in {1..600}; do
+  [[ -e $game/preferences.db-wal ]] && break
+  sleep 0.1
+done
+launch=$(pgrep -P $!) || fail "the game did not start"
+kill -9 "$launch" $!
+wait $! 2>/dev/null || true
+head -c 32M /dev/zero >"$disk/filler" 2>/dev/null || true
+output=$(play $'allow-error "Cannot save the preferences"\nstart\nexpect level 5\nwin\nwait 1\nexpect level 6
+expect log "Cannot save the preferences: database or disk is full"') ||
+  fail "the game should play on a full disk after a kill, but gave: $output"
+rm "$disk/filler"
+# The log that SQLite had already grown may have left room for the win.
+keeps_save "below 7" "above 776"
+echo "The game refused or played on a full disk and refused a read-only one at launch, and kept the save."

@@ -38,7 +38,11 @@ void RunLine(Session& session, const Outline& line) {
 /// Ends a launch in the way that the next line asks for, and leaves a note for the next launch.
 void HandOver(Session& session, const Outline* next) {
     if (session.Launched()) session.circumstances.nowMs = WallClock::NowMs();
-    Files::Write(HandoverFile(session.Options()), ToJsonText(session.circumstances));
+    try {
+        Files::Write(HandoverFile(session.Options()), ToJsonText(session.circumstances));
+    } catch (const std::runtime_error&) {
+        if (next) throw;  // The last launch may end on a full disk; only a next one needs the note.
+    }
     if (next && next->Get<bool>("kill")) {
         std::fflush(nullptr);
         std::_Exit(EXIT_SUCCESS);
