@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the game on a disk that is full, and on one that is read-only: it must refuse, or play without saving, in
-# words that say so, log them where it can, and leave the last save whole. The disk is a small tmpfs in a mount namespace of this test's own, which
-# root or a kernel that lets users have one allows; elsewhere the test is skipped.
+# words that say so, log them where it can, and leave the last save whole. The disk is a small tmpfs in a mount
+# namespace of the test's own, which root, or a kernel that lets users have one, allows; elsewhere it is skipped.
 set -euo pipefail
 drive=$(readlink -f "$1")
 if [[ ${NUVORA_OWN_MOUNTS:-} != 1 ]]; then
@@ -25,7 +25,7 @@ fail() {
 # play SCRIPT: plays it on the data folder, with the game's log on the console.
 play() { "$drive" --log --data-dir "$game" - <<<"$1" 2>&1; }
 
-# refused WORDS: a launch must fail, and say these words both on the console and in the log of the game.
+# refused WORDS: a launch must fail with these words, and the game's log must say why.
 refused() {
   local output status=0
   output=$(play "start") || status=$?
