@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -99,6 +100,9 @@ inline int FloorToInt(double value) { return TruncateToInt(std::floor(value)); }
 inline int CeilToInt(double value) { return TruncateToInt(std::ceil(value)); }
 /// Half to even.
 inline int RoundToInt(double value) { return TruncateToInt(std::nearbyint(value)); }
+/// Held at the ends of int, so that a count from a save or a server can always be added to.
+int SumToInt(int64_t a, int64_t b);
+inline void Increment(int& count) { count = SumToInt(count, 1); }
 
 /// The unit vector at an angle, counter-clockwise from the x axis.
 inline Vec2 Direction(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }

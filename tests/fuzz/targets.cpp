@@ -139,15 +139,10 @@ void Configuration(Session& session, const Tamperer& tamper) {
     PlayAround(Start(session));
 }
 
-/// A publisher's broken level list leaves nothing to play, but the rest must stand.
-void LookAround(Tour tour) {
-    tour.VisitHome();
-    if (tour.EnterLevel()) tour.Win();
-}
-
+/// A publisher's broken level list is refused, and the one in use stays.
 void Tables(Session& session, const Tamperer& tamper) {
     Publish(session, tamper, Untouched, Untouched);
-    LookAround(Start(session));
+    PlayAround(Start(session));
 }
 
 void Bundles(Session& session, const Tamperer& tamper) {

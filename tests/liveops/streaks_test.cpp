@@ -59,6 +59,14 @@ TEST_F(WinStreak, AStagePaysOnceAndHoldsTheEndedEventOpenUntilThen) {
     EXPECT_TRUE(streak->HasBeenClosed());
 }
 
+// The tower has a floor for each win.
+TEST_F(WinStreak, ALadderOfTooManyWinsIsCut) {
+    const auto streak = Open<WinStreakActivity>(
+        Period(R"({"rewards": [{"goal": 60}, {"goal": 40}, {"goal": 1}, {"goal": 2147483647}]})"));
+    EXPECT_EQ(streak->StageCount(), 2);
+    EXPECT_TRUE(Logged("WinStreak ends before stage 2, whose goal of 1 is not within 100 wins"));
+}
+
 TEST_F(Pinata, TasksNeedWinsInARowAndPayByTheTap) {
     const auto pinata = Open<PinataActivity>(Period("not json"));
     Win();
@@ -83,8 +91,9 @@ TEST_F(Pinata, TasksNeedWinsInARowAndPayByTheTap) {
 
 TEST_F(Pinata, TheServersTableIsSortedAndCleaned) {
     const auto pinata = Open<PinataActivity>(Period(R"({"stage_config": [{"stage": 3, "win_streak": 9}, null,
-        {"stage": 1, "win_streak": 4}, {"stage": 4, "win_streak": 0}, {"stage": 2, "win_streak": 6}]})"));
+        {"stage": 1, "win_streak": 4}, {"stage": 4, "win_streak": 0}, {"stage": 2, "win_streak": 6}, {"stage": 5, "win_streak": 2147483647}]})"));
     EXPECT_THAT(pinata->Goals(), ElementsAre(4, 6, 9));
+    EXPECT_TRUE(Logged("Pinata skips 2 tasks that ask for no wins or more than 20"));
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ constexpr std::string_view kWatchedInterstitialsKey = "WatchedInterstitialAdCoun
 
 void CountWatchedVideo() {
     BehaviorTrackerData& data = BehaviorTrackerUtil::Instance().data;
-    ++data.videoTimesLife;
-    ++data.videoTimesLevel;
+    Increment(data.videoTimesLife);
+    Increment(data.videoTimesLevel);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ void GameBaseDataController::Init() { _data = SaveDataHelper::Load<GameBaseData>
 
 void GameBaseDataController::LaunchAfterSyncTime() {
     const int64_t now = ServerNow();
-    ++_data.launchTimes;
+    Increment(_data.launchTimes);
     if (_data.firstLaunchTime <= 0) _data.firstLaunchTime = now;
     if (_data.lastLaunchTime < 0) _data.lastLaunchTime = now;
     SaveDataHelper::Save(kSaveKey, _data);

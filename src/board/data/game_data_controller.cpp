@@ -12,6 +12,7 @@
 #include "devtools/editor/level_data_controller.h"
 #include "foundation/config/remote_config_cache.h"
 #include "foundation/resources/resource_load_helper.h"
+#include "foundation/resources/resource_manager.h"
 #include "liveops/framework/activity_controller.h"
 #include "liveops/winstreak/win_streak_activity.h"
 #include "platform/log.h"
@@ -38,6 +39,14 @@ int ValueOr(const std::map<EnumRewardItem, int>& values, EnumRewardItem item, in
 }
 
 PlayerDataController& Player() { return PlayerDataController::Instance(); }
+
+/// Level lists are configurations whose names begin so.
+constexpr std::string_view kLevelListPrefix = "LevelConfig";
+
+bool HasLevel(const std::string& name) {
+    return ResourceManager::Instance().HasAsset(
+        ResourceLoadHelper::PathOf(ResourceLoadHelper::LocalGameLevelPath, name, ".json"));
+}
 
 }  // namespace
 
@@ -71,6 +80,18 @@ void GameDataController::InitFromLocalBundle() {
     _localLevelConfig = list ? *list : GameData::LevelConfig{};
     UnlockManager::Instance().RefreshUnlockLevels();
     if (CurrentLevelName().empty()) Player().SetCurLevelName(Row(0).LevelName);
+}
+
+std::optional<std::string> GameDataController::FaultOfLevelList(std::string_view entry, std::string_view text) {
+    if (!entry.starts_with(fmt::format("{}/{}", ResourceLoadHelper::LocalGameConfigPath, kLevelListPrefix)))
+        return std::nullopt;
+    const auto list = TryParseJson<GameData::LevelConfig>(text);
+    if (!list) return "it is no level list";
+    if (list->LevelConfigs.empty()) return "it has no levels";
+    const auto missing = std::ranges::find_if_not(list->LevelConfigs, HasLevel, &LevelConfigModel::LevelName);
+    if (missing != list->LevelConfigs.end())
+        return fmt::format("it names a level that is not there: \"{}\"", missing->LevelName);
+    return std::nullopt;
 }
 
 // A saved index may lie beyond a list that has since become shorter.

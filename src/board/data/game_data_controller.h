@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     void InitRemoteConfig();
     /// Loads the list that the remote configuration names.
     void InitFromLocalBundle();
+    /// Why a bundle's entry, if it is a level list, would leave nothing to play: it can't be read, has no rows, or
+    /// names a level that the game lacks.
+    static std::optional<std::string> FaultOfLevelList(std::string_view entry, std::string_view text);
     /// Without rows while no list is loaded.
     const GameData::LevelConfig& InUseLevelConfig() const { return _localLevelConfig; }
     int LevelCount() const { return static_cast<int>(_localLevelConfig.LevelConfigs.size()); }

@@ -1,7 +1,6 @@
 #include "board/data/player_data_controller.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "board/data/tool_report_name.h"
 #include "board/data/user_base_data_controller.h"
@@ -37,12 +36,6 @@ const Tool* FindTool(EnumRewardItem item) {
     return found == std::end(kTools) ? nullptr : found;
 }
 
-/// Amounts come from the server and the cheat panel; a huge one must not wrap a balance around.
-int Sum(int64_t a, int64_t b) {
-    return static_cast<int>(
-        std::clamp<int64_t>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 int64_t ServerNow() { return ServiceTimeController::Instance().GetCurUtcSecond(); }
 const MiscConfig& Misc() { return RemoteConfigCache::Live().misc_config; }
 ShopData& Shop() { return ShopController::Instance().Data(); }
@@ -67,7 +60,7 @@ void PlayerDataController::InitData() {
     fresh.coin = Misc().initial_coins;
     fresh.localTimeZone = static_cast<int>(WallClock::UtcOffset() / TimeUtils::HourInSeconds);
     _player = SaveDataHelper::Load(PlayerDataKey, fresh);
-    if (const int64_t left = InfiniteSecondsLeft(); left > 0) SetInfiniteTimer(Sum(left, 0));
+    if (const int64_t left = InfiniteSecondsLeft(); left > 0) SetInfiniteTimer(SumToInt(left, 0));
     CheckRestoreEnergy();
     _normalRevivePrice = Misc().normal_revive_coins;
     _specialRevivePrice = Misc().special_revive_coins;
@@ -80,17 +73,17 @@ void PlayerDataController::SavePlayerDataInternal() const {
 }
 
 void PlayerDataController::AddCoin(int num, const RewardSource& source, bool isTriggerEvent) {
-    SetCoin(Sum(Coin(), num));
+    SetCoin(SumToInt(Coin(), num));
     if (isTriggerEvent) EventUtil::Trigger(Events::OnCoinChanged, Coin());
-    Tracker().data.coinsIncreaseLife = Sum(Tracker().data.coinsIncreaseLife, num);
+    Tracker().data.coinsIncreaseLife = SumToInt(Tracker().data.coinsIncreaseLife, num);
     Tracker().GetCoins(source.reason, num, source.activityId, source.activityName, source.activitySeason,
                        source.rewardStage, source.currentProgress);
 }
 
 void PlayerDataController::SubCoin(int num, const std::string& reason) {
-    SetCoin(Sum(Coin(), -int64_t{num}));
+    SetCoin(SumToInt(Coin(), -int64_t{num}));
     EventUtil::Trigger(Events::OnCoinChanged, Coin());
-    Tracker().data.coinsDecreaseLife = Sum(Tracker().data.coinsDecreaseLife, num);
+    Tracker().data.coinsDecreaseLife = SumToInt(Tracker().data.coinsDecreaseLife, num);
     Tracker().UseCoins(reason, num);
 }
 
@@ -140,7 +133,7 @@ void PlayerDataController::ChangeToolNum(EnumRewardItem item, int count, bool is
 }
 
 void PlayerDataController::ChangeToolNum(EnumRewardItem item, bool isAdd, int count, bool isTriggerEvent) {
-    const int changed = Sum(GetToolNum(item), isAdd ? count : -int64_t{count});
+    const int changed = SumToInt(GetToolNum(item), isAdd ? count : -int64_t{count});
     if (count == 0 || changed < 0) return;
     ChangeToolNum(item, changed, isTriggerEvent);
     if (isAdd) return;
@@ -155,7 +148,7 @@ void PlayerDataController::SetCurEnergy(int lives) {
 
 bool PlayerDataController::ChangeLife(bool isAdd, int count) {
     if (!isAdd) return _isInfinite || TakeLives(count);
-    SetCurEnergy(std::clamp(Sum(CurEnergy(), count), 0, MaxEnergy));
+    SetCurEnergy(std::clamp(SumToInt(CurEnergy(), count), 0, MaxEnergy));
     if (IsFull()) Timer::Cancel(_energyRestoreTimer);
     return true;
 }
@@ -182,9 +175,9 @@ void PlayerDataController::CheckRestoreEnergy() {
     if (const int64_t earned = (now - start) / RestoreInterval; earned > 0) {
         // The intervals are spent, or the next launch would pay them out again.
         start += earned * RestoreInterval;
-        ChangeLife(true, Sum(earned, 0));
+        ChangeLife(true, SumToInt(earned, 0));
     }
-    SetRestoreLifeTimer(Sum(start - now, RestoreInterval));
+    SetRestoreLifeTimer(SumToInt(start - now, RestoreInterval));
 }
 
 void PlayerDataController::SetRestoreLifeTimer(int remainTime) {
@@ -210,7 +203,7 @@ int64_t PlayerDataController::InfiniteSecondsLeft() const {
 void PlayerDataController::AddInfiniteSeconds(int seconds) {
     ChangeLifeCount(MaxEnergy);
     if (seconds <= 0) return;
-    const int total = Sum(_isInfinite ? InfiniteSecondsLeft() : 0, seconds);
+    const int total = SumToInt(_isInfinite ? InfiniteSecondsLeft() : 0, seconds);
     StoreInfinitePeriod(total);
     SetInfiniteTimer(total);
 }

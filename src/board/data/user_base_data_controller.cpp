@@ -43,7 +43,7 @@ void UserBaseDataController::SetFrameIndex(int index) {
 }
 
 void UserBaseDataController::OnGetTokenLeaderboardFrame(int count) {
-    _userBaseData.tokenLeaderboardFrameCount += count;
+    _userBaseData.tokenLeaderboardFrameCount = SumToInt(_userBaseData.tokenLeaderboardFrameCount, count);
     SaveData();
 }
 

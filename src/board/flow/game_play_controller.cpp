@@ -111,8 +111,8 @@ bool GamePlayController::AcceptLevel() {
 
 // The first boxes are chosen by what covers what, and the board needs a frame to settle before it can tell.
 Routine GamePlayController::RunStart(std::string from) {
-    ++Tracker().data.startTimesLife;
-    ++Tracker().data.startTimesLevel;
+    Increment(Tracker().data.startTimesLife);
+    Increment(Tracker().data.startTimesLevel);
     _gameState->UpdateGameStatus(GameStatus::Loading);
     BuildBoard();
     co_await Wait::Frame();

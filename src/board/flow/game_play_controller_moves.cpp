@@ -135,7 +135,7 @@ void GamePlayController::InitToolStates() {
 
 void GamePlayController::CountBoosterUse() {
     ++_counters.props;
-    ++BehaviorTrackerUtil::Instance().data.toolTimesLevel;
+    Increment(BehaviorTrackerUtil::Instance().data.toolTimesLevel);
 }
 
 bool GamePlayController::CheckToolHoleUsable() const { return _extraHoleCount < kMaxExtraHoles; }

@@ -48,7 +48,7 @@ Ref<LevelCompleteView> OlderCompleteView() {
 
 void GamePlayController::TryToShowInterstitial(std::function<void(bool)> callback, const std::string& place) {
     const auto finish = [callback = std::move(callback)](bool shown) {
-        if (shown) ++BehaviorTrackerUtil::Instance().data.interstitialTimesLife;
+        if (shown) Increment(BehaviorTrackerUtil::Instance().data.interstitialTimesLife);
         if (callback) callback(shown);
     };
     const std::string obstacle = InterstitialObstacle();

@@ -40,7 +40,7 @@ void DailySpinData::SetFreeToSpin(bool free) {
 }
 
 void DailySpinData::OnSpinSuccess(int index) {
-    ++_dataModel.SpinCount;
+    Increment(_dataModel.SpinCount);
     if (FreeToSpin()) SetFreeToSpin(false);
     UpdateWeights(index);
     SaveData();

@@ -1,6 +1,7 @@
 #include "foundation/resources/resource_manager.h"
 
 #include "base/strings.h"
+#include "board/data/game_data_controller.h"
 #include "engine/scene/register.h"
 #include "foundation/core/save_data_helper.h"
 #include "foundation/core/time_utils.h"
@@ -47,7 +48,7 @@ bool IsInPlace(const fs::path& folder, const AssetBundleBuildRecord& record) {
 }
 
 /// The right hash shows only that the file is the one that was published. A bundle that replaces a sound one must also
-/// be readable to the last entry, and be the bundle that the list says.
+/// be readable to the last entry, be the bundle that the list says, and hold no level list that can't be played from.
 bool IsSound(const fs::path& file, const AssetBundleBuildRecord& record) {
     const auto bundle = Bundle::Open(file);
     if (!bundle) return false;
@@ -55,7 +56,9 @@ bool IsSound(const fs::path& file, const AssetBundleBuildRecord& record) {
     try {
         for (const std::string& entry : bundle->Entries()) {
             if (!entry.starts_with(record.AssetBundleName + "/")) throw std::runtime_error(entry + " is out of place");
-            bundle->Read(entry);
+            const std::string bytes = bundle->Read(entry);
+            if (const auto fault = GameDataController::FaultOfLevelList(entry, bytes))
+                throw std::runtime_error(fmt::format("{}: {}", entry, *fault));
         }
         return true;
     } catch (const std::runtime_error& error) {

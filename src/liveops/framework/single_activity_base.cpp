@@ -1,5 +1,7 @@
 #include "liveops/framework/single_activity_base.h"
 
+#include <algorithm>
+
 #include "board/data/player_data_controller.h"
 #include "platform/log.h"
 #include "services/analytics/behavior_tracker_util.h"
@@ -8,6 +10,8 @@ namespace nuvora {
 namespace {
 
 constexpr float kAnimatedGoalSlack = 0.1f;
+/// The tower has a floor for every win that its ladder asks for.
+constexpr int64_t kMostWinsOfALadder = 100;
 
 template <class Number>
 SingleActivityBase::Place<Number> Climb(const std::vector<SingleRewardConfig>& stages, Number progress, Number slack) {
@@ -44,7 +48,22 @@ void SingleActivityBase::CheckConfig() {
 
 void SingleActivityBase::DeserializeRewardModel(const std::string& text) {
     Rewards = TryParseJson<SingleActivityRewardModel>(text).value_or(SingleActivityRewardModel{});
+    CutLadder();
     if (Stages().empty()) CloseForLackOfRewards();
+}
+
+/// The server's ladder ends before the first stage with a negative goal or one that takes it too high.
+void SingleActivityBase::CutLadder() {
+    int64_t wins = 0;
+    const auto fits = [&wins](const SingleRewardConfig& stage) {
+        wins += stage.goal;
+        return stage.goal >= 0 && wins <= kMostWinsOfALadder;
+    };
+    const auto end = std::ranges::find_if_not(Rewards.rewards, fits);
+    if (end == Rewards.rewards.end()) return;
+    Log::Error("[Activity] {} ends before stage {}, whose goal of {} is not within {} wins", ActivityName(),
+               end - Rewards.rewards.begin(), end->goal, kMostWinsOfALadder);
+    Rewards.rewards.erase(end, Rewards.rewards.end());
 }
 
 void SingleActivityBase::TryCloseActivity() {

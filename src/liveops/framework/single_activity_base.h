@@ -88,6 +88,7 @@ protected:
     int CacheAnimProgress = 0;
 
 private:
+    void CutLadder();
     int ClaimedCount() const { return static_cast<int>(UserData->FinishedStage.size()); }
 };
 

@@ -78,7 +78,7 @@ bool SportsActivityBase::CanGetGoal() const { return States() == TypeOfActivityS
 
 void SportsActivityBase::AddGotGoal(int addScore, const std::string& /*from*/) {
     if (!CanGetGoal()) return;
-    UserData->Score += addScore;
+    UserData->Score = SumToInt(UserData->Score, addScore);
     UserData->HasChangedScore = true;
 }
 

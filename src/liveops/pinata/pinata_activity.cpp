@@ -5,12 +5,15 @@
 #include "board/data/player_data_controller.h"
 #include "liveops/framework/activity_class.h"
 #include "liveops/pinata/pinata_view.h"
+#include "platform/log.h"
 #include "services/analytics/behavior_tracker_util.h"
 
 namespace nuvora {
 namespace {
 
 constexpr int kMaxTrackedTask = 3;
+/// The entry shows a dot for every win that a task asks for.
+constexpr int kMostWinsOfATask = 20;
 
 PinataActivityConfig DefaultConfig() { return {{{1, 2, 10, 1}, {2, 5, 20, 2}, {3, 7, 30, 3}}}; }
 
@@ -35,7 +38,11 @@ void PinataActivity::InitFromLocal() {
 
 void PinataActivity::CheckConfig() {
     auto config = TryParseJson<PinataActivityConfig>(UserBaseData->RewardConfig).value_or(PinataActivityConfig{});
-    std::erase_if(config.stage_config, [](const PinataStageConfig& stage) { return stage.win_streak <= 0; });
+    const auto erased = std::erase_if(config.stage_config, [](const PinataStageConfig& stage) {
+        return stage.win_streak <= 0 || stage.win_streak > kMostWinsOfATask;
+    });
+    if (erased > 0)
+        Log::Error("[Activity] Pinata skips {} tasks that ask for no wins or more than {}", erased, kMostWinsOfATask);
     std::ranges::stable_sort(config.stage_config, {}, &PinataStageConfig::stage);
     if (!config.stage_config.empty()) _config = std::move(config);
 }
@@ -61,7 +68,7 @@ bool PinataActivity::CanGetGoal() const { return States() == TypeOfActivityState
 
 void PinataActivity::AddGotGoal(int count, const std::string& from) {
     if (!CanGetGoal()) return;
-    UserData->WinStreakProgress = std::min(WinStreakProgress() + count, CurrentGoal());
+    UserData->WinStreakProgress = std::min(SumToInt(WinStreakProgress(), count), CurrentGoal());
     ActivityBase::AddGotGoal(count, from);
 }
 

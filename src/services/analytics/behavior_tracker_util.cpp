@@ -47,7 +47,7 @@ void BehaviorTrackerUtil::BuildLaunchBaseData() { BeginEvent(&BehaviorTrackerUti
 
 void BehaviorTrackerUtil::BeginEvent(void (BehaviorTrackerUtil::*addBlock)()) {
     ++info.eventIdSession;
-    ++data.eventIdLife;
+    Increment(data.eventIdLife);
     data.Save();
     _cacheData.clear();
     try {
