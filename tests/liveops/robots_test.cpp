@@ -1,6 +1,9 @@
+#include <limits>
 #include <set>
 
 #include "league_test.h"
+#include "base/json.h"
+#include "foundation/core/save_data_helper.h"
 #include "liveops/leaderboard/robot.h"
 
 namespace nuvora {
@@ -97,6 +100,21 @@ TEST_F(RobotsTest, MovesByItsTimerAndCatchesUpFromTheSaveUntilItsEnd) {
 
     loaded.ClearData();
     EXPECT_FALSE(Robot().InitFromLocal(kKind, "TokenLeaderboard_Ada_1"));
+}
+
+TEST_F(RobotsTest, ADamagedSaveCatchesUpBoundedly) {
+    for (const int64_t lastUpdate :
+         {int64_t{0}, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()}) {
+        Start(Walker(1), kPeriod);
+        RobotDataModel damaged = robot.Data();
+        damaged.start_timestamp = damaged.last_update_timestamp = lastUpdate;
+        SaveDataHelper::Save(damaged.robot_id, ToJsonText(damaged));
+
+        Robot loaded;
+        ASSERT_TRUE(loaded.InitFromLocal(kKind, damaged.robot_id));
+        EXPECT_LE(loaded.Data().last_update_timestamp, WallClock::NowSeconds()) << lastUpdate;
+        EXPECT_LE(loaded.Data().score, 100'000) << lastUpdate;
+    }
 }
 
 TEST_F(RobotsTest, AJudgementTakesAtLeastASecondAndRespectsTheCap) {

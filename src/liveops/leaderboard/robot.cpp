@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "foundation/core/save_data_helper.h"
 #include "foundation/core/timer.h"
 #include "liveops/framework/activity_controller.h"
@@ -13,6 +16,16 @@ namespace nuvora {
 namespace {
 
 int64_t Now() { return ServiceTimeController::Instance().GetCurUtcSecond(); }
+
+/// Saturates, since a saved moment may be damaged.
+int64_t SecondsSince(int64_t moment) {
+    int64_t seconds = 0;
+    return __builtin_sub_overflow(Now(), moment, &seconds) ? std::numeric_limits<int64_t>::max() : seconds;
+}
+
+// A robot catches up one judgement at a time, and a judgement takes at least a second. A damaged save, or a clock set
+// far ahead, must not make that endless: what lies beyond this many seconds of catching up is skipped.
+constexpr int64_t kLongestCatchUp = 100'000;
 
 }  // namespace
 
@@ -49,10 +62,13 @@ bool Robot::InitFromLocal(TypeOfActivity type, const std::string& id) {
 
 void Robot::SyncTimeAndScore() {
     const int64_t until = std::min(Now(), _robotDataModel.end_timestamp);
+    int64_t& last = _robotDataModel.last_update_timestamp;
+    last = std::clamp(last, std::max(until, std::numeric_limits<int64_t>::min() + kLongestCatchUp) - kLongestCatchUp,
+                      until);
     int duration = DrawJudgingDuration();
-    for (; _robotDataModel.last_update_timestamp + duration < until; duration = DrawJudgingDuration()) {
+    for (; last + duration < until; duration = DrawJudgingDuration()) {
         Judge();
-        _robotDataModel.last_update_timestamp += duration;
+        last += duration;
     }
     Save();
     StartTimer(duration);
@@ -87,7 +103,7 @@ int Robot::DrawJudgingDuration() const {
 RobotSituation Robot::Situation() const {
     const ActivityController& activities = ActivityController::Instance();
     RobotSituation situation{_robotDataModel.score, _robotDataModel.initial_score,
-                             Now() - _robotDataModel.start_timestamp};
+                             SecondsSince(_robotDataModel.start_timestamp)};
     if (const auto own = std::dynamic_pointer_cast<RobotActivityBase>(activities.TryGetOpenedActivity(_type))) {
         situation.playerScore = own->CurrentToken();
     }
