@@ -23,11 +23,22 @@ void ShopView::OnEnable() { _noAdContainer->UpdateView(); }
 Routine ShopView::ScrollOnceBuilt() {
     do co_await Wait::Frame();
     while (!_bundlesContainer->HasInit() || !_purchaseCoinsContainer->HasInit());
+    _isBuilt = true;
     if (_isShowBundle) {
         TryToShowBundle();
     } else if (_isShowCoin) {
         TryToShowIapCoins();
     }
+}
+
+void ShopView::MoveToBundles() {
+    _isShowBundle = true;
+    if (_isBuilt) TryToShowBundle();
+}
+
+void ShopView::MoveToIapCoins() {
+    _isShowCoin = true;
+    if (_isBuilt) TryToShowIapCoins();
 }
 
 void ShopView::TryToShowBundle() { _scrollRect->SetVerticalPosition(1); }

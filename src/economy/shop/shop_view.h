@@ -15,9 +15,9 @@ class ShopSpecialContainer;
 class ShopView final : public Component {
 public:
     void OnShow(const std::string& from);
-    /// These two are honoured once, when the rows have first been built.
-    void MoveToBundles() { _isShowBundle = true; }
-    void MoveToIapCoins() { _isShowCoin = true; }
+    /// Before the rows are first built these wait for them; afterwards they scroll at once.
+    void MoveToBundles();
+    void MoveToIapCoins();
     void TryToShowBundle();
     void TryToShowIapCoins();
 
@@ -32,6 +32,7 @@ private:
     Ref<ScrollView> _scrollRect;
     bool _isShowBundle = false;
     bool _isShowCoin = false;
+    bool _isBuilt = false;
 
     NV_COMPONENT(ShopView, Component, _noAdContainer, _bundlesContainer, _purchaseCoinsContainer, _scrollRect)
 };
