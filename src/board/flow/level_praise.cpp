@@ -6,8 +6,6 @@
 #include "board/flow/game_play_controller.h"
 #include "board/flow/game_view.h"
 #include "board/flow/jili_effect_helper.h"
-#include "board/world/game_world.h"
-#include "board/world/holder_area.h"
 #include "foundation/audio/screw_audio_player.h"
 #include "foundation/config/remote_config_cache.h"
 #include "foundation/core/timer.h"
@@ -153,9 +151,8 @@ void LevelPraise::PlayHolderClearAnimation() {
 void LevelPraise::SpawnJiliEffect(JiliEffectType type, int num) {
     const Ref<Node> effect = SpawnOnScreen("Game/Effect/Jili/JiliEffect", kBannerLifetime);
     if (!effect) return;
-    if (const Ref<GameWorld> world = GamePlayController::Instance().World())
-        UIManager::Instance().GetGameView()->SetUiEffectWorldPosition(effect,
-                                                                      world->Holder()->GetNode().WorldPosition());
+    const Ref<GameView> view = UIManager::Instance().GetGameView();
+    view->SetUiEffectWorldPosition(effect, view->HeaderWorldCenter());
     effect->Get<JiliEffectHelper>()->PlayJiliEffect(type, num);
 }
 
