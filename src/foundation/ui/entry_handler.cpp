@@ -1,5 +1,7 @@
 #include "foundation/ui/entry_handler.h"
 
+#include <algorithm>
+
 #include "engine/scene/register.h"
 #include "engine/scene/template.h"
 #include "foundation/ui/entry_base.h"
@@ -43,6 +45,10 @@ void EntryHandler::CheckAllEntry() {
 
 bool EntryHandler::CheckCanGetReward() const {
     return std::ranges::any_of(EntriesThatAreOn(), &EntryBase::CanGetReward);
+}
+
+bool EntryHandler::AnyEntryIsOn() const {
+    return std::ranges::any_of(_entryList, [](const Ref<EntryBase>& entry) { return entry && entry->IsOn(); });
 }
 
 void EntryHandler::OnEnable() {

@@ -16,6 +16,7 @@ public:
     void CheckAllEntry();
     /// Whether an entry that is on shows its badge.
     bool CheckCanGetReward() const;
+    bool AnyEntryIsOn() const;
 
 private:
     void OnWake() override;

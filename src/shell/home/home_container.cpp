@@ -31,6 +31,8 @@ constexpr float kCurrentDotY = 320;
 constexpr float kCurrentDotScale = 1.22f;
 constexpr float kTrackWidth = 64;
 constexpr float kTrackBelowCurrent = 1030;
+/// An entry on the play button lifts the path this much, so that it stays clear of the last level's dot.
+constexpr float kRoomForPlayBtnEntry = 50;
 
 /// Of a longer way only the end is shown; the path jumps over the rest.
 constexpr int kMaxScrolledSteps = 3;
@@ -56,6 +58,11 @@ void HomeContainer::OnStart() {
     _playBtn->Clicked.Add(this, &HomeContainer::OnPlayBtnClicked);
     EventUtil::Subscribe(Events::OnGetGoalAnimEnd, this, &HomeContainer::OnGetGoalAnimEnd);
     InitLevel();
+}
+
+void HomeContainer::OnLateUpdate() {
+    const float lift = _entryHandlerPlayBtn->AnyEntryIsOn() ? kRoomForPlayBtnEntry : 0;
+    _origin->SetPosition({_origin->Position().x, _originY + lift});
 }
 
 void HomeContainer::InitLevel() {

@@ -29,6 +29,9 @@ public:
     bool CanShowStartLevelView();
 
 private:
+    void OnWake() override { _originY = _origin->Position().y; }
+    void OnLateUpdate() override;
+
     void AddDots(int first, int last);
     Vec2 TrackSize(int current) const;
     void LightWhenPassed(const Ref<HomeLevelItem>& dot, int current, int steps);
@@ -36,6 +39,7 @@ private:
     void OnGetGoalAnimEnd();
     void OnPlayBtnClicked();
 
+    Ref<Node> _origin;
     Ref<Node> _progressBgRtf;
     Ref<Node> _levelContent;
     Ref<Button> _playBtn;
@@ -52,9 +56,10 @@ private:
     std::vector<Ref<HomeLevelItem>> _dots;
     /// The number of the level that the path shows as current.
     int _lastLevel = 0;
+    float _originY = 0;
     bool _bAutoShowStartLevelView = false;
 
-    NV_COMPONENT(HomeContainer, Component, _progressBgRtf, _levelContent, _playBtn, _animator, _rectPlayText,
+    NV_COMPONENT(HomeContainer, Component, _origin, _progressBgRtf, _levelContent, _playBtn, _animator, _rectPlayText,
                  _goHardText, _playHardBg, _playHardBg2, _entryHandlerLeft, _entryHandlerRight, _entryHandlerPlayBtn)
 };
 
