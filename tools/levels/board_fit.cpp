@@ -11,8 +11,8 @@ constexpr float kSideMargin = 44, kTopMargin = 46;
 
 float FittedScale(const Rect& bounds) {
     const auto within = [](float room, float extent) { return extent > 0 ? room / extent : kMaxScale; };
-    return std::min({kMaxScale, within(kSide, std::max(bounds.max.x, -bounds.min.x)), within(kTop, bounds.max.y),
-                     within(kBottom, -bounds.min.y)});
+    return std::min({kMaxScale, within(kSide - kSideMargin, std::max(bounds.max.x, -bounds.min.x)),
+                     within(kTop, bounds.max.y), within(kBottom, -bounds.min.y)});
 }
 
 Vec2 ShiftIntoView(const Rect& bounds) {

@@ -22,9 +22,11 @@ constexpr int kColorLayers = 4;
 constexpr int kGrayLayers = 2;
 
 constexpr float kHolderBelowBoxes = 2.7f;
-/// The board may reach up to this share of the upper half of the screen, and down to this far above its lower edge.
+/// The board may reach up to this share of the upper half of the screen, down to this far above its lower edge, and
+/// to this far from either side.
 constexpr float kUpperShare = 0.43f;
 constexpr float kBottomMargin = 4;
+constexpr float kSideMargin = 0.44f;
 constexpr float kMaxScale = 1.25f;
 
 template <class T>
@@ -173,7 +175,7 @@ void GameWorld::BoardAdaption() {
 float GameWorld::FittedScale() const {
     const float halfHeight = Camera::HalfHeight();
     const std::pair<float, float> roomAndExtent[] = {
-        {halfHeight * Camera::Aspect(), std::max(_jamExtent.max.x, -_jamExtent.min.x)},
+        {halfHeight * Camera::Aspect() - kSideMargin, std::max(_jamExtent.max.x, -_jamExtent.min.x)},
         {halfHeight * kUpperShare, _jamExtent.max.y},
         {halfHeight - kBottomMargin, -_jamExtent.min.y},
     };
