@@ -19,6 +19,7 @@ int main(int argc, char** argv) try {
     parser.add_option("--shots", options.shotsDir, "The folder for screenshots");
     parser.add_option("--size", size, "The screen, as WxH");
     parser.add_option("--locale", options.locale, "The locale of the device, such as de_DE");
+    parser.add_flag("--notch", options.notch, "Leave room for a notch and a gesture bar");
     parser.add_flag("--log", options.showLog, "Print the game's log");
     CLI11_PARSE(parser, argc, argv);
 

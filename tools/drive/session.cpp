@@ -51,6 +51,8 @@ void Session::Launch() {
 
     LaunchOptions launch{.dataDir = _options.dataDir, .scene = circumstances.scene};
     launch.settings = {{"device.id", "0123456789abcdef"}, {"device.locale", _options.locale}};
+    if (_options.notch)
+        launch.settings.insert(launch.settings.end(), {{"screen.top_inset", "0.04"}, {"screen.bottom_inset", "0.015"}});
     launch.settings.insert(launch.settings.end(), circumstances.settings.begin(), circumstances.settings.end());
     Launcher::SetStarter([](const std::vector<std::string>& command) {
         Log::Info("[Drive] would start: {}", Join(command, " "));

@@ -43,6 +43,8 @@ struct SessionOptions {
     Vec2 screen{0};
     /// The locale of the device, which decides the language of a fresh install.
     std::string locale = "en_US";
+    /// Leaves out a strip at the top and bottom of the screen, as a notch and a gesture bar do.
+    bool notch = false;
     bool showLog = false;
 };
 
