@@ -4,7 +4,7 @@ namespace nuvora::levels {
 namespace {
 
 /// The limits of `GameWorld::FittedScale` on that screen.
-constexpr float kSide = 540, kTop = 412.8f, kBottom = 560, kMaxScale = 1.25f;
+constexpr float kSide = 540, kTop = 384, kBottom = 560, kMaxScale = 1.25f;
 constexpr float kSideMargin = 44, kTopMargin = 46;
 
 }  // namespace

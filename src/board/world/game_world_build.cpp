@@ -21,10 +21,10 @@ constexpr int kJamsChild = 0, kLinksChild = 1, kScrewsChild = 2;
 constexpr int kColorLayers = 4;
 constexpr int kGrayLayers = 2;
 
-constexpr float kHolderBelowBoxes = 2.7f;
+constexpr float kHolderBelowBoxes = 2.55f;
 /// The board may reach up to this share of the upper half of the screen, down to this far above its lower edge, and
 /// to this far from either side.
-constexpr float kUpperShare = 0.43f;
+constexpr float kUpperShare = 0.4f;
 constexpr float kBottomMargin = 4;
 constexpr float kSideMargin = 0.44f;
 constexpr float kMaxScale = 1.25f;
