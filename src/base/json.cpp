@@ -14,7 +14,9 @@ namespace {
 constexpr int kMaxDepth = 100;
 constexpr size_t kQuotedLength = 40;
 
-thread_local bool strict = false;
+/// Starts true, so that it lies in initialised thread data: a lone zeroed one-byte thread variable can be placed just
+/// outside the loaded segments, and then the loader cannot protect it and the program does not start.
+thread_local bool lenient = true;
 
 [[noreturn]] void Mismatch(const Json& value, std::string_view expected) {
     const std::string found = value.is_structured() ? value.type_name() : Dump(value).substr(0, kQuotedLength);
@@ -134,15 +136,15 @@ void ReadFields(const Json& object, std::span<const FieldSlot> fields) {
         const auto slot = std::ranges::find_if(fields, [&](const FieldSlot& field) { return name == field.name; });
         try {
             if (slot != fields.end()) return slot->read(member, slot->field);
-            if (strict) throw JsonError("no such field");
+            if (!lenient) throw JsonError("no such field");
         } catch (const JsonError& error) {
             throw JsonError(name + ": " + error.what());
         }
     });
 }
 
-Strict::Strict() : _before(std::exchange(strict, true)) {}
-Strict::~Strict() { strict = _before; }
+Strict::Strict() : _before(std::exchange(lenient, false)) {}
+Strict::~Strict() { lenient = _before; }
 
 }  // namespace json
 
