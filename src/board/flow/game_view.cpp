@@ -59,8 +59,6 @@ void GameView::UpdateTools() { _toolsArea->UpdateTools(); }
 void GameView::ResetToolTipTimer() { _toolsArea->ResetToolsTip(); }
 
 Vec2 GameView::GetToolIconPosition(EnumRewardItem type) const { return _toolsArea->GetToolIconPosition(type); }
-
-Vec2 GameView::HeaderWorldCenter() const { return _topBar->GetNode().WorldRect().Center(); }
 Vec2 GameView::CoinIconPos() const { return _coinIconTrans->WorldPosition(); }
 float GameView::BoxInitPosX() const { return _tfBoxInit->WorldPosition().x; }
 

@@ -35,9 +35,6 @@ public:
     Vec2 CoinIconPos() const;
     float BoxInitPosX() const;
     Ref<Node> LeaderboardTokenIconTrans() const { return _leaderboardTokenIcon; }
-    /// The middle of the header. Praise and the ticker show there, since a tall board leaves no free band below the
-    /// holder.
-    Vec2 HeaderWorldCenter() const;
 
     void ActivateLifePanel(bool flag);
     void ActivateCoinPanel(bool flag);

@@ -6,6 +6,8 @@
 #include "board/flow/game_play_controller.h"
 #include "board/flow/game_view.h"
 #include "board/flow/jili_effect_helper.h"
+#include "board/world/game_world.h"
+#include "board/world/holder_area.h"
 #include "foundation/audio/screw_audio_player.h"
 #include "foundation/config/remote_config_cache.h"
 #include "foundation/core/timer.h"
@@ -151,8 +153,9 @@ void LevelPraise::PlayHolderClearAnimation() {
 void LevelPraise::SpawnJiliEffect(JiliEffectType type, int num) {
     const Ref<Node> effect = SpawnOnScreen("Game/Effect/Jili/JiliEffect", kBannerLifetime);
     if (!effect) return;
-    const Ref<GameView> view = UIManager::Instance().GetGameView();
-    view->SetUiEffectWorldPosition(effect, view->HeaderWorldCenter());
+    if (const Ref<GameWorld> world = GamePlayController::Instance().World())
+        UIManager::Instance().GetGameView()->SetUiEffectWorldPosition(effect,
+                                                                      world->Holder()->GetNode().WorldPosition());
     effect->Get<JiliEffectHelper>()->PlayJiliEffect(type, num);
 }
 

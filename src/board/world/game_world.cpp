@@ -61,7 +61,7 @@ GameWorld::~GameWorld() = default;
 
 void GameWorld::OnWake() {
     SeparatePhysicsLayers();
-    _ticker = std::make_unique<TickerSchedule>();
+    _ticker = std::make_unique<TickerSchedule>(&_holderArea->GetNode());
     ClickDispatcher::Replace(this, [this](const PointerEvent&, const Action& deliver) {
         if (!_isForbidOperation) deliver();
     });

@@ -9,6 +9,9 @@ namespace nuvora {
 
 class TickerSchedule final : public Object {
 public:
+    /// Lines run just below `anchor`.
+    explicit TickerSchedule(Ref<Node> anchor) : _anchor(std::move(anchor)) {}
+
     void StartLevel();
     /// Starts the idle wait anew.
     void OnPlayerActed();
@@ -22,6 +25,7 @@ private:
     bool MayShow() const;
     void Repeat();
 
+    Ref<Node> _anchor;
     TimerPtr _clickTimer;
     TimerPtr _showTimer;
     Tween _scrollTickerTween;
