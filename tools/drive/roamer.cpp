@@ -1,5 +1,7 @@
 #include "drive/roamer.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "base/strings.h"

@@ -69,8 +69,9 @@ art::Bitmap DrawLevelSheet(const std::vector<LevelModel>& levels, const PlankLib
     const int columns = CeilToInt(std::sqrt(count)), rows = (count + columns - 1) / columns;
     std::string cells;
     for (int i = 0; i < count; ++i) {
-        cells += fmt::format(R"svg(<g transform="translate({} {})">{}{}</g>)svg", i % columns * kCell,
-                             i / columns * kCell, DrawBoard(levels[i], library), DrawCaption(levels[i]));
+        const int row = i / columns, column = i % columns;
+        cells += fmt::format(R"svg(<g transform="translate({} {})">{}{}</g>)svg", column * kCell, row * kCell,
+                             DrawBoard(levels[i], library), DrawCaption(levels[i]));
     }
     return art::Bitmap::FromSvg(fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="0 0 {} {}" font-family="Dosis" )"

@@ -100,7 +100,7 @@ ConfigManager::FetchResult ConfigManager::ReadReply(const std::string& file, con
     if (reply.result == HttpResult::ProtocolError) return FetchResult::Fail(reply.status, reply.body);
     if (!reply.Succeeded()) return FetchResult::Fail(0, reply.error);
     try {
-        const FetchResult result = DecryptEnvelope(reply.body);
+        FetchResult result = DecryptEnvelope(reply.body);
         _telemetry->Track("decrypt_success", {{"key_id", result.KeyId}, {"country", file}});
         return result;
     } catch (const std::exception& error) {

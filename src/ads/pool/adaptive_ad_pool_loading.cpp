@@ -88,7 +88,7 @@ void AdaptiveAdPool::IssueLoad(const Unit& unit, const std::string& reason) {
 
 AdaptiveAdPool::Unit AdaptiveAdPool::TryAcceptLoadingCallback(const std::string& adUnitId,
                                                               const std::string& callbackType) {
-    const Unit unit = _units.ValueOr(adUnitId);
+    Unit unit = _units.ValueOr(adUnitId);
     const char* objection = !unit                               ? "ghost_load_callback"
                             : !_inFlight                        ? "no_loading_callback"
                             : unit != _inFlight                 ? "stale_or_parallel_callback"
@@ -180,6 +180,7 @@ void AdaptiveAdPool::HandleLoadFailed(const std::string& adUnitId, int errorCode
         ProcessLoadFailure(unit, message.value_or(UnknownError), errorCode, false);
 }
 
+// By value: the caller may pass `_inFlight`, which this clears first.
 void AdaptiveAdPool::ProcessLoadFailure(Unit unit, const std::string& message, int errorCode, bool timedOut) {
     _inFlight = nullptr;
     unit->DropCache(timedOut ? UnitState::Timeout : UnitState::Failed);

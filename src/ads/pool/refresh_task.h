@@ -11,7 +11,7 @@ namespace nuvora::Plexora::Adaptive {
 class RefreshTask final {
 public:
     static std::shared_ptr<RefreshTask> Completed() {
-        const auto task = std::make_shared<RefreshTask>();
+        auto task = std::make_shared<RefreshTask>();
         task->Complete(std::nullopt);
         return task;
     }

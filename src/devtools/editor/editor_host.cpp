@@ -57,7 +57,7 @@ void ResizeScreen(Vec2 size) {
 NV_REGISTER(EditorHost)
 
 std::optional<std::string> EditorHost::StartTestPlay() {
-    if (const auto defect = FindLevelDefect(*Model().CopyForPlay())) return defect;
+    if (auto defect = FindLevelDefect(*Model().CopyForPlay())) return defect;
     _workspace->SetActive(false);
     _playBar->SetActive(true);
     _workspaceSize = Screen::Size();

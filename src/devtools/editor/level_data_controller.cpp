@@ -76,7 +76,7 @@ void PickFile(const FilePicker::Callback& onChosen) {
 }  // namespace
 
 LevelPtr LevelDataController::CopyForPlay() const {
-    const LevelPtr copy = DeepCopy(_currentLevel);
+    LevelPtr copy = DeepCopy(_currentLevel);
     std::set<int> jamIds;
     for (const LayerModel& layer : copy->layer_list) {
         for (const JamPtr& jam : layer.jam_list) jamIds.insert(jam->id);

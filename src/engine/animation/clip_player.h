@@ -66,11 +66,11 @@ private:
     struct Layer;
 
     void Bind();
-    void Advance(int layer, float seconds);
+    void Advance(int index, float seconds);
     /// False when a receiver has started another state or stopped this player.
-    bool FireEvents(int layer);
+    bool FireEvents(int index);
     void Fire(const AnimationEvent& event);
-    void Pose(int layer);
+    void Pose(int index);
 
     Asset<AnimatorController> _controller;
     float _speed = 1;

@@ -48,8 +48,8 @@ TexturePages::Slot TexturePages::Reserve(int width, int height) {
         return {shelf.page.lock(), std::exchange(shelf.used, shelf.used + width), shelf.top};
     }
     const int top = _shelves.empty() ? kPageSide : _shelves.back().top + _shelves.back().height;
-    const Slot slot = top + shelfHeight <= kPageSide ? Slot{_shelves.back().page.lock(), 0, top}
-                                                     : Slot{NewPage(kPageSide, kPageSide)};
+    Slot slot = top + shelfHeight <= kPageSide ? Slot{_shelves.back().page.lock(), 0, top}
+                                               : Slot{NewPage(kPageSide, kPageSide)};
     _shelves.push_back({slot.page, slot.y, shelfHeight, width});
     return slot;
 }

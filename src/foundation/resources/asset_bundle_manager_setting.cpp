@@ -9,7 +9,7 @@ namespace nuvora {
 
 std::optional<AssetBundleManagerSetting> AssetBundleManagerSetting::Load() {
     const auto asset = Assets::Resource("AssetBundleManagerSetting.json");
-    const auto setting = asset ? TryParseJson<AssetBundleManagerSetting>(asset->text) : std::nullopt;
+    auto setting = asset ? TryParseJson<AssetBundleManagerSetting>(asset->text) : std::nullopt;
     if (!setting) Log::Error("Null AssetBundleManagerSetting!");
     return setting;
 }

@@ -71,7 +71,7 @@ void UITweenSequence::Run(const Steps& steps, const BoundCall& before, const Bou
 }
 
 Tween UITweenSequence::Build(const Steps& steps) {
-    const Tween sequence = Tween::Sequence(this).UpdateOn(UpdateType).RealTime(IgnoreTimeScale);
+    Tween sequence = Tween::Sequence(this).UpdateOn(UpdateType).RealTime(IgnoreTimeScale);
     Timetable times;
     bool atOnce = false;
     for (const SingleTween& step : steps) {

@@ -119,7 +119,7 @@ RewardPairs SingleActivityBase::ClaimStageReward(int stage, const std::string& f
         Log::Error("reward stage over limit!");
         return {};
     }
-    const RewardPairs rewards = ToRewardPairs(Stages()[stage].reward);
+    RewardPairs rewards = ToRewardPairs(Stages()[stage].reward);
     UserData->FinishedStage.insert(stage);
     SaveData();
     PlayerDataController::Instance().AddRewards(rewards, MakeRewardSource(from, GetCurStage().stage, Progress()));

@@ -186,7 +186,7 @@ RewardPairs SportsActivityBase::GetRewardInfo(int rank) const {
 RewardPairs SportsActivityBase::ClaimReward(const std::string& from) {
     if (std::exchange(UserData->HasGotReward, true)) return {};
     SaveData();
-    const RewardPairs rewards = GetRewardInfo();
+    RewardPairs rewards = GetRewardInfo();
     if (!rewards.empty())
         PlayerDataController::Instance().AddRewards(rewards, {from, 0, 0, ActivityId(), ActivityName()});
     BehaviorTrackerUtil::Instance().ClaimActivityReward(UserData->Rank, "claim", *this);

@@ -99,7 +99,7 @@ RankReward RobotActivityBase::GetRewardInfo(int rank) const {
 
 RankReward RobotActivityBase::ClaimReward(bool refreshImmediately) {
     if (std::exchange(UserData->HasGotReward, true)) return {};
-    const RankReward entry = GetRewardInfo();
+    RankReward entry = GetRewardInfo();
     PlayerDataController::Instance().AddRewards(
         entry.rewards, MakeRewardSource("claim", UserData->Rank, CurrentToken()), refreshImmediately);
     SaveData();

@@ -69,30 +69,22 @@ void BehaviorTrackerUtil::StartLevel(Text from) { SendBase(Name::start_level, {{
 
 void BehaviorTrackerUtil::ClearLevel(int progress, int useTime, int usePropsNum, int clearBoxNum, int videoReviveTimes,
                                      int reviveTimes, int boxNum, int maxComboNum) {
-    const GameReadings::Level level = GameReadings::OfLevel();
-    BuildBaseData();
-    AddValues({{Key::progress, progress},
-               {Key::use_time, useTime},
-               {Key::level_use_time, level.activeSeconds},
-               {Key::use_props_num, usePropsNum},
+    SendLevel(Name::clear_level, progress, useTime,
+              {{Key::use_props_num, usePropsNum},
                {Key::clear_box_num, clearBoxNum},
                {Key::video_revive_times, videoReviveTimes},
                {Key::revive_times, reviveTimes},
                {Key::box_num, boxNum},
-               {Key::banner_shown_times, level.tickersShown},
-               {Key::max_combo_num, maxComboNum}});
-    AddLevelRankingTokenParams(false);
-    LogEvent(Name::clear_level);
+               {Key::banner_shown_times, GameReadings::OfLevel().tickersShown},
+               {Key::max_combo_num, maxComboNum}},
+              /*includeTokenCounts=*/false);
 }
 
 void BehaviorTrackerUtil::LevelFailed(int progress, int useTime, Text endReason, int usePropsNum, int clearBoxNum,
                                       int videoReviveTimes, int reviveTimes, int boxNum, int maxComboNum) {
     const GameReadings::Level level = GameReadings::OfLevel();
-    BuildBaseData();
-    AddValues({{Key::progress, progress},
-               {Key::use_time, useTime},
-               {Key::level_use_time, level.activeSeconds},
-               {Key::end_reason, endReason},
+    SendLevel(Name::level_failed, progress, useTime,
+              {{Key::end_reason, endReason},
                {Key::use_props_num, usePropsNum},
                {Key::clear_box_num, clearBoxNum},
                {Key::video_revive_times, videoReviveTimes},
@@ -100,19 +92,15 @@ void BehaviorTrackerUtil::LevelFailed(int progress, int useTime, Text endReason,
                {Key::box_num, boxNum},
                {Key::max_combo_num, maxComboNum},
                {Key::diff_phase, level.phase},
-               {Key::banner_shown_times, level.tickersShown}});
-    AddLevelRankingTokenParams(true);
-    LogEvent(Name::level_failed);
+               {Key::banner_shown_times, level.tickersShown}},
+              /*includeTokenCounts=*/true);
 }
 
 void BehaviorTrackerUtil::ReviveLevel(int progress, int useTime, Text endReason, int usePropsNum, int clearBoxNum,
                                       Text type, int boxNum, int reviveTimes, Text reviveType, int maxComboNum) {
     const GameReadings::Level level = GameReadings::OfLevel();
-    BuildBaseData();
-    AddValues({{Key::progress, progress},
-               {Key::use_time, useTime},
-               {Key::level_use_time, level.activeSeconds},
-               {Key::end_reason, endReason},
+    SendLevel(Name::revive_level, progress, useTime,
+              {{Key::end_reason, endReason},
                {Key::use_props_num, usePropsNum},
                {Key::clear_box_num, clearBoxNum},
                {Key::type, type},
@@ -121,19 +109,15 @@ void BehaviorTrackerUtil::ReviveLevel(int progress, int useTime, Text endReason,
                {Key::diff_phase, level.phase},
                {Key::revive_type, reviveType},
                {Key::banner_shown_times, level.tickersShown},
-               {Key::max_combo_num, maxComboNum}});
-    AddLevelRankingTokenParams(true);
-    LogEvent(Name::revive_level);
+               {Key::max_combo_num, maxComboNum}},
+              /*includeTokenCounts=*/true);
 }
 
 void BehaviorTrackerUtil::ShowRevivePage(int progress, int useTime, Text endReason, int usePropsNum, int clearBoxNum,
                                          int boxNum, int reviveTimes, Text reviveType, int maxComboNum) {
     const GameReadings::Level level = GameReadings::OfLevel();
-    BuildBaseData();
-    AddValues({{Key::progress, progress},
-               {Key::use_time, useTime},
-               {Key::level_use_time, level.activeSeconds},
-               {Key::end_reason, endReason},
+    SendLevel(Name::show_revive_page, progress, useTime,
+              {{Key::end_reason, endReason},
                {Key::use_props_num, usePropsNum},
                {Key::clear_box_num, clearBoxNum},
                {Key::box_num, boxNum},
@@ -141,9 +125,8 @@ void BehaviorTrackerUtil::ShowRevivePage(int progress, int useTime, Text endReas
                {Key::revive_type, reviveType},
                {Key::diff_phase, level.phase},
                {Key::banner_shown_times, level.tickersShown},
-               {Key::max_combo_num, maxComboNum}});
-    AddLevelRankingTokenParams(true);
-    LogEvent(Name::show_revive_page);
+               {Key::max_combo_num, maxComboNum}},
+              /*includeTokenCounts=*/true);
 }
 
 void BehaviorTrackerUtil::ShowScrollingTicker(Text scrollId, int idleTime, int triggerInLevel, int triggerInSession) {
@@ -293,6 +276,17 @@ void BehaviorTrackerUtil::GetCoins(Text reason, int amount, Text activityId, Tex
 
 void BehaviorTrackerUtil::UseCoins(Text reason, int amount) {
     SendBase(Name::use_coins, {{Key::type, kCoins}, {Key::reason, reason}, {Key::amount, amount}});
+}
+
+void BehaviorTrackerUtil::SendLevel(const char* eventName, int progress, int useTime, Values values,
+                                    bool includeTokenCounts) {
+    BuildBaseData();
+    AddValues({{Key::progress, progress},
+               {Key::use_time, useTime},
+               {Key::level_use_time, GameReadings::OfLevel().activeSeconds}});
+    AddValues(values);
+    AddLevelRankingTokenParams(includeTokenCounts);
+    LogEvent(eventName);
 }
 
 void BehaviorTrackerUtil::SendGain(const char* eventName, Text type, Text reason, int amount, Text activityId,

@@ -115,6 +115,9 @@ private:
     void AddValues(Values values);
     void SendBase(const char* eventName, Values values);
     void SendLaunch(const char* eventName, Values values = {});
+    /// An event about the running level: how far it got and how long it took, its own values, then the tokens that
+    /// the attempt plays for.
+    void SendLevel(const char* eventName, int progress, int useTime, Values values, bool includeTokenCounts);
     void SendGain(const char* eventName, Text type, Text reason, int amount, Text activityId, Text activityName,
                   int activitySeason, int rewardStage, float currentProgress);
 

@@ -28,7 +28,7 @@ std::optional<LoginAPIOutput> ReadReply(const std::string& reply) {
     const std::string content = SdkHelper::CheckRemoteConfig(reply);
     Log::Info("[QZUserService]Remote Config:{}", wire::MaskSecrets(content));
     try {
-        const auto output = ParseJson<std::optional<LoginAPIOutput>>(content);
+        auto output = ParseJson<std::optional<LoginAPIOutput>>(content);
         if (!output) throw JsonError("it is null");
         BehaviorTrackerUtil::Instance().UpdateCampaignConfig(SdkHelper::GetCampaign(),
                                                              campaignConfig.empty() ? "default" : campaignConfig);

@@ -224,7 +224,7 @@ bool QZUserServiceSDKEditor::RequireAccount(const Operation& operation, const st
 }
 
 json::Tree QZUserServiceSDKEditor::SimulateDeviceInfo() const {
-    const json::Tree info = json::Make();
+    json::Tree info = json::Make();
     ToJson(*info, DeviceInfo{QZUserServiceSDK::VERSION, AppInfo::Identifier(), AppInfo::Version(),
                              AppInfo::ProductName(), _customerUserId, _appsflyerDeviceId, _deviceToken});
     return info;

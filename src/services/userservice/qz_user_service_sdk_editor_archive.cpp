@@ -14,7 +14,7 @@ constexpr const char* kNothingToDo = "OK.";
 
 /// The archive as callers get it.
 json::Tree Describe(const std::string& summary = "", const std::string& content = "") {
-    const json::Tree archive = json::Make();
+    json::Tree archive = json::Make();
     json::SetText(json::AddMember(*archive, "summary"), summary);
     json::SetText(json::AddMember(*archive, "content"), content);
     return archive;

@@ -108,7 +108,7 @@ const Command kLose("lose", [](Session& session, const Outline& line) {
 });
 
 const Command kTake("take", [](Session& session, const Outline& line) {
-    const std::string kind = line.Word(1);
+    const std::string& kind = line.Word(1);
     const auto take = kind == "fitting" ? &BoardHand::TakeFitting
                       : kind == "spare" ? &BoardHand::TakeSpare
                                         : &BoardHand::TakeBest;

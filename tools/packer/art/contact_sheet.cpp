@@ -80,7 +80,7 @@ Bitmap DrawContactSheet(const std::filesystem::path& contentDir, const std::vect
         return std::ranges::any_of(prefixes, [&](const std::string& prefix) { return key.starts_with(prefix); });
     };
     const ArtLibrary library(contentDir / "art");
-    if (!library.Errors().empty()) throw library.Errors().front();
+    if (!library.Errors().empty()) throw ContentError(library.Errors().front());
 
     std::vector<std::function<Tile()>> makers;
     for (const auto& entry : library.Sprites()) {
