@@ -22,7 +22,4 @@ bool RunInChildProcess(const std::function<bool()>& work);
 /// The same, giving the status as `waitpid` does.
 int ChildProcessStatus(const std::function<bool()>& work);
 
-/// The caller removes it.
-std::filesystem::path MakeTemporaryFolder();
-
 }  // namespace nuvora
