@@ -11,8 +11,9 @@ namespace nuvora {
 namespace {
 
 const Command kRoam("roam", [](Session& session, const Outline& line) {
-    // What the game rightly reports while its server is down.
-    for (const char* error : {"mail upload failure", "mail get failure"})
+    // What the game rightly reports while its server is down or answers nonsense.
+    for (const char* error :
+         {"mail upload failure", "mail get failure", "The reply has no code", "The remote version list can't be read"})
         session.circumstances.allowedErrors.push_back(error);
     const int64_t seed = line.Get("seed", session.circumstances.seed);
     Roamer roamer(session, seed);
