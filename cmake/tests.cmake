@@ -41,6 +41,9 @@ foreach(script ${scripts})
   add_test(NAME ${group}.${name} COMMAND nuvora-drive ${script})
   set_tests_properties(${group}.${name} PROPERTIES TIMEOUT 900)
 endforeach()
+# A short form of the long monkey, which names the seed of a failure.
+add_test(NAME stress.monkey COMMAND nuvora-stress monkey --frames 20000)
+set_tests_properties(stress.monkey PROPERTIES TIMEOUT 900)
 
 add_test(NAME stress.kills COMMAND nuvora-stress kills --count 8)
 set_tests_properties(stress.kills PROPERTIES TIMEOUT 900)

@@ -209,7 +209,10 @@ void Roamer::UpsetAds() {
 
 void Roamer::UpsetStore() { RunCommand(_session, fmt::format("setting standins.store.fails \"{}\"", Chance(3))); }
 
-void Roamer::UpsetServer() { RunCommand(_session, Chance(3) ? "server down" : "server up"); }
+void Roamer::UpsetServer() {
+    constexpr const char* kWays[] = {"up", "up", "up", "down", "stall", "cut", "garbage"};
+    RunCommand(_session, fmt::format("server {}", OneOf(kWays)));
+}
 
 void Roamer::UpsetNetwork() { RunCommand(_session, Chance(3) ? "network off" : "network on"); }
 

@@ -22,6 +22,8 @@ namespace {
 constexpr float EntryWidthForThreeItems = 277;
 constexpr float MaxEntryWidth = 360;
 constexpr float kEggInset = 18.5f;
+/// Seconds between looks for the home page, while the first tip waits for it.
+constexpr float kFirstTipRetry = 0.5f;
 
 /// The more dots, the narrower the margins.
 constexpr struct Margins {
@@ -120,6 +122,12 @@ bool PinataEntry::TryAutoShowTipForStageIncreased(int stage, std::string_view fr
 
 void PinataEntry::TryAutoShowFirstTip() {
     if (!Running() || !_pinataActivity->CanAutoShowEntryTip() || _pinataTip->IsShowing()) return;
+    // Its mask would cover the shop page as well; the tip waits for the player to come home.
+    const Ref<HomeView> home = UIManager::Instance().GetHomeView();
+    if (home && !home->IsInHome()) {
+        Timer::DelayAction(this, kFirstTipRetry, [this] { TryAutoShowFirstTip(); });
+        return;
+    }
     LiftPlayButton();
     _pendingAutoShowMark = true;
     _nextTipTrackingFrom = PinataActivity::TrackingFromLaunch;

@@ -28,10 +28,12 @@ constexpr float ProgressChangedLockAnimDelay = 0.25f;
 constexpr float kOverhang = 245;
 constexpr float kSmallScale = 0.5f;
 
-bool IsHomeInFront() {
+bool IsHomeTabChosen() {
     const Ref<HomeView> home = UIManager::Instance().GetHomeView();
-    return home && home->IsInHome() && ViewUtils::GetPopupAndTopCount() == 0;
+    return home && home->IsInHome();
 }
+
+bool IsHomeInFront() { return IsHomeTabChosen() && ViewUtils::GetPopupAndTopCount() == 0; }
 
 }  // namespace
 
@@ -87,7 +89,10 @@ void PinataTip::ShowTime(int seconds) {
 }
 
 void PinataTip::OnUpdate() {
-    if (!_isVisible || !Input::PointerPressed() || Time::Frame() <= _ignoreOutsideClickUntilFrame) return;
+    if (!_isVisible) return;
+    // The home page has slid away with it, and no tap there could close it.
+    if (!IsHomeTabChosen()) return Hide(/*immediately=*/true);
+    if (!Input::PointerPressed() || Time::Frame() <= _ignoreOutsideClickUntilFrame) return;
     if (!GetNode().WorldRect().Contains(Input::PointerWorld()) && IsHomeInFront()) Hide();
 }
 

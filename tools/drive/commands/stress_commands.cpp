@@ -11,11 +11,17 @@ namespace nuvora {
 namespace {
 
 const Command kRoam("roam", [](Session& session, const Outline& line) {
-    // What the game rightly reports while its server is down.
-    for (const char* error : {"mail upload failure", "mail get failure"})
+    // What the game rightly reports while its server is down or answers nonsense.
+    for (const char* error :
+         {"mail upload failure", "mail get failure", "The reply has no code", "The remote version list can't be read"})
         session.circumstances.allowedErrors.push_back(error);
-    Roamer roamer(session, line.Get("seed", session.circumstances.seed));
-    for (const int end = Time::Frame() + line.Get("frames", 3000); Time::Frame() < end;) roamer.PlayOrDisturb();
+    const int64_t seed = line.Get("seed", session.circumstances.seed);
+    Roamer roamer(session, seed);
+    try {
+        for (const int end = Time::Frame() + line.Get("frames", 3000); Time::Frame() < end;) roamer.PlayOrDisturb();
+    } catch (const std::exception& error) {
+        line.Fail(fmt::format("{} (roaming with seed {})", error.what(), seed));
+    }
     fmt::print("roamed: {}\n", fmt::join(roamer.Visited(), " "));
 });
 
