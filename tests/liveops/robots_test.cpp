@@ -1,9 +1,9 @@
 #include <limits>
 #include <set>
 
-#include "league_test.h"
 #include "base/json.h"
 #include "foundation/core/save_data_helper.h"
+#include "league_test.h"
 #include "liveops/leaderboard/robot.h"
 
 namespace nuvora {
