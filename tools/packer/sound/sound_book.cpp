@@ -6,7 +6,7 @@ namespace nuvora {
 namespace {
 
 Instrument ReadInstrument(const Outline& line) {
-    const auto instrument = line.As<Instrument>();
+    auto instrument = line.As<Instrument>();
     if (instrument.partials.size() != instrument.levels.size()) line.Fail("every partial needs one level");
     if (instrument.attack <= 0 || instrument.release <= 0) line.Fail("a note without attack or release would click");
     return instrument;
@@ -15,7 +15,7 @@ Instrument ReadInstrument(const Outline& line) {
 Phrase ReadPhrase(const Outline& line, const Instruments& instruments) {
     if (line.Word(0) != "play") line.Fail("a sound consists of 'play' lines");
     if (!instruments.contains(line.Word(1))) line.Fail("there is no instrument '" + line.Word(1) + "'");
-    const auto phrase = line.As(Phrase{.instrument = line.Word(1)});
+    auto phrase = line.As(Phrase{.instrument = line.Word(1)});
     try {
         if (ParseScore(phrase.notes).empty()) line.Fail("the notes are missing");
     } catch (const std::invalid_argument& error) {
