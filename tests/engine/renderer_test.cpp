@@ -188,39 +188,6 @@ vec4 Shade() { return Over(SpriteAt(SpriteUv()), _Shadow * SpriteAt(SpriteUv() +
     Expect({{{-225, 25}, kRed}, {{-200, -70}, kWhite}, {{-200, 70}, kBlack}, {{200, -70}, kGreen}, {{270, 0}, kBlack}});
 }
 
-// From its second frame at rest, a material's batch is copied from a picture of itself.
-TEST_F(RendererTest, MaterialsAtRestAreCopiedAndDrawnAnewWhenAnythingChanges) {
-    const auto material = std::make_shared<Material>("tint.mat", R"(
-uniform vec4 _Tint = vec4(1, 1, 1, 1);
-vec4 Shade() { return SpriteAt(SpriteUv()) * _Tint; })");
-    const Ref<Node> node = Build("node Flag pos=0.3,0.1 rot=20 scale=2\n  SpriteRenderer");
-    const Ref<SpriteRenderer> sprite = node->Get<SpriteRenderer>();
-    sprite->SetSprite(Flag());
-    sprite->SetMaterial(material);
-    Material& own = sprite->OwnMaterial();
-    const Bitmap drawn = _renderer.Screenshot();
-    for (int frame = 0; frame < 3; ++frame) {
-        const Bitmap again = _renderer.Screenshot();
-        ASSERT_EQ(again.bytes.size(), drawn.bytes.size());
-        int largest = 0;
-        for (std::size_t i = 0; i < drawn.bytes.size(); ++i)
-            largest = std::max(largest, std::abs(drawn.bytes[i] - again.bytes[i]));
-        EXPECT_LE(largest, 2) << "frame " << frame;
-    }
-    // Each is seen twice: drawn, then copied.
-    const auto expectTwice = [this](std::initializer_list<std::pair<Vec2, unsigned>> pixels) {
-        Expect(pixels);
-        Expect(pixels);
-    };
-    node->SetRotation(0);
-    node->SetLocalPosition({0, 0});
-    expectTwice({{{-50, 50}, kRed}, {{50, 50}, kGreen}, {{0, -50}, kBlue}});
-    own.SetColor("_Tint", Color::Rgb(kGreen));
-    expectTwice({{{-50, 50}, kBlack}, {{50, 50}, kGreen}, {{0, -50}, kBlack}});
-    node->SetLocalPosition({2, 0});
-    expectTwice({{{-50, 50}, kBlack}, {{150, 50}, kBlack}, {{250, 50}, kGreen}});
-}
-
 TEST_F(RendererTest, FaultyMaterialsAndPicturesAreReportedAndSkipped) {
     for (const char* line : {"uniform int n;", "uniform vec4 c = vec4(1, 2);", "uniform float a[0];", "#pragma pad"}) {
         EXPECT_THROW(Material("bad.mat", std::string(line) + "\nvec4 Shade() { return Base(); }"), ContentError)

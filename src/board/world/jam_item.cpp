@@ -102,8 +102,6 @@ void JamItem::ShowHoles(bool shown) {
 void JamItem::SetLook(const JamLook& look) {
     _look = look;
     look.ApplyTo(_srMain->OwnMaterial());
-    // The shader would still run on every pixel of a plank that shows nothing.
-    _srMain->SetEnabled(!look.IsInvisible());
 }
 
 Tween JamItem::FadeLook(const JamLook& to, float duration) {

@@ -1,7 +1,5 @@
 #include "board/world/jam_look.h"
 
-#include <algorithm>
-
 #include "board/data/game_data_controller.h"
 #include "board/data/screw_game_config.h"
 #include "engine/render/material.h"
@@ -35,10 +33,6 @@ JamLook JamLook::Invisible() const {
     JamLook look = *this;
     for (const auto& [name, color] : kColors) (look.*color).a = 0;
     return look;
-}
-
-bool JamLook::IsInvisible() const {
-    return std::ranges::all_of(kColors, [this](const auto& entry) { return (this->*entry.second).a <= 0; });
 }
 
 JamLook JamLook::WithAlphasOf(const JamLook& other) const {

@@ -19,8 +19,6 @@ struct JamLook {
     static JamLook Gray();
 
     JamLook Invisible() const;
-    /// Whether it paints nothing at all.
-    bool IsInvisible() const;
     /// These colours, as opaque as those of `other`.
     JamLook WithAlphasOf(const JamLook& other) const;
     void ApplyTo(Material& material) const;

@@ -4,9 +4,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <numeric>
-#include <span>
-#include <vector>
 
 #include "engine/render/material.h"
 
@@ -52,22 +49,6 @@ void AttachStorage(const GlObject& buffer, GLenum format, GLenum attachment, Vec
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
 }
 
-void UploadTwo(GLenum buffer, std::span<const std::byte> first, std::span<const std::byte> second) {
-    if (second.empty()) return glBufferData(buffer, GLsizeiptr(first.size()), first.data(), GL_STREAM_DRAW);
-    glBufferData(buffer, GLsizeiptr(first.size() + second.size()), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(buffer, 0, GLsizeiptr(first.size()), first.data());
-    glBufferSubData(buffer, GLintptr(first.size()), GLsizeiptr(second.size()), second.data());
-}
-
-/// The triangles that copy the pictures, to go after the list's.
-std::vector<DrawList::Vertex> Copies(const std::vector<BatchCache::Picture*>& pictures) {
-    std::vector<DrawList::Vertex> copies;
-    for (const BatchCache::Picture* picture : pictures) {
-        if (picture) copies.insert(copies.end(), picture->copy.begin(), picture->copy.end());
-    }
-    return copies;
-}
-
 Bitmap ReadPixels(Vec2 size) {
     Bitmap bitmap(int(size.x), int(size.y));
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
@@ -91,58 +72,17 @@ GlDevice::GlDevice() {
 }
 
 void GlDevice::Draw(const DrawList& list, Color background) {
-    const std::vector<BatchCache::Picture*> pictures = _cache.Update(list);
-    const std::vector<DrawList::Vertex> copies = Copies(pictures);
-    Upload(list, copies);
-    DrawPictures(list, pictures);
-
     glViewport(0, 0, GLsizei(list.screenSize.x), GLsizei(list.screenSize.y));
     Clear(list, background);
-    std::size_t copied = list.indices.size();
-    for (std::size_t i = 0; i < list.batches.size(); ++i) {
-        const BatchCache::Picture* picture = pictures[i];
-        if (!picture) {
-            DrawBatch(list, list.batches[i]);
-            continue;
-        }
-        // The batch's own triangles, so that only its pixels are copied.
-        const DrawState state{
-            .surface = Surface::Picture, .texture = picture->texture.Name(), .clip = list.batches[i].state.clip};
-        DrawBatch(list, {state, copied, picture->copy.size()});
-        copied += picture->copy.size();
+    Upload(list);
+    for (const DrawList::Batch& batch : list.batches) {
+        const GlProgram& program = ProgramFor(batch.state);
+        if (!program.IsValid()) continue;
+        program.Use(list, batch.state);
+        Apply(batch.state, list.screenSize);
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
+                       Offset(batch.firstIndex * sizeof(unsigned)));
     }
-}
-
-void GlDevice::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
-    const GlProgram& program = ProgramFor(batch.state);
-    if (!program.IsValid()) return;
-    program.Use(list, batch.state);
-    Apply(batch.state, list.screenSize);
-    glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
-                   Offset(batch.firstIndex * sizeof(unsigned)));
-}
-
-void GlDevice::DrawPictures(const DrawList& list, const std::vector<BatchCache::Picture*>& pictures) {
-    GLint target = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-    bool any = false;
-    for (std::size_t i = 0; i < list.batches.size(); ++i) {
-        BatchCache::Picture* picture = pictures[i];
-        if (!picture || picture->drawn) continue;
-        any = picture->drawn = true;
-        glBindFramebuffer(GL_FRAMEBUFFER, picture->framebuffer.Name());
-        // The picture's pixels are the screen's, so the batch is cut into the same fragments.
-        glViewport(-GLint(picture->area.min.x), -GLint(picture->area.min.y), GLsizei(list.screenSize.x),
-                   GLsizei(list.screenSize.y));
-        glDisable(GL_SCISSOR_TEST);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        DrawList::Batch whole = list.batches[i];
-        whole.state.clip = {{0, 0}, list.screenSize};
-        DrawBatch(list, whole);
-    }
-    if (any) glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
 }
 
 Bitmap GlDevice::DrawToBitmap(const DrawList& list, Color background) {
@@ -155,11 +95,11 @@ Bitmap GlDevice::DrawToBitmap(const DrawList& list, Color background) {
     return ReadPixels(list.screenSize);
 }
 
-void GlDevice::Upload(const DrawList& list, const std::vector<DrawList::Vertex>& copies) const {
-    std::vector<unsigned> copyIndices(copies.size());
-    std::iota(copyIndices.begin(), copyIndices.end(), unsigned(list.vertices.size()));
-    UploadTwo(GL_ARRAY_BUFFER, std::as_bytes(std::span(list.vertices)), std::as_bytes(std::span(copies)));
-    UploadTwo(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(list.indices)), std::as_bytes(std::span(copyIndices)));
+void GlDevice::Upload(const DrawList& list) const {
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(list.vertices).size_bytes()), list.vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(list.indices).size_bytes()), list.indices.data(),
+                 GL_STREAM_DRAW);
 }
 
 const GlProgram& GlDevice::ProgramFor(const DrawState& state) {

@@ -3,9 +3,7 @@
 
 #include <map>
 #include <tuple>
-#include <vector>
 
-#include "engine/render/batch_cache.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_object.h"
 #include "engine/render/gl_program.h"
@@ -23,15 +21,12 @@ public:
     Bitmap DrawToBitmap(const DrawList& list, Color background);
 
 private:
-    void Upload(const DrawList& list, const std::vector<DrawList::Vertex>& copies) const;
-    void DrawPictures(const DrawList& list, const std::vector<BatchCache::Picture*>& pictures);
-    void DrawBatch(const DrawList& list, const DrawList::Batch& batch);
+    void Upload(const DrawList& list) const;
     const GlProgram& ProgramFor(const DrawState& state);
 
     GlObject _vertices{GlObject::Kind::Buffer};
     GlObject _indices{GlObject::Kind::Buffer};
     std::map<std::tuple<Surface, const Shader*, bool>, GlProgram> _programs;
-    BatchCache _cache;
 };
 
 }  // namespace nuvora
