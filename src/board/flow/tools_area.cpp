@@ -26,8 +26,8 @@ namespace {
 
 /// The margin that the bubble keeps from the edges of the screen.
 constexpr float kPadding = 65;
-constexpr float kTipHeight = 57;
-constexpr float kCloseButtonInset = 10;
+/// The close button sits inside the right end of the bubble, this far from its edge.
+constexpr float kCloseButtonInset = 38;
 constexpr float kTipStep = 1 / 6.f;
 constexpr float kTipSmallest = 0.3f;
 
@@ -188,7 +188,7 @@ void ToolsArea::ShowTip(const Booster& booster) {
     _goToolTip->SetWorldPosition(button->GetNode().WorldPosition());
     _goToolTip->SetActive(true);
     Layout::Rebuild(*_rtfTipsBg);
-    _btnCloseTip->GetNode().SetPosition(_rtfTipsBg->Size() / 2.f - kCloseButtonInset);
+    _btnCloseTip->GetNode().SetPosition({_rtfTipsBg->Size().x / 2 - kCloseButtonInset, 2});
     KeepTipOnScreen();
     _showingTip = true;
     ShowTipAnimation();
@@ -198,7 +198,7 @@ void ToolsArea::ShowTip(const Booster& booster) {
 void ToolsArea::KeepTipOnScreen() {
     const float x = GetNode().ToLocal(_goToolTip->WorldPosition()).x;
     const float overhang = std::abs(x) + _rtfTipsBg->Size().x / 2 + kPadding - GetNode().Size().x / 2;
-    _rtfTips->SetPosition({std::max(overhang, 0.f) * (x <= 0 ? 1 : -1), kTipHeight});
+    _rtfTips->SetPosition({std::max(overhang, 0.f) * (x <= 0 ? 1 : -1), 0});
 }
 
 void ToolsArea::ShowTipAnimation() {
