@@ -106,7 +106,8 @@ void GameView::CheckCover() {
 }
 
 Tween GameView::PlayScrollingTickerAnimation(const ScrollingTickerModel& model, Vec2 startPos, Action completeAction) {
-    return scrollingTicker->Scroll(model, *_effects, _effects->ToLocal(startPos).y, std::move(completeAction));
+    _tickerLane->SetPosition({0, _effects->ToLocal(startPos).y});
+    return scrollingTicker->Scroll(model, *_tickerLane, 0, std::move(completeAction));
 }
 
 void GameView::JamFallScreenBottom(Vec2 screenPosition) {

@@ -74,11 +74,13 @@ private:
     OptionalRef<ParticleEmitter> _leaderboardTokenEffect;
     OptionalRef<Text> _txtLeaderboardTokenCount;
     Ref<Node> _effects;
+    /// Clips the ticker's line to the width of the board.
+    Ref<Node> _tickerLane;
     Ref<ScrollingTickerItem> scrollingTicker;
 
     NV_COMPONENT(GameView, Component, _topBar, _lifePanel, _coinPanel, _coinIconTrans, _toolsArea, _particles,
                  _txtDebugInfo, _tfBoxInit, _leaderboardTokenPanel, _leaderboardTokenIcon, _leaderboardTokenEffect,
-                 _txtLeaderboardTokenCount, _effects, scrollingTicker)
+                 _txtLeaderboardTokenCount, _effects, _tickerLane, scrollingTicker)
 };
 
 }  // namespace nuvora
