@@ -4,6 +4,7 @@
 #include "engine/text/text.h"
 #include "foundation/core/event_util.h"
 #include "foundation/core/scene_object_extension.h"
+#include "foundation/core/time_utils.h"
 #include "foundation/localisation/bundle_localization_content_provider.h"
 #include "foundation/localisation/localization_controller.h"
 #include "foundation/localisation/localization_custom_text.h"
@@ -87,6 +88,15 @@ TEST(FormatTextTest, ArgumentsAreNotScannedAndOddBracesStay) {
 }
 
 using TextCheckTest = PackedContentTest;
+
+TEST_F(LanguageTest, CountdownsSpeakThePlayersLanguage) {
+    LaunchWith("ru_RU");
+    EXPECT_EQ(TimeUtils::GetEventCountdownFormat(2 * TimeUtils::DayInSeconds + 13 * TimeUtils::HourInSeconds),
+              "2д 13ч");
+    Pick(German);
+    EXPECT_EQ(TimeUtils::GetRemainTimeDHMString(13 * TimeUtils::HourInSeconds + 59 * 60), "13h 59m");
+    EXPECT_EQ(TimeUtils::GetEventCountdownFormat(TimeUtils::DayInSeconds), "1T 0h");
+}
 
 TEST_F(TextCheckTest, EachKindOfMistakeIsReportedWithItsLine) {
     const auto content = DataFolder::Path() / "content";

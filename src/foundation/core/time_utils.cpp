@@ -129,7 +129,8 @@ std::string TimeUtils::GetEventCountdownFormat(int64_t time, std::string_view ze
 }
 
 std::string TimeUtils::GetRemainTimeDHMString(double seconds) {
-    return LeadingUnits(TimeSpan::FromSeconds(seconds), 2, true, std::identity());
+    return LeadingUnits(TimeSpan::FromSeconds(seconds), 2, true,
+                        [](std::string_view unit) { return GetTimeUnit(unit, true); });
 }
 
 std::string TimeUtils::GetRemainTimeDHMString_2(double seconds, bool localized) {

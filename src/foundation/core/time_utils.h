@@ -77,7 +77,7 @@ public:
     static std::string GetShopTimeFormat(int64_t totalSeconds);
     /// "1d 0h", "1h 0m", "1m 0s", "59s", or `zeroTemp`.
     static std::string GetEventCountdownFormat(int64_t time, std::string_view zeroTemp = "Finished");
-    /// "1d 0h", "1h 0m", "1m 0s" or "59s".
+    /// "1d 0h", "1h 0m", "1m 0s" or "59s", in the player's language: "1д 0ч".
     static std::string GetRemainTimeDHMString(double seconds);
     /// The same without a trailing zero: "1h", "1h 1m".
     static std::string GetRemainTimeDHMString_2(double seconds, bool localized = false);
