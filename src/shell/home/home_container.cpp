@@ -32,7 +32,7 @@ constexpr float kCurrentDotScale = 1.22f;
 constexpr float kTrackWidth = 64;
 constexpr float kTrackBelowCurrent = 1030;
 /// An entry on the play button lifts the path this much, so that it stays clear of the last level's dot.
-constexpr float kRoomForPlayBtnEntry = 50;
+constexpr float kRoomForPlayBtnEntry = 130;
 
 /// Of a longer way only the end is shown; the path jumps over the rest.
 constexpr int kMaxScrolledSteps = 3;
