@@ -1,7 +1,5 @@
 #include "liveops/framework/activity_entry_with_preview.h"
 
-#include <fmt/core.h>
-
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/scene/register.h"
@@ -25,7 +23,7 @@ void ActivityEntryWithPreview::CheckLockStates() {
     SetLockObjs(isLocked);
     SceneObjectExtension::SetActiveSafe(_timeObj, !isLocked);
     if (_clickBtn) _clickBtn->SetInteractable(!isLocked);
-    if (isLocked && _lockTip) _lockTip->SetText(fmt::format("Level {0}", _activity->LevelLimit()));
+    if (isLocked && _lockTip) SceneObjectExtension::SetLocalText(_lockTip, "Level {0}", _activity->LevelLimit());
     if (!_animator) return;
     _animator->SetEnabled(!isLocked);
     for (const auto& effect : _animator->GetNode().GetAllInChildren<ParticleEmitter>()) effect->SetEnabled(!isLocked);
