@@ -103,6 +103,9 @@ inline int RoundToInt(double value) { return TruncateToInt(std::nearbyint(value)
 /// Held at the ends of int, so that a count from a save or a server can always be added to.
 int SumToInt(int64_t a, int64_t b);
 inline void Increment(int& count) { count = SumToInt(count, 1); }
+/// Held at the ends of int64, so that moments and spans from a save or a server can be added and compared.
+int64_t SaturatingAdd(int64_t a, int64_t b);
+int64_t SaturatingSub(int64_t a, int64_t b);
 
 /// The unit vector at an angle, counter-clockwise from the x axis.
 inline Vec2 Direction(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }

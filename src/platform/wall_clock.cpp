@@ -19,6 +19,9 @@ namespace chrono = std::chrono;
 
 constexpr int64_t kUnset = std::numeric_limits<int64_t>::min();
 constexpr int64_t kHalfYear = int64_t{182} * 86400;
+/// 0001-01-01 00:00 and 9999-12-31 23:59:59.999.
+constexpr int64_t kFirstMs = -62'135'596'800'000;
+constexpr int64_t kLastMs = 253'402'300'799'999;
 
 std::atomic<int64_t> instantAtStart = kUnset;
 std::atomic<int64_t> fixedOffset = kUnset;
@@ -57,7 +60,8 @@ bool IsValid(const DateTime& time) {
 }  // namespace
 
 DateTime DateTime::FromMs(int64_t milliseconds) {
-    const chrono::sys_time<chrono::milliseconds> instant{chrono::milliseconds(milliseconds)};
+    const chrono::sys_time<chrono::milliseconds> instant{
+        chrono::milliseconds(std::clamp(milliseconds, kFirstMs, kLastMs))};
     const auto midnight = chrono::floor<chrono::days>(instant);
     const chrono::year_month_day date(midnight);
     const chrono::hh_mm_ss time(instant - midnight);
@@ -68,6 +72,10 @@ DateTime DateTime::FromMs(int64_t milliseconds) {
             static_cast<int>(time.minutes().count()),
             static_cast<int>(time.seconds().count()),
             static_cast<int>(time.subseconds().count())};
+}
+
+DateTime DateTime::FromSeconds(int64_t seconds) {
+    return FromMs(std::clamp(seconds, kFirstMs / 1000 - 1, kLastMs / 1000 + 1) * 1000);
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
@@ -119,6 +127,7 @@ DateTime WallClock::Utc() { return DateTime::FromMs(NowMs()); }
 DateTime WallClock::Local() { return Utc().AddSeconds(UtcOffset()); }
 
 DateTime WallClock::ToLocal(int64_t unixSeconds) {
+    unixSeconds = std::clamp(unixSeconds, kFirstMs / 1000, kLastMs / 1000);
     return DateTime::FromSeconds(unixSeconds + UtcOffsetAt(unixSeconds));
 }
 

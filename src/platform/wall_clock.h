@@ -19,8 +19,9 @@ struct DateTime {
     int second = 0;
     int millisecond = 0;
 
+    /// The calendar runs from the year 1 to the year 9999: a count beyond it, as from a damaged save, reads as its end.
     static DateTime FromMs(int64_t milliseconds);
-    static DateTime FromSeconds(int64_t seconds) { return FromMs(seconds * 1000); }
+    static DateTime FromSeconds(int64_t seconds);
     /// Reads "2025-03-09", "2025-03-09 14:05" or "2025-03-09T14:05:30"; slashes may stand for dashes.
     static std::optional<DateTime> Parse(std::string_view text);
 

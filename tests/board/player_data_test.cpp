@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <limits>
+
 #include "board/data/game_base_data_controller.h"
 #include "board/data/player_data_controller.h"
 #include "board/data/user_base_data_controller.h"
@@ -112,6 +115,37 @@ TEST_F(PlayerDataTest, InfiniteTimeAddsToWhatIsLeft) {
     EXPECT_EQ(ends, 1);
     player.AddInfiniteSeconds(60);
     EXPECT_NEAR(player.InfiniteEnergyTime(), 60, 1);
+}
+
+TEST_F(PlayerDataTest, DamagedTimesInTheSaveGiveTimersOfSaneLength) {
+    constexpr int64_t kFar = std::numeric_limits<int64_t>::max();
+    const int64_t now = WallClock::NowSeconds();
+    float secondsToNext = -1;
+    player.OnRestoreTimeUpdate.Add(nullptr, [&](float left) { secondsToNext = left; });
+    struct Case {
+        EnergyModel saved;
+        int lives;
+        float infiniteAtMost;
+    };
+    const Case cases[] = {
+        {{.curEnergy = 1, .restoreStartTime = -kFar - 1}, PlayerDataController::MaxEnergy, 0},
+        {{.curEnergy = 1, .restoreStartTime = kFar}, 1, 0},
+        {{.curEnergy = 1, .restoreStartTime = now + 100'000}, 1, 0},
+        {{.curEnergy = 5, .infiniteStartTime = -kFar - 1, .infiniteDuration = INT_MAX}, 5, 0},
+        {{.curEnergy = 5, .infiniteStartTime = kFar, .infiniteDuration = 600}, 5, 600},
+        {{.curEnergy = 5, .infiniteStartTime = now + 100'000, .infiniteDuration = 600}, 5, 600},
+    };
+    for (const Case& test : cases) {
+        secondsToNext = -1;
+        LaunchWith(test.saved);
+        RunFrames(2);
+        EXPECT_EQ(player.CurEnergy(), test.lives);
+        if (test.lives < PlayerDataController::MaxEnergy) {
+            EXPECT_GT(secondsToNext, 0);
+            EXPECT_LE(secondsToNext, PlayerDataController::RestoreInterval);
+        }
+        EXPECT_LE(player.InfiniteEnergyTime(), test.infiniteAtMost + 1);
+    }
 }
 
 TEST_F(PlayerDataTest, ANewProfileIsNamedAndStoredAtOnce) {

@@ -1,4 +1,5 @@
 #include <climits>
+#include <limits>
 
 #include "foundation/config/remote_config_cache.h"
 #include "liveops/activity_fixture.h"
@@ -137,6 +138,25 @@ TEST_F(Activities, AUselessLadderClosesItsEvent) {
     }
     EXPECT_TRUE(Logged("no reward config!"));
     EXPECT_TRUE(Open<WinStreakActivity>(Period(kLadder, ++seconds)));
+}
+
+TEST_F(Activities, TimesFarAheadOrDamagedNeitherWrapNorOverflow) {
+    // 2^32 seconds and a little more: cut to an int, that would be over in minutes.
+    ActivityInfoResultModel far = Period("");
+    far.end_timestamp += (int64_t{1} << 32) * 1000;
+    far.summary_end_timestamp += (int64_t{1} << 32) * 1000;
+    const auto pinata = Open<PinataActivity>(far);
+    ASSERT_TRUE(pinata);
+    EXPECT_GT(pinata->RemainingSeconds(), INT_MAX / 2);
+    EXPECT_EQ(pinata->States(), Ongoing);
+
+    // Its play ended at the start of time, and its summary never ends.
+    ActivityInfoResultModel damaged = Period(kLadder);
+    damaged.end_timestamp = std::numeric_limits<int64_t>::min();
+    damaged.summary_end_timestamp = std::numeric_limits<int64_t>::max();
+    const auto streak = Open<WinStreakActivity>(damaged);
+    ASSERT_TRUE(streak);
+    EXPECT_GT(streak->RemainingSeconds(), INT_MAX / 2);
 }
 
 TEST_F(Activities, AnOpeningThatThrowsHarmsNoOther) {

@@ -172,6 +172,9 @@ void PlayerDataController::CheckRestoreEnergy() {
     if (IsFull()) return;
     int64_t& start = _player.energyModel.restoreStartTime;
     const int64_t now = ServerNow();
+    // A start after now, from a damaged save or a clock set back, begins the interval now; one longer ago than a full
+    // refill earns no more than that refill.
+    start = std::clamp(start, now - int64_t{MaxEnergy} * RestoreInterval, now);
     if (const int64_t earned = (now - start) / RestoreInterval; earned > 0) {
         // The intervals are spent, or the next launch would pay them out again.
         start += earned * RestoreInterval;
@@ -196,8 +199,10 @@ float PlayerDataController::InfiniteEnergyTime() const {
 }
 
 int64_t PlayerDataController::InfiniteSecondsLeft() const {
+    // A period has never more left than it lasted, whatever a damaged save or a clock set back says of its start.
     const EnergyModel& energy = _player.energyModel;
-    return std::max<int64_t>(energy.infiniteStartTime + energy.infiniteDuration - ServerNow(), 0);
+    const int64_t left = SaturatingSub(SaturatingAdd(energy.infiniteStartTime, energy.infiniteDuration), ServerNow());
+    return std::clamp<int64_t>(left, 0, std::max(energy.infiniteDuration, 0));
 }
 
 void PlayerDataController::AddInfiniteSeconds(int seconds) {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <utility>
 
+#include "base/math.h"
 #include "board/data/player_data_controller.h"
 #include "liveops/framework/activity_controller.h"
 #include "liveops/framework/activity_entry_base.h"
@@ -41,7 +42,7 @@ void ActivityBase::SetFirstStates(int duration) {
 void ActivityBase::CheckStates(int64_t curTime) {
     if (_states == ReadyToClose) return;
     if (curTime >= _endTime) return SetStates(ReadyToClose);
-    if (_countDown) _countDown->CountDown(static_cast<int>(_endTime - curTime));
+    if (_countDown) _countDown->CountDown(SumToInt(SaturatingSub(_endTime, curTime), 0));
     if (_states != LocalTimeEnd) return;
     // Only the device's clock had ended it.
     if (_beforeLocalTimeEnd == None || _beforeLocalTimeEnd == LocalTimeEnd) _beforeLocalTimeEnd = Ongoing;
@@ -72,7 +73,8 @@ void ActivityBase::InitCountDown(int duration, int64_t endTime) {
 void ActivityBase::InitNew(const ActivityInfoResultModel& config, int /*duration*/, int levelLimit) {
     UserBaseData->ActivityId = config.event_id;
     UserBaseData->Period = config.period;
-    UserBaseData->ActivityDeadline = static_cast<int>((config.summary_end_timestamp - config.end_timestamp) / 1000);
+    UserBaseData->ActivityDeadline =
+        SumToInt(SaturatingSub(config.summary_end_timestamp, config.end_timestamp) / 1000, 0);
     UserBaseData->RewardConfig = config.event_info.reward_config;
     UserBaseData->EventConfig = config.event_info.event_config;
     UserBaseData->LevelLimit = levelLimit;

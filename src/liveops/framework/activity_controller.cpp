@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/math.h"
 #include "board/data/player_data_controller.h"
 #include "foundation/config/remote_config_cache.h"
 #include "foundation/core/event_util.h"
@@ -111,7 +112,7 @@ void ActivityController::Reopen(TypeOfActivity type, int64_t now, int64_t endTim
     const ActivityClass::Factory make = ActivityClass::Find(type);
     if (!make) return;
     const std::shared_ptr<ActivityBase> activity = make(type);
-    activity->InitCountDown(static_cast<int>(endTime - now), endTime);
+    activity->InitCountDown(SumToInt(SaturatingSub(endTime, now), 0), endTime);
     _openedActivities[type] = activity;
     activity->InitFromLocal();
     if (activity->HasBeenClosed()) return;
@@ -181,7 +182,7 @@ void ActivityController::OpenNewActivity() {
 
 void ActivityController::Open(const NewActivityModel& opening) {
     const TypeOfActivity type = opening.type;
-    const int duration = static_cast<int>(opening.EndTime() - opening.config.cur_timestamp / kMsPerSecond);
+    const int duration = SumToInt(opening.EndTime(), -(opening.config.cur_timestamp / kMsPerSecond));
     const std::shared_ptr<ActivityBase> activity = opening.classType(type);
     activity->ClearLastData();
     activity->InitCountDown(duration, opening.EndTime());

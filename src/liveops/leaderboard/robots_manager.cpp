@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "base/math.h"
 #include "board/data/user_base_data_controller.h"
 #include "foundation/core/save_data_helper.h"
 #include "liveops/framework/service_time_controller.h"
@@ -156,7 +157,7 @@ std::optional<RobotModel> RobotsManager::TryToFindRobot(const std::string& id) c
 
 float RobotsManager::GetRobotsRunTotalSeconds() const {
     if (!_robotsDataModel) return 0;
-    return _robotsDataModel->debug_duration + static_cast<float>(Now() - _robotsDataModel->start_time);
+    return _robotsDataModel->debug_duration + static_cast<float>(SaturatingSub(Now(), _robotsDataModel->start_time));
 }
 
 }  // namespace nuvora
