@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/log.h"
+#include "platform/main_thread.h"
 #include "platform/url.h"
 
 namespace nuvora {
@@ -15,7 +16,7 @@ namespace {
 
 constexpr const char* kOpener = "xdg-open";
 
-bool Spawn(std::vector<std::string> command) {
+bool Spawn(std::vector<std::string> command, Launcher::Failed onFailed) {
     std::vector<char*> arguments;
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -25,20 +26,28 @@ bool Spawn(std::vector<std::string> command) {
         Log::Warning("Cannot start {}: {}", command[0], std::strerror(error));
         return false;
     }
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    std::thread([child, name = command[0], onFailed = std::move(onFailed)] {
+        int status = 0;
+        if (waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+        Log::Warning("{} failed ({})", name,
+                     WIFEXITED(status) ? fmt::format("exit status {}", WEXITSTATUS(status)) : "stopped by a signal");
+        if (onFailed) MainThread::Post(onFailed);
+    }).detach();
     return true;
 }
 
+/// A test's, if it has set one.
 Launcher::Starter& TheStarter() {
-    static Launcher::Starter starter = Spawn;
+    static Launcher::Starter starter;
     return starter;
 }
 
 }  // namespace
 
-bool Launcher::OpenUrl(const std::string& url) {
-    if (Url::IsHttp(url) || url.starts_with("mailto:")) return Start({kOpener, url});
+bool Launcher::OpenUrl(const std::string& url, Failed onFailed) {
+    if (Url::IsHttp(url) || url.starts_with("mailto:")) return Start({kOpener, url}, std::move(onFailed));
     Log::Warning("Not a link that the game opens: {}", url);
+    if (onFailed) onFailed();
     return false;
 }
 
@@ -47,7 +56,11 @@ bool Launcher::OpenFolder(const std::filesystem::path& folder) {
     return Start({kOpener, std::filesystem::absolute(folder)});
 }
 
-bool Launcher::Start(const std::vector<std::string>& command) { return !command.empty() && TheStarter()(command); }
+bool Launcher::Start(const std::vector<std::string>& command, Failed onFailed) {
+    const bool started = !command.empty() && (TheStarter() ? TheStarter()(command) : Spawn(command, onFailed));
+    if (!started && onFailed) onFailed();
+    return started;
+}
 
 void Launcher::SetStarter(Starter starter) { TheStarter() = std::move(starter); }
 

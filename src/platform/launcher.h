@@ -11,14 +11,16 @@ namespace nuvora {
 class Launcher final {
 public:
     using Starter = std::function<bool(const std::vector<std::string>& command)>;
+    /// Runs on the main thread if the program could not be started, or once it has ended in failure.
+    using Failed = std::function<void()>;
 
     /// Opens an http, https or mailto link. False when it is none of these or nothing opens it.
-    static bool OpenUrl(const std::string& url);
+    static bool OpenUrl(const std::string& url, Failed onFailed = {});
     static bool OpenFolder(const std::filesystem::path& folder);
     /// Starts a program: the first word names it, the rest are its arguments.
-    static bool Start(const std::vector<std::string>& command);
+    static bool Start(const std::vector<std::string>& command, Failed onFailed = {});
 
-    /// Lets a test take the commands in place of the operating system.
+    /// Lets a test take the commands in place of the operating system; an empty one gives them back to it.
     static void SetStarter(Starter starter);
 };
 

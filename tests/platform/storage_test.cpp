@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "platform/data_folder.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/launcher.h"
 #include "platform/log.h"
+#include "platform/main_thread.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 
@@ -115,6 +118,22 @@ TEST(Launcher, PassesOnlyLinksAndAbsolutePaths) {
     for (const char* url : {"file:///etc/passwd", "--help", "mailto:a@b?subject=$(x); y"}) Launcher::OpenUrl(url);
     Launcher::OpenFolder("-rf");
     EXPECT_EQ(opened, (std::vector<std::string>{"mailto:a@b?subject=$(x); y", fs::current_path() / "-rf"}));
+}
+
+TEST(Launcher, TellsOfAProgramThatIsMissingOrFails) {
+    Log::MuteConsole();
+    Launcher::SetStarter({});
+    int failures = 0;
+    const auto failed = [&] { ++failures; };
+    EXPECT_FALSE(Launcher::Start({"/nonexistent/opener", "mailto:a@b"}, failed));
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(Launcher::Start({"true"}, failed));
+    EXPECT_TRUE(Launcher::Start({"false"}, failed));
+    for (int wait = 0; wait < 20; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        MainThread::Drain();
+    }
+    EXPECT_EQ(failures, 2);
 }
 
 }  // namespace

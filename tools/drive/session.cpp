@@ -15,6 +15,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/screen.h"
+#include "platform/settings.h"
 #include "platform/time.h"
 #include "platform/wall_clock.h"
 #include "platform/window.h"
@@ -55,6 +56,11 @@ void Session::Launch() {
         launch.settings.insert(launch.settings.end(), {{"screen.top_inset", "0.04"}, {"screen.bottom_inset", "0.015"}});
     launch.settings.insert(launch.settings.end(), circumstances.settings.begin(), circumstances.settings.end());
     Launcher::SetStarter([](const std::vector<std::string>& command) {
+        // A desktop with no program to open links, if the script asks for one.
+        if (Settings::GetBool("drive.no_opener")) {
+            Log::Warning("Cannot start {}: No such file or directory", command.at(0));
+            return false;
+        }
         Log::Info("[Drive] would start: {}", Join(command, " "));
         return true;
     });

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "foundation/ui/ui_manager.h"
 #include "platform/app_info.h"
 #include "platform/device.h"
 #include "platform/launcher.h"
@@ -14,8 +15,9 @@ namespace nuvora {
 
 void CommonUtils::ShowFeedbackEmail() {
     const std::string subject = Url::Escape("Feedback for " + AppInfo::ProductName() + AppInfo::Version());
-    Launcher::OpenUrl(
-        fmt::format("mailto:{}?subject={}&body={}", Settings::GetString("app.feedback_address"), subject, EmailBody()));
+    const std::string link =
+        fmt::format("mailto:{}?subject={}&body={}", Settings::GetString("app.feedback_address"), subject, EmailBody());
+    Launcher::OpenUrl(link, [] { UIManager::Instance().ShowTipDialog("No mail program could be opened."); });
 }
 
 std::string CommonUtils::EmailBody() {
