@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <set>
 #include <thread>
 
@@ -51,6 +52,12 @@ TEST(DateTime, CountsAndParses) {
     for (const char* bad : {"", "2026-02-29", "2026-13-01", "2026-01-01 24:00", "2026-01-01 10"}) {
         EXPECT_FALSE(DateTime::Parse(bad)) << bad;
     }
+    // Counts from a damaged save stop at the ends of the calendar.
+    constexpr int64_t kFar = std::numeric_limits<int64_t>::max();
+    EXPECT_EQ(DateTime::FromSeconds(kFar).Format("yyyy-MM-dd HH:mm:ss"), "9999-12-31 23:59:59");
+    EXPECT_EQ(DateTime::FromMs(-kFar - 1).Format("yyyy-MM-dd"), "0001-01-01");
+    EXPECT_EQ(DateTime::FromSeconds(int64_t{1} << 54).year, 9999);
+    EXPECT_EQ(WallClock::ToLocal(kFar).Date(), (DateTime{9999, 12, 31}));
 }
 
 TEST(Random, ASeedRepeatsEveryStreamAndIdsDisturbNone) {
