@@ -50,3 +50,6 @@ set_tests_properties(stress.kills PROPERTIES TIMEOUT 900)
 
 add_test(NAME launch.full_or_read_only_disk COMMAND ${PROJECT_SOURCE_DIR}/tests/disk_at_launch.sh $<TARGET_FILE:nuvora-drive>)
 set_tests_properties(launch.full_or_read_only_disk PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+
+add_test(NAME play.full_disk_during_play COMMAND ${PROJECT_SOURCE_DIR}/tests/disk_during_play.sh $<TARGET_FILE:nuvora-drive>)
+set_tests_properties(play.full_disk_during_play PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)

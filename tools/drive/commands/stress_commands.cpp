@@ -1,7 +1,11 @@
 // Abuse of the whole game.
 
 #include <sys/resource.h>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
 
 #include "drive/command.h"
 #include "drive/roamer.h"
@@ -37,6 +41,20 @@ const Command kDisk("disk", [](Session&, const Outline& line) {
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = line.Word(1) == "full" ? 0 : limit.rlim_max;
     setrlimit(RLIMIT_FSIZE, &limit);
+});
+
+// Holds the game still, between two frames, until another program makes the file: a test changes the disk under the
+// running game at this moment.
+const Command kAwaitFile("await-file", [](Session&, const Outline& line) {
+    const std::filesystem::path file = line.Word(1);
+    fmt::print("awaiting {}\n", file.string());
+    std::fflush(stdout);
+    // The game's clocks stand still between frames, so this one is the machine's.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(line.Get("within", 60.0));
+    while (!std::filesystem::exists(file)) {
+        if (std::chrono::steady_clock::now() > until) line.Fail("no one made " + file.string());
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 });
 
 }  // namespace

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Fills the disk while a level is played, and frees it again: the game must say that it cannot save, play on, leave
+# the last finished store whole, and save again once there is room. The disk is a small tmpfs in a mount namespace of
+# the test's own, as in disk_at_launch.sh.
+#
+# A disk cannot be turned read-only under a running game by hand: the kernel refuses to remount one on which files
+# are open for writing, as the save always is. A read-only disk at launch is tested in disk_at_launch.sh.
+set -euo pipefail
+drive=$(readlink -f "$1")
+if [[ ${NUVORA_OWN_MOUNTS:-} != 1 ]]; then
+  if ! unshare --map-root-user --mount true 2>/dev/null; then
+    echo "SKIPPED: no mount namespace can be made here"
+    exit 77
+  fi
+  NUVORA_OWN_MOUNTS=1 exec unshare --map-root-user --mount "$0" "$@"
+fi
+
+disk=$(mktemp -d)
+signals=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; umount "$disk" 2>/dev/null || true; rm -rf "$disk" "$signals"' EXIT
+mount -t tmpfs -o size=16m nuvora-test "$disk"
+game=$disk/game
+
+fail() {
+  echo "FAILED: $1"
+  [[ -f $signals/output ]] && tail -n 40 "$signals/output"
+  exit 1
+}
+
+# play SCRIPT: plays it on the data folder, with the game's log on the console.
+play() { "$drive" --log --data-dir "$game" - <<<"$1" 2>&1; }
+
+# until_awaiting NAME: waits for the running game to stand still at `await-file NAME`.
+until_awaiting() {
+  for _ in {1..1200}; do
+    grep -qF "awaiting $signals/$1" "$signals/output" && return 0
+    kill -0 "$player" 2>/dev/null || fail "the game ended before it reached $1"
+    sleep 0.05
+  done
+  fail "the game did not reach $1"
+}
+
+play "start level=5 coins=777" >/dev/null || fail "no save could be made"
+
+"$drive" --log --data-dir "$game" - >"$signals/output" 2>&1 <<PLAY &
+allow-error "Cannot save the preferences"
+start
+expect level 5
+take best times=3
+await-file $signals/full
+win
+wait 1
+expect log "Cannot save the preferences: database or disk is full"
+await-file $signals/free
+play-to 7
+print level
+PLAY
+player=$!
+
+until_awaiting full
+head -c 32M /dev/zero >"$disk/filler" 2>/dev/null || true
+touch "$signals/full"
+
+until_awaiting free
+# The game stands still between two stores: what it has stored so far must open whole, and be older than the win.
+cp -a "$game" "$signals/copy"
+rm "$disk/filler"
+touch "$signals/free"
+wait "$player" || fail "the game should have played on through a full disk"
+
+output=$("$drive" --log --data-dir "$signals/copy" - <<<$'start\nexpect level below 7\nexpect coins above 776' 2>&1) ||
+  fail "the save was not whole while the disk was full: $output"
+[[ -z $(find "$game" "$signals/copy" -name '*.damaged*') ]] || fail "a save was found damaged"
+reached=$(sed -n 's/^level \([0-9]*\)$/\1/p' "$signals/output")
+((reached >= 7)) || fail "the game did not play on to level 7 but to \"$reached\""
+output=$(play "start"$'\n'"expect level $reached") || fail "the stores after the disk was freed were lost: $output"
+echo "The game said that the full disk kept it from saving, played on, kept its save whole and saved again later."
