@@ -1,8 +1,9 @@
 include(GNUInstallDirs)
 set(app_id games.nuvora.screws)
 
-# The program finds its content at ../share/nuvora, so an installed tree may be moved.
-install(TARGETS nuvora DESTINATION bin)
+# The program finds its content at ../share/nuvora, so an installed tree may be moved. Games live in games/, beside
+# bin/, as Debian has them.
+install(TARGETS nuvora DESTINATION games)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/content/ DESTINATION share/nuvora PATTERN icons EXCLUDE)
 foreach(side 48 64 128 256 512)
   install(FILES ${PROJECT_BINARY_DIR}/content/icons/${side}.png DESTINATION share/icons/hicolor/${side}x${side}/apps
@@ -11,10 +12,30 @@ endforeach()
 install(FILES packaging/${app_id}.desktop DESTINATION share/applications)
 install(FILES packaging/${app_id}.metainfo.xml DESTINATION share/metainfo)
 
+# The copyright, the changelog and the manual page, the last two compressed as Debian wants them.
+set(docs ${PROJECT_BINARY_DIR}/packaging)
+add_custom_command(
+  OUTPUT ${docs}/changelog.gz ${docs}/nuvora.6.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${docs}
+  COMMAND sh -c "gzip -9nc \"$1\" >\"$2\"" - ${PROJECT_SOURCE_DIR}/packaging/changelog ${docs}/changelog.gz
+  COMMAND sh -c "gzip -9nc \"$1\" >\"$2\"" - ${PROJECT_SOURCE_DIR}/packaging/nuvora.6 ${docs}/nuvora.6.gz
+  DEPENDS packaging/changelog packaging/nuvora.6
+  VERBATIM)
+add_custom_target(package_docs ALL DEPENDS ${docs}/changelog.gz ${docs}/nuvora.6.gz)
+add_dependencies(nuvora package_docs)
+install(FILES packaging/copyright ${docs}/changelog.gz DESTINATION share/doc/nuvora)
+install(FILES ${docs}/nuvora.6.gz DESTINATION share/man/man6)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Screw-sorting puzzle game")
-set(CPACK_PACKAGE_DESCRIPTION "Unscrew swinging planks and sort the screws into boxes of their colour.")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Unscrew swinging planks and sort the screws into boxes of their colour.
+A box holds three, a screw with no box waits in a small holder, and a
+plank falls once its last screw is out, uncovering the layers below.
+There are 200 levels, boosters, daily rewards, live events against
+simulated players, and a level editor. The game runs offline with a
+server of its own inside the process.")
 set(CPACK_PACKAGE_CONTACT "Nuvora <feedback@nuvora.invalid>")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
