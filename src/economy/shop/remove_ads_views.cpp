@@ -1,6 +1,7 @@
 #include "economy/shop/remove_ads_views.h"
 
 #include "ads/game/ad_show_controller.h"
+#include "base/math.h"
 #include "economy/shop/bundle_contents.h"
 #include "economy/shop/shop_controller.h"
 #include "engine/scene/register.h"
@@ -29,7 +30,7 @@ bool TakeAutoOffer() {
     const int watched = AdShowController::WatchedInterstitialAdCount();
     const int64_t last = SaveDataHelper::Load(kWatchedAtLastKey, -1);
     const bool first = watched == kFirstOfferAfter && last < 0;
-    if (!first && watched - last < config.showRemoveInterstitialViewDuration) return false;
+    if (!first && SaturatingSub(watched, last) < config.showRemoveInterstitialViewDuration) return false;
     SaveDataHelper::Save(kWatchedAtLastKey, watched);
     SaveDataHelper::Save(kLastTimeKey, now);
     SaveDataHelper::Save(kShownTodayKey, shown + 1);
