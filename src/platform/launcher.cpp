@@ -28,9 +28,9 @@ bool Spawn(std::vector<std::string> command, Launcher::Failed onFailed) {
     }
     std::thread([child, name = command[0], onFailed = std::move(onFailed)] {
         int status = 0;
-        if (waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+        if (waitpid(child, &status, 0) != child || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) return;
         Log::Warning("{} failed ({})", name,
-                     WIFEXITED(status) ? fmt::format("exit status {}", WEXITSTATUS(status)) : "stopped by a signal");
+                     WIFEXITED(status) ? fmt::format("exit status {}", WEXITSTATUS(status)) : "ended by a signal");
         if (onFailed) MainThread::Post(onFailed);
     }).detach();
     return true;
