@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "ads/game/ad_reward_controller.h"
+#include "base/math.h"
 #include "board/data/game_data_controller.h"
 #include "foundation/core/csv_loader.h"
 #include "foundation/resources/resource_load_helper.h"
@@ -233,7 +234,7 @@ std::string TokenLeaderboardActivity::GenerateEncourageStr() const {
     return _encouragement.Generate({.rows = ActivityPlayerInfo() ? ActivityPlayerInfo()->top_list : noRows,
                                     .score = CurrentScore(),
                                     .rank = CurrentRank(),
-                                    .rankUp = std::max(0, lastRank - CurrentRank()),
+                                    .rankUp = std::max(0, SumToInt(lastRank, -int64_t{CurrentRank()})),
                                     .zones = TryReadLeagueSettlementFromEventConfig(),
                                     .isLowestTier = IsLowestLeagueTier(CurrentLeagueTierModel()),
                                     .isHighestTier = IsHighestLeagueTier(CurrentLeagueTierModel())});

@@ -1,6 +1,7 @@
 #include "liveops/leaderboard/token_leaderboard_finish_view.h"
 
 #include "ads/game/ad_reward_controller.h"
+#include "base/math.h"
 #include "economy/fly/fly_animation_manager.h"
 #include "engine/render/canvas_group.h"
 #include "engine/scene/register.h"
@@ -145,7 +146,7 @@ void TokenLeaderboardFinishView::Climb() {
             .Append(Tween::MoveBy(row, {0, rise}, duration))
             .Join(Tween::Value(this, from, to, duration, [this](float at) { _scroll->SetVerticalPosition(at); }))
             .OnComplete(this, [this] { Drop(); });
-    for (const float time : ClimbCueTimes(_change.lastRank - _change.currentRank, duration)) {
+    for (const float time : ClimbCueTimes(SumToInt(_change.lastRank, -int64_t{_change.currentRank}), duration)) {
         _appearAnim.InsertCallback(time, ScrewAudioPlayer::PlayRankScoreUp02Sound);
     }
 }
