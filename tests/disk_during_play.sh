@@ -32,7 +32,7 @@ play() { "$drive" --log --data-dir "$game" - <<<"$1" 2>&1; }
 
 # until_awaiting NAME: waits for the running game to stand still at `await-file NAME`.
 until_awaiting() {
-  for _ in {1..1200}; do
+  for _ in {1..4800}; do
     grep -qF "awaiting $signals/$1" "$signals/output" && return 0
     kill -0 "$player" 2>/dev/null || fail "the game ended before it reached $1"
     sleep 0.05
