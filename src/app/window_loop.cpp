@@ -36,7 +36,6 @@ void PlayInWindow(const LaunchOptions& launch, const WindowOptions& options) {
     Renderer renderer;
     const SoundCard soundCard;
     const Application application(launch);
-    ShowIcon(window);
 
     while (!Engine::QuitRequested()) {
         for (InputEvent& event : window.PollEvents()) Input::Push(std::move(event));
@@ -45,8 +44,11 @@ void PlayInWindow(const LaunchOptions& launch, const WindowOptions& options) {
             renderer.Draw();
             window.Present();
         });
-        // The first frame only loads the scene.
-        if (Time::Frame() == 2) Log::Info("[Nuvora] The first frame is on the screen.");
+        // The first frame only loads the scene. The icon waits until the second is shown.
+        if (Time::Frame() == 2) {
+            Log::Info("[Nuvora] The first frame is on the screen.");
+            ShowIcon(window);
+        }
         window.WaitForNextFrame(window.IsMinimised() ? kMinimisedFrameRate : Engine::TargetFrameRate());
     }
 }
