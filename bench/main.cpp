@@ -64,13 +64,15 @@ void MeasurePrograms() {
     Results::Record("size", bytes / 1e6);
 }
 
-bool MeasureScripts() {
+bool MeasureScripts(const std::string& only) {
     const SessionOptions options{.screen = {540, 960}};
     bool passed = true;
     for (const fs::path& script : SourceFiles(NUVORA_SOURCE_DIR "/bench", ".play")) {
+        if (!only.empty() && script.stem() != only) continue;
         fmt::print(stderr, "{}\n", script.stem().string());
         passed &= RunScript(ReadSource(script), script.string(), options);
     }
+    if (!only.empty()) return passed;
     // The gallery opens every popup.
     for (const fs::path& script : SourceFiles(NUVORA_SOURCE_DIR "/tools/gallery", ".play")) {
         passed &= RunScript("watch-popups\n" + ReadSource(script), script.string(), {});
@@ -118,13 +120,15 @@ void Print(const std::vector<Row>& rows) {
 int main(int argc, char** argv) {
     using namespace nuvora;
     bool asJson = false;
+    std::string only;
     CLI::App parser("Measures Nuvora's speed and memory.");
     parser.add_flag("--json", asJson, "Print JSON instead of a table");
+    parser.add_option("--only", only, "Play only this script of the benchmark's, and start no programs");
     CLI11_PARSE(parser, argc, argv);
 
     Results::Open();
-    MeasurePrograms();
-    const bool complete = MeasureScripts();
+    if (only.empty()) MeasurePrograms();
+    const bool complete = MeasureScripts(only);
     const std::vector<Row> rows = Tabulate(Results::Read());
     asJson ? fmt::print("{}\n", ToJsonText(rows, 2)) : Print(rows);
     return complete ? EXIT_SUCCESS : EXIT_FAILURE;
