@@ -115,9 +115,12 @@ void JamItem::SetScrewPoints(const std::vector<Vec2>& positions, int total) {
     if (positions.size() > kMaxHoles)
         Log::Error("jam board shader support max {} hole, but get {}", kMaxHoles, positions.size());
     const size_t count = std::min(positions.size(), kMaxHoles);
+    std::vector<Vec2> holes(positions.begin(), positions.begin() + static_cast<std::ptrdiff_t>(count));
+    // The shader stops at the first hole above a pixel's reach.
+    std::ranges::sort(holes, {}, &Vec2::y);
     std::array<float, kMaxHoles> xs{}, ys{};
     for (size_t i = 0; i < count; ++i) {
-        const Vec2 inSprite = positions[i] / _jamSize + 0.5f;
+        const Vec2 inSprite = holes[i] / _jamSize + 0.5f;
         xs[i] = inSprite.x;
         ys[i] = inSprite.y;
     }
