@@ -42,7 +42,7 @@ Asset<TextAsset> ResourceLoadHelper::LoadCsv(std::string_view key) {
 }
 
 Asset<TextAsset> ResourceLoadHelper::LoadLevel(std::string_view key) {
-    return Load<TextAsset>(PathOf(LocalGameLevelPath, key, ".json"));
+    return ResourceManager::Instance().ReadAssetSync<TextAsset>(PathOf(LocalGameLevelPath, key, ".json"));
 }
 
 Asset<Material> ResourceLoadHelper::LoadMaterial(std::string_view key) {

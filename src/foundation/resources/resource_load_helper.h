@@ -36,6 +36,7 @@ public:
         return Load<DataAsset<T>>(PathOf(LocalGameConfigPath, key, ".asset"));
     }
     static Asset<TextAsset> LoadCsv(std::string_view key);
+    /// Read anew each time: a level is parsed at once, and hundreds of texts kept would be megabytes.
     static Asset<TextAsset> LoadLevel(std::string_view key);
 
     static Asset<Material> LoadMaterial(std::string_view key);

@@ -319,6 +319,13 @@ Asset<void> ResourceManager::LoadAssetSync(const AssetKey& key) {
     return source ? AssetBundleManager::GetAsset(key, source->name, source->isLocal) : nullptr;
 }
 
+Asset<void> ResourceManager::ReadAssetSync(const AssetKey& key) {
+    Asset<void> asset = LoadAssetSync(key);
+    if (const auto source = SourceOf(GetBundleName(key.AssetName)))
+        AssetBundleManager::UnloadLoadedAsset(source->name, key);
+    return asset;
+}
+
 bool ResourceManager::HasAsset(const std::string& assetName) const {
     const auto source = SourceOf(GetBundleName(assetName));
     return source && AssetBundleManager::HasAsset(source->name, assetName, source->isLocal);

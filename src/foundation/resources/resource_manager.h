@@ -49,6 +49,12 @@ public:
     Asset<T> LoadAssetSync(std::string assetName) {
         return std::static_pointer_cast<const T>(LoadAssetSync(AssetKey::Of<T>(std::move(assetName))));
     }
+    /// The same, for an asset that the caller turns into something else at once: no one keeps it afterwards, and the
+    /// next call reads it again.
+    template <class T>
+    Asset<T> ReadAssetSync(std::string assetName) {
+        return std::static_pointer_cast<const T>(ReadAssetSync(AssetKey::Of<T>(std::move(assetName))));
+    }
     bool HasAsset(const std::string& assetName) const;
     /// Throws `std::invalid_argument` for a path without folders.
     static std::string GetBundleName(std::string_view assetName);
@@ -77,6 +83,7 @@ private:
     void ClaimInstance() override;
 
     Asset<void> LoadAssetSync(const AssetKey& key);
+    Asset<void> ReadAssetSync(const AssetKey& key);
     std::optional<Source> SourceOf(const std::string& bundleName) const;
 
     bool CheckCurBundleInfo() const;
