@@ -101,8 +101,9 @@ void HomeContainer::UpdateLevel() {
     }
 
     const int top = _dots.back()->Level();
-    AddDots(top + 1, top + gained);
     const int steps = std::min(gained, kMaxScrolledSteps);
+    // Dots that the jump leaves far below the screen would only be made, moved and destroyed unseen.
+    AddDots(std::max(top + 1, current - steps - kDotsBehind - kDotsAhead), top + gained);
     for (const Ref<HomeLevelItem>& dot : _dots) {
         if (dot->Level() >= _lastLevel && dot->Level() <= current) LightWhenPassed(dot, current, steps);
         Scroll(dot, current, steps);

@@ -45,8 +45,12 @@ const Command kJumpTo("jump-to", [](Session& session, const Outline& line) {
     session.Step();
 });
 
+std::vector<Ref<HomeLevelItem>> PathDots() {
+    return UIManager::Instance().GetHomeView()->GetNode().GetAllInChildren<HomeLevelItem>();
+}
+
 std::string PathRange() {
-    const auto dots = UIManager::Instance().GetHomeView()->GetNode().GetAllInChildren<HomeLevelItem>();
+    const auto dots = PathDots();
     return fmt::format("{}..{}", dots.front()->Level(), dots.back()->Level());
 }
 
@@ -63,6 +67,7 @@ std::string NotificationTimes() {
 const Probe kProbes[] = {
     {"lives", [] { return PlayerDataController::Instance().CurEnergy(); }},
     {"path", PathRange},
+    {"path-dots", [] { return PathDots().size(); }},
     {"notifications", [] { return Scheduled().size(); }},
     {"may-notify", [] { return Host::Get<NotificationManager>().Permission() == NotificationPermission::Allowed; }},
     {"notification-times", NotificationTimes},
