@@ -1,5 +1,6 @@
 #include "platform/device.h"
 
+#include <malloc.h>
 #include <sys/utsname.h>
 
 #include <cstdlib>
@@ -116,5 +117,8 @@ MemoryInfo Device::SystemMemory() {
 
 // The resident size: the proportional one takes milliseconds to work out.
 int64_t Device::ProcessMemoryKb() { return Kilobytes("/proc/self/status", "VmRSS:"); }
+
+// The allocator keeps the gaps between blocks still in use, and each level leaves some.
+void Device::ReturnFreeMemory() { malloc_trim(0); }
 
 }  // namespace nuvora

@@ -32,6 +32,9 @@ public:
     /// Both throw `std::runtime_error` when the host does not tell.
     static MemoryInfo SystemMemory();
     static int64_t ProcessMemoryKb();
+    /// Hands the memory that the allocator holds free back to the host. It takes about a millisecond, so it is for
+    /// moments when much has just been let go, such as between levels.
+    static void ReturnFreeMemory();
 };
 
 }  // namespace nuvora

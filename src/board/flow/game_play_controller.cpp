@@ -30,6 +30,7 @@
 #include "liveops/leaderboard/token_leaderboard_activity.h"
 #include "liveops/leaderboard/token_leaderboard_finish_view.h"
 #include "liveops/leaderboard/token_leaderboard_preview.h"
+#include "platform/device.h"
 #include "platform/log.h"
 #include "services/analytics/behavior_tracker_util.h"
 #include "shell/guides/unlock_manager.h"
@@ -119,6 +120,9 @@ Routine GamePlayController::RunStart(std::string from) {
     CreateGameState();
     BeginPlay(from);
     ShowLevelScreen();
+    // The last board has gone by now, and this frame is spared the popups that a start may open.
+    co_await Wait::Frame();
+    Device::ReturnFreeMemory();
 }
 
 void GamePlayController::BuildBoard() {
