@@ -220,6 +220,14 @@ TEST_F(BundleTest, WhatIsMissingIsLoggedAndComesBackNull) {
     EXPECT_THROW(ResourceLoadHelper::Load<TextAsset>("Table.csv"), std::invalid_argument);
 }
 
+TEST_F(BundleTest, ALevelIsHeldByNoOneButItsReader) {
+    ResourceManager::Instance().Init(true);
+    const Asset<TextAsset> level = ResourceLoadHelper::LoadLevel("First");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level.use_count(), 1);
+    EXPECT_EQ(ResourceLoadHelper::LoadLevel("First")->text, "level");
+}
+
 TEST_F(BundleTest, CopyingAFolderLeavesOutItsSideFiles) {
     const fs::path root = DataFolder::Path();
     for (const char* name : {"from/deep/bundle", "from/deep/bundle.meta", "from/list.manifest"})
