@@ -39,6 +39,10 @@ void SingleActivityBase::InitNew(const ActivityInfoResultModel& config, int dura
 
 void SingleActivityBase::InitFromLocal() {
     CheckConfig();
+    // Play never takes the count past the top of the ladder, nor below its foot.
+    int top = 0;
+    for (const SingleRewardConfig& stage : Stages()) top += stage.goal;
+    UserData->Progress = std::clamp(UserData->Progress, 0, top);
     if (!HasBeenClosed()) SetStates(UserBaseData->ActivityLastStates);
 }
 

@@ -187,7 +187,10 @@ float WinStreakView::RatioOf(int level) const {
 
 float WinStreakView::FlyingHeight(float ratio) const { return TowerClimber::FlyingY + _flyDiff * ratio; }
 
-int WinStreakView::LastLevel() const { return _activity->winStreakData.LastPlayAnimationLevel(); }
+/// As saved, held to the tower.
+int WinStreakView::LastLevel() const {
+    return std::clamp(_activity->winStreakData.LastPlayAnimationLevel(), 0, std::max(_iMaxLevel, 0));
+}
 
 void WinStreakView::SetBarHeight(float height) { _rectProgressValue->SetSize({_rectProgressValue->Size().x, height}); }
 
