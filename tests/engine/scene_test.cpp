@@ -56,6 +56,20 @@ class Needy final : public Component {
 };
 NV_REGISTER(Needy)
 
+/// Notes its node's name in each update, and then does what it is told.
+class Ticker final : public Component {
+public:
+    std::function<void()> then;
+
+private:
+    void OnUpdate() override {
+        trace += GetNode().Name() + " ";
+        if (then) then();
+    }
+    NV_COMPONENT(Ticker, Component)
+};
+NV_REGISTER(Ticker)
+
 using SceneTest = EngineTest;
 
 TEST_F(SceneTest, LifeCycleRunsInOrder) {
@@ -66,6 +80,44 @@ TEST_F(SceneTest, LifeCycleRunsInOrder) {
     RunFrames();
     EXPECT_EQ(trace, "a.first b.first a.disable a.destroy b.disable b.destroy ");
     EXPECT_FALSE(a);
+}
+
+TEST_F(SceneTest, UpdatesKeepTheOrderOfWakingThroughPauses) {
+    const Ref<Node> root = Build("node root\n node a\n  Ticker\n node b\n  Ticker\n node c\n  Ticker\n node d");
+    const Ref<Node> a = root->Find("a"), b = root->Find("b"), c = root->Find("c");
+    const auto frame = [] {
+        trace.clear();
+        RunFrames();
+        return trace;
+    };
+    frame();
+    b->SetActive(false);
+    EXPECT_EQ(frame(), "a c ");
+    b->SetActive(true);
+    EXPECT_EQ(frame(), "a b c ");
+
+    // Started again by one that comes before it, it is updated in that same pass; by one after it, from the next.
+    c->SetActive(false);
+    frame();
+    a->Get<Ticker>()->then = [&] { c->SetActive(true); };
+    EXPECT_EQ(frame(), "a b c ");
+    a->Get<Ticker>()->then = {};
+    a->SetActive(false);
+    EXPECT_EQ(frame(), "b c ");
+    c->Get<Ticker>()->then = [&] { a->SetActive(true); };
+    EXPECT_EQ(frame(), "b c ");
+    c->Get<Ticker>()->then = {};
+    EXPECT_EQ(frame(), "a b c ");
+
+    // Off and on within a pass, and one that wakes during a pass, which waits for the next.
+    a->Get<Ticker>()->then = [&] {
+        b->SetActive(false);
+        b->SetActive(true);
+        root->Find("d")->Add<Ticker>();
+    };
+    EXPECT_EQ(frame(), "a b c ");
+    a->Get<Ticker>()->then = {};
+    EXPECT_EQ(frame(), "a b c d ");
 }
 
 TEST_F(SceneTest, RoutinesAndListenersEndWithTheirOwner) {

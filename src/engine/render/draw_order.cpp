@@ -6,9 +6,19 @@
 #include "engine/render/graphic.h"
 #include "engine/render/mask.h"
 #include "engine/render/painter.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/scene.h"
 
 namespace nuvora {
+namespace {
+
+/// Like a dynamic cast, but by the registered types: this runs for every component on screen, every frame.
+const Visual* AsVisual(const Component& component) {
+    static const ComponentType& visual = Visual::StaticType();
+    return component.Type().Is(visual) ? static_cast<const Visual*>(&component) : nullptr;
+}
+
+}  // namespace
 
 DrawOrder::DrawOrder() : _units(1) {
     for (const auto& node : Scene::Root().RawChildren()) Visit(*node, {});
@@ -41,7 +51,7 @@ void DrawOrder::Visit(const Node& node, Context context) {
     DrawScope scope{.alpha = context.alpha, .takesTaps = context.takesTaps, .underCanvas = context.underCanvas};
     _drawables.clear();
     for (const auto& component : node.RawComponents()) {
-        const auto* visual = dynamic_cast<const Visual*>(component.get());
+        const Visual* visual = AsVisual(*component);
         if (!visual) continue;
         visual->Affect(scope);
         if (visual->Running() && visual->AsDrawable()) _drawables.push_back(visual->AsDrawable());

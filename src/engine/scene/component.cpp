@@ -14,6 +14,11 @@ const ComponentType& Component::StaticType() {
 
 const ComponentType& Component::Type() const { return StaticType(); }
 
+void Component::OnFixedStep() { _emptyHooks |= 1u << kFixedStep; }
+void Component::OnUpdate() { _emptyHooks |= 1u << kUpdate; }
+void Component::OnAnimate() { _emptyHooks |= 1u << kAnimate; }
+void Component::OnLateUpdate() { _emptyHooks |= 1u << kLateUpdate; }
+
 void Component::SetEnabled(bool enabled) {
     _enabled = enabled;
     Refresh();
@@ -31,6 +36,7 @@ void Component::Refresh() {
     if (running == _running) return;
     _running = running;
     if (running && !_started) Scene::AwaitFirstFrame(*this);
+    if (running && _parkedHooks != 0) Scene::Resume(*this);
     Guarded([&] { running ? OnEnable() : OnDisable(); });
 }
 

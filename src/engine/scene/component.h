@@ -7,6 +7,8 @@
 /// them.
 #pragma once
 
+#include <cstdint>
+
 #include "base/ref.h"
 #include "base/reflect.h"
 
@@ -25,6 +27,11 @@ class Node;
 
 class Component : public Object {
 public:
+    /// The hooks that run every frame. Most classes leave most of them empty, and the scene stops calling a component
+    /// once it has run an empty one; an override need not call the base. Nor does the scene look at components that
+    /// don't run, a good part of a busy scene.
+    enum FrameHook : std::uint8_t { kFixedStep, kUpdate, kAnimate, kLateUpdate, kFrameHooks };
+
     Node& GetNode() const { return *_node; }
 
     bool Enabled() const { return _enabled; }
@@ -47,11 +54,11 @@ protected:
     /// Once, later than the creating call and before it is first updated or drawn.
     virtual void OnFirstFrame() {}
     /// Before each physics step.
-    virtual void OnFixedStep() {}
-    virtual void OnUpdate() {}
+    virtual void OnFixedStep();
+    virtual void OnUpdate();
     /// After routines; where animators and particles advance.
-    virtual void OnAnimate() {}
-    virtual void OnLateUpdate() {}
+    virtual void OnAnimate();
+    virtual void OnLateUpdate();
     virtual void OnDisable() {}
     /// Only for a component that has woken. Refs to it and to all that goes with it still hold.
     virtual void OnDestroy() {}
@@ -68,6 +75,8 @@ private:
     friend class Node;
     friend class Scene;
 
+    bool Implements(FrameHook hook) const { return (_emptyHooks & (1u << hook)) == 0; }
+
     void Wake();
     /// Starts or stops it to match its switch and its node.
     void Refresh();
@@ -79,6 +88,11 @@ private:
     bool _running = false;
     bool _started = false;
     bool _dying = false;
+    /// Its place in the order of updates.
+    std::uint64_t _wakeSerial = 0;
+    std::uint8_t _emptyHooks = 0;
+    /// The frame hooks that left it out for not running.
+    std::uint8_t _parkedHooks = 0;
 };
 
 }  // namespace nuvora

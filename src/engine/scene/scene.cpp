@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "engine/guarded.h"
@@ -9,9 +10,24 @@
 namespace nuvora {
 namespace {
 
+/// The pass of a frame hook under way: the hook, where it stands in its list, and the wake serial of the component that
+/// it is calling.
+struct Pass {
+    int hook = Component::kFrameHooks;
+    size_t next = 0;
+    size_t end = 0;
+    std::uint64_t serial = 0;
+};
+
 struct State {
     /// In the order of their waking, which is the order of their updates.
     std::vector<Component*> awake;
+    /// For each frame hook, those of the awake that may implement it and ran when last looked at, in the same order.
+    std::array<std::vector<Component*>, Component::kFrameHooks> hooked;
+    /// Those that run again after they were taken off some of these lists, to be put back before the next pass.
+    std::vector<Component*> resumed;
+    std::uint64_t wakings = 0;
+    Pass pass;
     std::vector<Ref<Component>> unstarted;
     std::vector<Ref<Object>> condemned;
     /// Destroyed, but kept in memory until no callback can be running.
@@ -39,7 +55,11 @@ void Scene::Persist(Node& node) {
     node._persistent = true;
 }
 
-void Scene::Enlist(Component& component) { state.awake.push_back(&component); }
+void Scene::Enlist(Component& component) {
+    component._wakeSerial = ++state.wakings;
+    state.awake.push_back(&component);
+    for (std::vector<Component*>& components : state.hooked) components.push_back(&component);
+}
 
 void Scene::AwaitFirstFrame(Component& component) { state.unstarted.emplace_back(&component); }
 
@@ -53,11 +73,58 @@ void Scene::FirstFrameCalls() {
     state.unstarted.clear();
 }
 
-void Scene::CallRunning(void (Component::*hook)()) {
-    for (size_t i = 0, count = state.awake.size(); i < count; ++i) {
-        Component* component = state.awake[i];
-        if (component->_running && component->_started) Guarded([&] { (component->*hook)(); });
+void Scene::CallRunning(Component::FrameHook which, void (Component::*hook)()) {
+    ReturnResumed();
+    std::vector<Component*>& components = state.hooked[which];
+    Pass& pass = state.pass = {.hook = which, .next = 0, .end = components.size()};
+    // What stays is moved to the front as the pass goes on.
+    size_t kept = 0;
+    while (pass.next < pass.end) {
+        Component* component = components[pass.next++];
+        bool keep = true;
+        if (!component->_running) {
+            component->_parkedHooks |= 1u << which;
+            keep = false;
+        } else if (component->_started) {
+            pass.serial = component->_wakeSerial;
+            Guarded([&] { (component->*hook)(); });
+            keep = component->Implements(which);
+        }
+        if (keep) components[kept++] = component;
     }
+    // Those that woke during the pass stay at the end.
+    components.erase(components.begin() + std::ptrdiff_t(kept), components.begin() + std::ptrdiff_t(pass.end));
+    pass = {};
+}
+
+void Scene::Resume(Component& component) {
+    Pass& pass = state.pass;
+    const unsigned inPass = pass.hook < Component::kFrameHooks ? 1u << pass.hook : 0;
+    // One that the running pass has yet to reach goes back into it at once, as though it had never left.
+    if ((component._parkedHooks & inPass) != 0 && component._wakeSerial > pass.serial) {
+        std::vector<Component*>& components = state.hooked[pass.hook];
+        const auto end = components.begin() + std::ptrdiff_t(pass.end);
+        components.insert(
+            std::upper_bound(components.begin() + std::ptrdiff_t(pass.next), end, component._wakeSerial,
+                             [](std::uint64_t serial, const Component* other) { return serial < other->_wakeSerial; }),
+            &component);
+        ++pass.end;
+        component._parkedHooks &= ~inPass;
+    }
+    if (component._parkedHooks != 0) state.resumed.push_back(&component);
+}
+
+void Scene::ReturnResumed() {
+    for (Component* component : state.resumed) {
+        for (int which = 0; which < Component::kFrameHooks; ++which) {
+            if ((component->_parkedHooks & (1u << which)) == 0) continue;
+            std::vector<Component*>& components = state.hooked[which];
+            components.insert(std::ranges::upper_bound(components, component->_wakeSerial, {}, &Component::_wakeSerial),
+                              component);
+        }
+        component->_parkedHooks = 0;
+    }
+    state.resumed.clear();
 }
 
 void Scene::Broadcast(const std::function<void(Component&)>& call) {
@@ -115,7 +182,10 @@ void Scene::BuryCondemned() {
     }
     state.condemned.clear();
     if (state.buried.empty()) return;
-    std::erase_if(state.awake, [](const Component* component) { return !component->Alive(); });
+    const auto dead = [](const Component* component) { return !component->Alive(); };
+    std::erase_if(state.awake, dead);
+    for (std::vector<Component*>& components : state.hooked) std::erase_if(components, dead);
+    std::erase_if(state.resumed, dead);
     std::exchange(state.buried, {}).clear();
 }
 

@@ -27,10 +27,10 @@ public:
 
     // The steps of the frame.
     static void FirstFrameCalls();
-    static void FixedStep() { CallRunning(&Component::OnFixedStep); }
-    static void Update() { CallRunning(&Component::OnUpdate); }
-    static void Animate() { CallRunning(&Component::OnAnimate); }
-    static void LateUpdate() { CallRunning(&Component::OnLateUpdate); }
+    static void FixedStep() { CallRunning(Component::kFixedStep, &Component::OnFixedStep); }
+    static void Update() { CallRunning(Component::kUpdate, &Component::OnUpdate); }
+    static void Animate() { CallRunning(Component::kAnimate, &Component::OnAnimate); }
+    static void LateUpdate() { CallRunning(Component::kLateUpdate, &Component::OnLateUpdate); }
     static void EndFrame();
 
     static void NotifyFocus(bool focused);
@@ -48,7 +48,10 @@ private:
 
     static void Enlist(Component& component);
     static void AwaitFirstFrame(Component& component);
-    static void CallRunning(void (Component::*hook)());
+    static void CallRunning(Component::FrameHook which, void (Component::*hook)());
+    /// For a component that runs again after a frame hook found it stopped.
+    static void Resume(Component& component);
+    static void ReturnResumed();
     static void Broadcast(const std::function<void(Component&)>& call);
     static void Condemn(Ref<Object> object);
     static void Bury(Node& node);
