@@ -41,6 +41,11 @@ Ref<ScrewAnimItem> ScrewAnimItem::Create(const Ref<Node>& parent, const ScrewPtr
     return item;
 }
 
+std::vector<Asset<Sprite>> ScrewAnimItem::Pictures(int screwType) {
+    return {ScrewSprite("Screw_Center", screwType), ScrewSprite("Screw", screwType),
+            ScrewSprite("Screw_Bottom", screwType)};
+}
+
 float ScrewAnimItem::FlightTime(float distance) {
     return Lerp(kNearTime, kFarTime, InverseLerp(kNearDistance, kFarDistance, distance));
 }

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/math.h"
 #include "board/model/screw_model.h"
+#include "engine/assets/asset.h"
 #include "engine/scene/component.h"
 #include "engine/tween/ease.h"
 
@@ -14,6 +16,7 @@ namespace nuvora {
 class Animator;
 class SortingGroup;
 class SpriteRenderer;
+struct Sprite;
 
 enum class ScrewAnimItemState { MovingToHolder, StillInHolder, MovingToStage, StillInStage };
 
@@ -23,6 +26,8 @@ public:
     static Ref<ScrewAnimItem> Create(const Ref<Node>& parent, const ScrewPtr& screwModel, Vec2 position);
     /// In seconds, for a distance in world units.
     static float FlightTime(float distance);
+    /// Those of a flying screw of that type.
+    static std::vector<Asset<Sprite>> Pictures(int screwType);
 
     void Init(const ScrewPtr& screwModel, Vec2 position);
     /// Starts the flight and returns the time it spends in the air. `targetPos` is where its parent is.

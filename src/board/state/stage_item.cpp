@@ -40,6 +40,11 @@ Asset<Sprite> BoxSprite(const char* piece, int screwType) {
 
 NV_REGISTER(StageItem)
 
+std::vector<Asset<Sprite>> StageItem::Pictures(int screwType) {
+    return {BoxSprite("Screw_Box", screwType), BoxSprite("Screw_Box_Lid", screwType),
+            BoxSprite("Screw_Box_Handle", screwType)};
+}
+
 void StageItem::Init(StagePtr stageState, std::function<void(const Ref<StageItem>&)> onStageFull) {
     _stageState = std::move(stageState);
     _onStageFull = std::move(onStageFull);

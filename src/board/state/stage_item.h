@@ -17,6 +17,7 @@ class ParticleEmitter;
 class SortingGroup;
 class SpriteRenderer;
 class StageHoleItem;
+struct Sprite;
 class Template;
 
 /// Screws fly into a box only while it is `StillInArea`; while it is moving in they appear in it at once.
@@ -25,6 +26,9 @@ enum class StageItemState { Waiting, MovingInToArea, StillInArea, MovingOutFromA
 class StageItem final : public Component {
 public:
     static constexpr int BaseLayer = 30;
+
+    /// Those of a box for screws of that type.
+    static std::vector<Asset<Sprite>> Pictures(int screwType);
 
     /// `onStageFull` runs once every hole shows its screw.
     void Init(StagePtr stageState, std::function<void(const Ref<StageItem>&)> onStageFull);

@@ -138,6 +138,7 @@ private:
     void CreateAttributes();
     void ProcessJamHole(JamItem& jam) const;
     void BoardAdaption();
+    void PrefetchPictures() const;
     float FittedScale() const;
 
     void RemoveJam(const JamItem& jam);

@@ -1,14 +1,20 @@
 // From a level record to layers of jams and screws, fitted to the screen.
+#include <set>
+
 #include "board/attributes/attribute_builder.h"
 #include "board/data/game_data_controller.h"
 #include "board/state/double_stage_area.h"
 #include "board/state/jam_fall_particle_bounds.h"
+#include "board/state/screw_anim_item.h"
+#include "board/state/stage_item.h"
 #include "board/world/game_world.h"
 #include "board/world/holder_area.h"
 #include "board/world/jam_item.h"
 #include "board/world/screw_item.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorting_group.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "foundation/resources/resource_load_helper.h"
 #include "platform/log.h"
 
@@ -50,6 +56,28 @@ void GameWorld::InitLevel() {
     BoardAdaption();
     // Last, and for hidden layers too: a key, chain or rope may reach into one.
     for (const auto& [id, screw] : _dicScrewItem) screw->BindAttributes();
+    PrefetchPictures();
+}
+
+// Boxes, flying screws and the covered layers are first drawn in the middle of play. Their pictures are decoded now,
+// away from the frames, so that those frames need not wait for them.
+void GameWorld::PrefetchPictures() const {
+    std::set<int> screwTypes;
+    for (const LayerModel& layer : _level->layer_list) {
+        for (const ScrewPtr& screw : layer.screw_list) screwTypes.insert(screw->screw_id);
+    }
+    std::vector<std::shared_ptr<Texture>> textures;
+    const auto add = [&](const Asset<Sprite>& sprite) {
+        if (sprite) textures.push_back(sprite->texture);
+    };
+    for (const Ref<SpriteRenderer>& renderer : _trLayersRoot->GetAllInChildren<SpriteRenderer>()) {
+        add(renderer->GetSprite());
+    }
+    for (const int type : screwTypes) {
+        for (const Asset<Sprite>& sprite : StageItem::Pictures(type)) add(sprite);
+        for (const Asset<Sprite>& sprite : ScrewAnimItem::Pictures(type)) add(sprite);
+    }
+    Texture::Prefetch(textures);
 }
 
 void GameWorld::InitHolderAndStage() {

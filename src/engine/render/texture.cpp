@@ -1,8 +1,8 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <thread>
 
-#include "platform/bitmap.h"
 #include "platform/log.h"
 #include "platform/time.h"
 
@@ -15,11 +15,12 @@ constexpr int kStaleFrames = 200;
 /// Plain filtering stays smooth up to this many texels a pixel; past it the next halving is the better picture.
 constexpr float kMostTexelsPerPixel = 1.8f;
 
-std::optional<Bitmap> ReadAndDecode(const std::function<std::string()>& read) {
+/// Empty when it can't be read.
+std::string Read(const std::function<std::string()>& read) {
     try {
-        return Bitmap::Decode(read());
+        return read();
     } catch (const std::runtime_error&) {
-        return std::nullopt;
+        return {};
     }
 }
 
@@ -59,6 +60,37 @@ Bitmap Halve(const Bitmap& source) {
 
 }  // namespace
 
+void Texture::Prefetch(std::span<const std::shared_ptr<Texture>> textures) {
+    struct Job {
+        std::string encoded;
+        std::promise<Decoded> decoded;
+    };
+    std::vector<Job> jobs;
+    for (const std::shared_ptr<Texture>& texture : textures) {
+        if (!texture || texture->_passing || !texture->_levels.empty() || texture->_prefetched.valid()) continue;
+        // The bundle is read here: it serves one thread at a time.
+        std::string encoded = Read(texture->_read);
+        if (encoded.empty()) continue;
+        texture->_prefetched = jobs.emplace_back(Job{std::move(encoded), {}}).decoded.get_future();
+    }
+    if (jobs.empty()) return;
+    // One batch at a time; the last is waited for when the program ends.
+    static std::jthread worker;
+    if (worker.joinable()) worker.join();
+    worker = std::jthread([jobs = std::move(jobs)]() mutable {
+        for (Job& job : jobs) job.decoded.set_value(Decode(job.encoded));
+    });
+}
+
+Texture::Decoded Texture::Decode(std::string_view encoded) {
+    std::optional<Bitmap> bitmap = Bitmap::Decode(encoded);
+    if (!bitmap) return {};
+    Decoded decoded{.opaque = Premultiply(*bitmap)};
+    decoded.levels.push_back(std::move(*bitmap));
+    while (decoded.levels.size() < kLevels) decoded.levels.push_back(Halve(decoded.levels.back()));
+    return decoded;
+}
+
 const TextureRegion* Texture::RegionFor(Vec2 pixels, Vec2 usualPixels) {
     _lastDrawn = Time::Frame();
     if (!_damaged && (_levels.empty() || !_levels[LevelFor(pixels)].page)) Load(glm::max(pixels, usualPixels));
@@ -77,16 +109,15 @@ std::size_t Texture::LevelFor(Vec2 pixels) const {
 void Texture::Load(Vec2 pixels) {
     static TexturePages pages(Bitmap::kChannels);
 
-    std::optional<Bitmap> bitmap = ReadAndDecode(_read);
-    _damaged = !bitmap;
+    const Decoded decoded = _prefetched.valid() ? _prefetched.get() : Decode(Read(_read));
+    _damaged = decoded.levels.empty();
     if (_damaged) return Log::Error("[Render] the picture {} is damaged", _name);
-    _opaque = Premultiply(*bitmap);
-    _size = Vec2(bitmap->width, bitmap->height);
+    _opaque = decoded.opaque;
+    _size = Vec2(decoded.levels[0].width, decoded.levels[0].height);
     _levels.resize(kLevels);
-    for (std::size_t level = 0; level < kLevels && !_levels[level].page; ++level) {
-        if (level > 0) bitmap = Halve(*bitmap);
-        if (level >= LevelFor(pixels))
-            _levels[level] = pages.Add(bitmap->width, bitmap->height, bitmap->bytes, !_passing);
+    for (std::size_t level = LevelFor(pixels); level < kLevels && !_levels[level].page; ++level) {
+        const Bitmap& bitmap = decoded.levels[level];
+        _levels[level] = pages.Add(bitmap.width, bitmap.height, bitmap.bytes, !_passing);
     }
     if (_passing) RetireOthers();
 }

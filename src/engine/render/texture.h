@@ -5,11 +5,14 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/render/texture_pages.h"
+#include "platform/bitmap.h"
 
 namespace nuvora {
 
@@ -24,11 +27,21 @@ public:
     /// For pictures that come in hundreds and serve for a while each: it shares no page, and leaves the graphics card
     /// once it has not been drawn for some time.
     void MarkPassing() { _passing = true; }
+    /// Decodes these pictures on another thread, one after another, so that their first draws find them ready. For
+    /// pictures that will soon be drawn: each is held in memory, at every halving, until then.
+    static void Prefetch(std::span<const std::shared_ptr<Texture>> textures);
 
     /// Known once a region has been asked for.
     bool IsOpaque() const { return _opaque; }
 
 private:
+    /// Every halving of the picture, from the full size down; none when it does not decode.
+    struct Decoded {
+        std::vector<Bitmap> levels;
+        bool opaque = false;
+    };
+
+    static Decoded Decode(std::string_view encoded);
     std::size_t LevelFor(Vec2 pixels) const;
     void Load(Vec2 pixels);
     void RetireOthers();
@@ -36,6 +49,7 @@ private:
     std::string _name;
     std::function<std::string()> _read;
     std::vector<TextureRegion> _levels;
+    std::future<Decoded> _prefetched;
     Vec2 _size{0};
     int _lastDrawn = 0;
     bool _passing = false;
