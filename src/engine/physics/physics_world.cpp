@@ -88,28 +88,49 @@ void PhysicsWorld::FollowScene() {
     for (b2Body* body = _solver.GetBodyList(); anyMoved && body; body = body->GetNext()) body->SetAwake(true);
 }
 
-PhysicsWorld::Touches PhysicsWorld::PresentTouches() {
-    Touches touches;
+void PhysicsWorld::FindContacts() {
+    _contacts.clear();
     for (b2Contact* contact = _solver.GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching()) continue;
         Collider &a = ColliderOf(contact->GetFixtureA()), &b = ColliderOf(contact->GetFixtureB());
-        touches.try_emplace(std::minmax(a._serial, b._serial), Touch{&a, &b});
+        _contacts.push_back({std::minmax(a._serial, b._serial), &a, &b});
     }
-    return touches;
+    // Of several contacts between two colliders, the first in the solver's list stands for them.
+    std::ranges::stable_sort(_contacts, {}, &Contact::key);
+    const auto repeated = std::ranges::unique(_contacts, {}, &Contact::key);
+    _contacts.erase(repeated.begin(), repeated.end());
 }
 
 void PhysicsWorld::ReportTouches() {
-    const Touches before = std::exchange(_touches, PresentTouches());
-    for (const auto& [key, touch] : before) {
-        if (!_touches.contains(key) && HasTrigger(touch.a, touch.b))
-            TellBoth(touch.a, touch.b, &Collider::onTriggerExit);
+    FindContacts();
+    std::swap(_touches, _spare);
+    std::vector<Touch>& before = _spare;
+    _touches.clear();
+    // Both lists go by key, so one walk along each finds what they share.
+    size_t next = 0;
+    for (const Contact& contact : _contacts) {
+        while (next < before.size() && before[next].key < contact.key) ++next;
+        const bool known = next < before.size() && before[next].key == contact.key;
+        // A touch that goes on keeps its references, which are dearer to make than to move.
+        if (known && before[next].a == contact.a && before[next].b == contact.b) {
+            _touches.push_back(std::move(before[next]));
+        } else {
+            _touches.push_back({contact.key, contact.a, contact.b, !known});
+        }
     }
-    for (const auto& [key, touch] : _touches) {
+    next = 0;
+    for (const Touch& touch : before) {
+        while (next < _touches.size() && _touches[next].key < touch.key) ++next;
+        const bool goesOn = next < _touches.size() && _touches[next].key == touch.key;
+        if (!goesOn && HasTrigger(touch.a, touch.b)) TellBoth(touch.a, touch.b, &Collider::onTriggerExit);
+    }
+    for (Touch& touch : _touches) {
         const bool trigger = HasTrigger(touch.a, touch.b);
-        if (!before.contains(key))
+        if (std::exchange(touch.fresh, false))
             TellBoth(touch.a, touch.b, trigger ? &Collider::onTriggerEnter : &Collider::onCollisionEnter);
         if (trigger) TellBoth(touch.a, touch.b, &Collider::onTriggerStay);
     }
+    _spare.clear();
 }
 
 }  // namespace nuvora

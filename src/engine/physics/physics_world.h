@@ -5,7 +5,6 @@
 #include <box2d/box2d.h>
 
 #include <array>
-#include <map>
 #include <vector>
 
 #include "base/math.h"
@@ -45,24 +44,35 @@ public:
     void Show(float fraction);
 
 private:
+    /// Two colliders' serial numbers, the lower first: touches are reported in this order, the same on every run.
+    using Key = std::pair<int, int>;
     struct Touch {
+        Key key;
         Ref<Collider> a;
         Ref<Collider> b;
+        bool fresh = false;
     };
-    /// By the two colliders' serial numbers, so that reports come in the same order on every run.
-    using Touches = std::map<std::pair<int, int>, Touch>;
+    struct Contact {
+        Key key;
+        Collider* a;
+        Collider* b;
+    };
 
     PhysicsWorld();
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void FollowScene();
-    Touches PresentTouches();
+    /// Into `_contacts`: one for each pair that touches, in the order of their keys.
+    void FindContacts();
     void ReportTouches();
 
     b2World _solver;
     b2Body* _ground;
     std::array<uint32_t, 32> _collidesWith;
-    Touches _touches;
+    /// Those of the last step, by key; `_spare` is kept only for its memory, as is `_contacts`.
+    std::vector<Touch> _touches;
+    std::vector<Touch> _spare;
+    std::vector<Contact> _contacts;
 };
 
 }  // namespace nuvora
