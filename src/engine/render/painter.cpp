@@ -160,9 +160,12 @@ void Painter::Append(const DrawState& state, const Mesh& mesh, const Rect& uv, V
     _list.batches.back().indexCount += mesh.indices.size();
     const auto first = unsigned(_list.vertices.size());
     for (unsigned index : mesh.indices) _list.indices.push_back(first + index);
+    // The corners of a shape mostly share one colour.
+    Color color = mesh.vertices.front().color;
+    std::array<std::uint8_t, 4> premultiplied = Premultiplied(color);
     for (const Vertex& vertex : mesh.vertices) {
-        _list.vertices.push_back(
-            {_toScreen.Point(vertex.position), uv.At(vertex.uv), Premultiplied(vertex.color), edge});
+        if (vertex.color != color) premultiplied = Premultiplied(color = vertex.color);
+        _list.vertices.push_back({_toScreen.Point(vertex.position), uv.At(vertex.uv), premultiplied, edge});
     }
 }
 
