@@ -32,6 +32,8 @@ struct State {
     std::vector<Ref<Object>> condemned;
     /// Destroyed, but kept in memory until no callback can be running.
     std::vector<std::unique_ptr<Object>> buried;
+    /// The components among them that had woken, to be taken off the lists above before their memory goes.
+    std::vector<const Component*> gone;
     std::string name;
     std::optional<std::string> next;
 };
@@ -155,7 +157,10 @@ void Scene::Bury(Node& node) {
     node._active = false;
     node.RefreshActivity();
     for (Component* component : node.AllBelow(any, true)) component->TearDown();
-    for (Component* component : node.AllBelow(any, true)) component->Expire();
+    for (Component* component : node.AllBelow(any, true)) {
+        if (component->_awake) state.gone.push_back(component);
+        component->Expire();
+    }
     for (const Ref<Node>& member : node.Subtree()) {
         member->_dying = true;
         member->Expire();
@@ -168,6 +173,7 @@ void Scene::Bury(Node& node) {
 void Scene::Bury(Component& component) {
     if (component._dying) return;
     component.TearDown();
+    if (component._awake) state.gone.push_back(&component);
     component.Expire();
     auto& components = component._node->_components;
     const auto place = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
@@ -182,10 +188,13 @@ void Scene::BuryCondemned() {
     }
     state.condemned.clear();
     if (state.buried.empty()) return;
-    const auto dead = [](const Component* component) { return !component->Alive(); };
+    // Looking the lists up in this one, rather than asking each component, spares a visit to thousands of them.
+    std::ranges::sort(state.gone);
+    const auto dead = [](const Component* component) { return std::ranges::binary_search(state.gone, component); };
     std::erase_if(state.awake, dead);
     for (std::vector<Component*>& components : state.hooked) std::erase_if(components, dead);
     std::erase_if(state.resumed, dead);
+    state.gone.clear();
     std::exchange(state.buried, {}).clear();
 }
 
