@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -38,8 +39,12 @@ public:
 
 private:
     void Append(const std::string& line);
+    void Open();
 
     std::filesystem::path _path;
+    /// Kept open, as a tap may be reported several times over.
+    std::ofstream _file;
+    size_t _fileBytes = 0;
     std::deque<Entry> _entries;
     bool _failed = false;
 };
