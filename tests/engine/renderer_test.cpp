@@ -98,6 +98,22 @@ TEST_F(RendererTest, SmallSpritesAreAveragedAndSharpenAgainWhenEnlarged) {
     Expect({{{10, 0}, kWhite}, {{14, 0}, kBlack}});
 }
 
+TEST_F(RendererTest, PicturesDecodedAheadDrawLikeTheRestAndADamagedOneIsStillReported) {
+    const Ref<Node> node = Build("node A size=100\n  Image", _canvas);
+    const auto stripes = MakeSprite(100, [](int x, int) { return x % 4 == 0 ? Color::White() : Color{1, 0, 0, 0}; });
+    const auto damaged = std::make_shared<Sprite>();
+    damaged->texture = std::make_shared<Texture>("cut.png", [] { return "\x89PNG"; });
+    Texture::Prefetch(std::array{stripes->texture, damaged->texture});
+    node->Get<Image>()->SetSprite(stripes);
+    Build("node B size=100 pos=0,300\n  Image", _canvas)->Get<Image>()->SetSprite(damaged);
+    Expect({{{0, 0}, 0x404040}, {{4, 0}, 0x404040}, {{0, 300}, kBlack}});
+    // Larger, it needs a finer halving than the one drawn first.
+    node->SetSize({400, 400});
+    Expect({{{10, 0}, kWhite}, {{14, 0}, kBlack}});
+    RunFrames();
+    EXPECT_TRUE(Logged("cut.png is damaged"));
+}
+
 TEST_F(RendererTest, BordersKeepTheirWidthAndTilesRepeat) {
     const Ref<Image> image = Build("node A size=800,400\n  Image", _canvas)->Get<Image>();
     const auto frame = MakeSprite(100, [](int x, int y) { return Color::Rgb(x < 24 || y < 24 ? kRed : kGreen); });
