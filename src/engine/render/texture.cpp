@@ -65,6 +65,11 @@ void Texture::Prefetch(std::span<const std::shared_ptr<Texture>> textures) {
         std::string encoded;
         std::promise<Decoded> decoded;
     };
+    // What the last batch decoded for a level that is over, and nobody drew, is let go.
+    static std::vector<std::weak_ptr<Texture>> waiting;
+    for (const std::weak_ptr<Texture>& entry : std::exchange(waiting, {})) {
+        if (const std::shared_ptr<Texture> texture = entry.lock()) texture->_prefetched = {};
+    }
     std::vector<Job> jobs;
     for (const std::shared_ptr<Texture>& texture : textures) {
         if (!texture || texture->_passing || !texture->_levels.empty() || texture->_prefetched.valid()) continue;
@@ -72,6 +77,7 @@ void Texture::Prefetch(std::span<const std::shared_ptr<Texture>> textures) {
         std::string encoded = Read(texture->_read);
         if (encoded.empty()) continue;
         texture->_prefetched = jobs.emplace_back(Job{std::move(encoded), {}}).decoded.get_future();
+        waiting.push_back(texture);
     }
     if (jobs.empty()) return;
     // One batch at a time; the last is waited for when the program ends.

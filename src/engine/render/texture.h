@@ -28,7 +28,7 @@ public:
     /// once it has not been drawn for some time.
     void MarkPassing() { _passing = true; }
     /// Decodes these pictures on another thread, one after another, so that their first draws find them ready. For
-    /// pictures that will soon be drawn: each is held in memory, at every halving, until then.
+    /// pictures that will soon be drawn: each is held in memory, at every halving, until then or until the next call.
     static void Prefetch(std::span<const std::shared_ptr<Texture>> textures);
 
     /// Known once a region has been asked for.
