@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "base/json_peek.h"
 #include "base/strings.h"
 
 namespace nuvora {
@@ -38,7 +39,51 @@ void WriteComponents(Json& target, std::span<const float> components, std::strin
     for (size_t i = 0; i < components.size(); ++i) SetFloat(AddMember(target, names.substr(i, 1)), components[i]);
 }
 
+/// Reads events until the outermost object's member of that name, and stops there.
+class MemberPeek final : public nlohmann::json_sax<Json> {
+public:
+    explicit MemberPeek(std::string_view key) : _key(key) {}
+
+    std::optional<bool> found;
+
+    bool boolean(bool value) override {
+        if (_atKey) found = value;
+        return Other();
+    }
+    bool null() override { return Other(); }
+    bool number_integer(number_integer_t) override { return Other(); }
+    bool number_unsigned(number_unsigned_t) override { return Other(); }
+    bool number_float(number_float_t, const string_t&) override { return Other(); }
+    bool string(string_t&) override { return Other(); }
+    bool binary(binary_t&) override { return Other(); }
+    bool start_object(std::size_t) override { return Open(); }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return _depth > 0 && Open(); }
+    bool end_array() override { return Close(); }
+    bool key(string_t& name) override {
+        _atKey = _depth == 1 && name == _key;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    /// A value that is no switch ends the search when it is the member's.
+    bool Other() const { return !_atKey; }
+    bool Open() { return !_atKey && ++_depth <= kMaxDepth; }
+    bool Close() { return --_depth > 0; }
+
+    std::string_view _key;
+    int _depth = 0;
+    bool _atKey = false;
+};
+
 }  // namespace
+
+std::optional<bool> PeekBool(std::string_view text, std::string_view key) {
+    MemberPeek peek(key);
+    Json::sax_parse(text, &peek);
+    return peek.found;
+}
 
 Tree Parse(std::string_view text) {
     const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {

@@ -1,4 +1,5 @@
 #include "base/json.h"
+#include "base/json_peek.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,23 @@ TEST(Json, RefusesWhatDoesNotFit) {
           std::string(R"({"points":3})"), std::string(R"({"inner":{"share":1e60}})"), std::string(100000, '[')}) {
         EXPECT_FALSE(TryParseJson<Outer>(text)) << text.substr(0, 40);
     }
+}
+
+TEST(Json, PeekingFindsOnlyTheOutermostSwitch) {
+    const struct {
+        std::string_view text;
+        std::optional<bool> found;
+    } cases[] = {
+        {R"({"a":[1,{"hard":false}],"hard":true,"b":{})", true},
+        {R"({"hard":false,"b":)", false},  // What follows the member is never read.
+        {R"({"a":{"hard":true},"b":[{"hard":true}]})", std::nullopt},
+        {R"({"hard":"true"})", std::nullopt},
+        {R"({"hard":{"hard":true}})", std::nullopt},
+        {R"([{"hard":true}])", std::nullopt},
+        {R"({"a":1,)", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, found] : cases) EXPECT_EQ(json::PeekBool(text, "hard"), found) << text;
 }
 
 TEST(Outline, ReadsWordsFieldsAndNesting) {

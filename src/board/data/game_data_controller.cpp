@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/json.h"
+#include "base/json_peek.h"
 #include "base/strings.h"
 #include "board/data/leaderboard_token_placement.h"
 #include "board/data/player_data_controller.h"
@@ -106,19 +107,37 @@ std::string GameDataController::GetLevelVersion() const {
 }
 
 bool GameDataController::IsLevelHard(int index) const {
-    const LevelPtr level = index == CurrentLevelIndex() ? LoadCurrentLevelModel() : LoadLevelModelByIndex(index);
-    return level && level->is_hard;
+    // As LoadCurrentLevelModel chooses the file.
+    if (index == CurrentLevelIndex() && index >= _localLevelConfig.RealLevelCount) {
+        if (const std::optional<bool> hard = IsLevelFileHard(CurrentLevelName())) return *hard;
+    }
+    return IsLevelFileHard(LevelNameAt(index)).value_or(false);
 }
 
-LevelPtr GameDataController::LoadLevelModelByIndex(int index) const {
-    const LevelConfigModel& row = Row(index);
-    return LoadLevelModelByName(UseDebugLevel && !row.LevelNameDebug.empty() ? row.LevelNameDebug : row.LevelName);
+std::optional<bool> GameDataController::IsLevelFileHard(const std::string& name) {
+    // The home path asks about a dozen levels at once, and reading each whole would take milliseconds.
+    const Asset<TextAsset> file = ResourceLoadHelper::LoadLevel(name);
+    if (file) {
+        if (const std::optional<bool> hard = json::PeekBool(file->text, "is_hard")) return hard;
+    }
+    const LevelPtr level = ParseLevel(name, file);
+    return level ? std::optional(level->is_hard) : std::nullopt;
 }
+
+std::string GameDataController::LevelNameAt(int index) const {
+    const LevelConfigModel& row = Row(index);
+    return UseDebugLevel && !row.LevelNameDebug.empty() ? row.LevelNameDebug : row.LevelName;
+}
+
+LevelPtr GameDataController::LoadLevelModelByIndex(int index) const { return LoadLevelModelByName(LevelNameAt(index)); }
 
 LevelPtr GameDataController::LoadLevelModelByName(const std::string& name) {
+    return ParseLevel(name, ResourceLoadHelper::LoadLevel(name));
+}
+
+LevelPtr GameDataController::ParseLevel(const std::string& name, const Asset<TextAsset>& file) {
     try {
-        if (const auto file = ResourceLoadHelper::LoadLevel(name))
-            return std::make_shared<LevelModel>(ParseJson<LevelModel>(file->text));
+        if (file) return std::make_shared<LevelModel>(ParseJson<LevelModel>(file->text));
         Log::Error("{} is empty!", name);
     } catch (const JsonError& error) {
         Log::Error("{} is not a level: {}", name, error.what());

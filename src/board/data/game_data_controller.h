@@ -13,6 +13,7 @@
 #include "board/data/level_config.h"
 #include "board/data/scrolling_ticker_data.h"
 #include "board/model/level_model.h"
+#include "engine/assets/asset.h"
 #include "foundation/core/singleton.h"
 
 namespace nuvora {
@@ -116,6 +117,11 @@ private:
 
     void Init() override;
     const LevelConfigModel& Row(int index) const;
+    std::string LevelNameAt(int index) const;
+    /// Null when the file is missing or faulty, which is logged.
+    static LevelPtr ParseLevel(const std::string& name, const Asset<TextAsset>& file);
+    /// Nothing when the file is missing or faulty, which is logged.
+    static std::optional<bool> IsLevelFileHard(const std::string& name);
     LevelPtr LoadCurrentLevelModel() const;
 
     std::string _levelConfigName{LocalDefaultLevelConfigName};
