@@ -1,6 +1,8 @@
 #include "engine/assets/assets.h"
 
 #include <fmt/core.h>
+#include <unordered_map>
+#include <utility>
 
 namespace nuvora {
 namespace {
@@ -27,11 +29,31 @@ const std::filesystem::path& Assets::Folder() { return contentFolder; }
 std::shared_ptr<Bundle> Assets::Resources() { return resources.lock(); }
 
 Assets::Location Assets::Locate(std::string_view folder, std::string_view key, std::string_view extension) {
-    for (const auto& bundle : Bundle::AllOpen()) {
-        std::string entry = fmt::format("{}/{}/{}{}", bundle->Root(), folder, key, extension);
-        if (bundle->Has(entry)) return {bundle, std::move(entry)};
+    // Templates name their pieces by key at every instantiation, so each search is remembered until a bundle opens or
+    // closes.
+    struct Found {
+        std::weak_ptr<Bundle> bundle;
+        std::string entry;
+    };
+    static std::unordered_map<std::string, Found> found;
+    static int searchedAt = -1;
+    if (std::exchange(searchedAt, Bundle::OpenedOrClosed()) != Bundle::OpenedOrClosed()) found.clear();
+
+    std::string path = fmt::format("{}/{}{}", folder, key, extension);
+    if (const auto known = found.find(path); known != found.end()) {
+        std::shared_ptr<Bundle> bundle = known->second.bundle.lock();
+        if (bundle || known->second.entry.empty()) return {std::move(bundle), known->second.entry};
     }
-    return {};
+    Location location;
+    for (const auto& bundle : Bundle::AllOpen()) {
+        std::string entry = fmt::format("{}/{}", bundle->Root(), path);
+        if (bundle->Has(entry)) {
+            location = {bundle, std::move(entry)};
+            break;
+        }
+    }
+    found[std::move(path)] = {location.bundle, location.entry};
+    return location;
 }
 
 }  // namespace nuvora

@@ -15,6 +15,8 @@ std::vector<std::shared_ptr<Bundle>>& OpenBundles() {
     return bundles;
 }
 
+int changes = 0;
+
 }  // namespace
 
 std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file) {
@@ -23,10 +25,13 @@ std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file) {
         Log::Error("[Assets] {} is missing or is not a content bundle", file.string());
         return nullptr;
     }
+    ++changes;
     return *OpenBundles().insert(OpenBundles().begin(), std::make_shared<Bundle>(archive, file.filename()));
 }
 
 std::vector<std::shared_ptr<Bundle>> Bundle::AllOpen() { return OpenBundles(); }
+
+int Bundle::OpenedOrClosed() { return changes; }
 
 Bundle::Bundle(zip* archive, std::string name) : _archive(archive), _name(std::move(name)) {
     const char* first = zip_get_name(archive, 0, ZIP_FL_ENC_RAW);
@@ -38,7 +43,7 @@ Bundle::~Bundle() { zip_discard(_archive); }
 
 void Bundle::Close() {
     const auto self = shared_from_this();
-    std::erase(OpenBundles(), self);
+    if (std::erase(OpenBundles(), self) > 0) ++changes;
     _loaded.clear();
 }
 

@@ -20,6 +20,8 @@ public:
     static std::shared_ptr<Bundle> Open(const std::filesystem::path& file);
     /// The latest first.
     static std::vector<std::shared_ptr<Bundle>> AllOpen();
+    /// Changes whenever a bundle opens or closes.
+    static int OpenedOrClosed();
 
     Bundle(zip* archive, std::string name);
     ~Bundle();
