@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "platform/bitmap.h"
+#include "platform/http.h"
 #include "platform/launcher.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -84,6 +85,9 @@ void Session::Quit() {
 void Session::Step(int frames) {
     if (!Launched()) throw std::runtime_error("the game has not been started");
     for (int i = 0; i < frames; ++i) {
+        // On the stepped clock a request takes exactly one frame. The wait for its answer, which the game never does,
+        // is made here rather than inside the frame, so that a frame's time is the game's own.
+        Http::WaitForTransfers();
         runFrame ? runFrame() : Engine::Frame();
         ThrowOnErrors();
     }
