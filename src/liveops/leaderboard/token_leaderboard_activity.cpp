@@ -6,6 +6,7 @@
 #include "base/math.h"
 #include "board/data/game_data_controller.h"
 #include "foundation/core/csv_loader.h"
+#include "foundation/core/timer.h"
 #include "foundation/resources/resource_load_helper.h"
 #include "liveops/framework/activity_class.h"
 #include "liveops/framework/activity_controller.h"
@@ -96,7 +97,10 @@ void TokenLeaderboardActivity::ShowRulesOnce() {
     if (SaveDataHelper::Load(TokenLeaderboardTipView::kShownKey, false)) return;
     SaveDataHelper::Save(TokenLeaderboardTipView::kShownKey, true);
     AdRewardController::Instance().HideBanner();
-    TokenLeaderboardTipView::Show(Shared(), [] { AdRewardController::Instance().DisplayBanner(); });
+    // The level is built in this frame. The rules open in the next, so that the two make no one long frame.
+    Timer::DelayFrameAction(this, 1, [this] {
+        TokenLeaderboardTipView::Show(Shared(), [] { AdRewardController::Instance().DisplayBanner(); });
+    });
 }
 
 bool TokenLeaderboardActivity::PlacesTokens() const {

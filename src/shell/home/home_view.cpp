@@ -11,6 +11,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "foundation/core/event_util.h"
+#include "foundation/core/timer.h"
 #include "foundation/ui/WindowManager/window_manager_v2.h"
 #include "foundation/ui/ui_manager.h"
 #include "liveops/framework/activity_controller.h"
@@ -60,7 +61,9 @@ void HomeView::OnFirstFrame() {
     if (LevelPopupSteps::SkipsHome() && LevelPopupSteps::HasLife()) return GamePlayController::TrueStartGame("home");
     TryToPopupPinataRewardClaimOnLaunch();
     MailController::Instance().FetchMail();
-    PopupController::Instance().TryToPopup();
+    // The home screen's first frame is a long one. What it has to show opens in the next, so that the two make no one
+    // long frame.
+    Timer::DelayFrameAction(this, 1, [] { PopupController::Instance().TryToPopup(); });
 }
 
 void HomeView::OnUpdate() {
