@@ -1,5 +1,7 @@
 #include "liveops/leaderboard/token_leaderboard_rank_item.h"
 
+#include <stdexcept>
+
 #include "engine/render/image.h"
 #include "engine/scene/register.h"
 #include "engine/tween/tween.h"
@@ -26,18 +28,27 @@ void TokenLeaderboardRankItem::Init(const TopListModel& info, const RankReward& 
                                     bool withAnim) {
     if (!withAnim) ResetPose();
     const bool isSelf = info.user_id == UserInfoCache::Instance().UserInfo().user_id;
-    _self->GetNode().SetActive(isSelf);
+    if (_self || isSelf) Self().GetNode().SetActive(isSelf);
     _normal->GetNode().SetActive(!isSelf);
-    TokenLeaderboardRankItemContent& content = isSelf ? *_self : *_normal;
+    TokenLeaderboardRankItemContent& content = isSelf ? Self() : *_normal;
     content.Init(isSelf, info, rewards, change);
     _listRank = info.rank;
     _rank = content.Rank();
 }
 
+TokenLeaderboardRankItemContent& TokenLeaderboardRankItem::Self() {
+    if (_self) return *_self;
+    _self = Instantiate<TokenLeaderboardRankItemContent>(_ownContent, &GetNode());
+    if (!_self) throw std::runtime_error("the player's row has no content");
+    _self->GetNode().SetName("Own");
+    _self->GetNode().SetSiblingIndex(_selfAnimBg->GetNode().SiblingIndex() + 1);
+    return *_self;
+}
+
 void TokenLeaderboardRankItem::ResetPose() {
     _selfAnimBg->SetAlpha(0);
     _selfAnimBg->GetNode().SetScale(1);
-    _self->GetNode().SetScale(1);
+    if (_self) _self->GetNode().SetScale(1);
     _selfUpObj->SetActive(false);
     _rankEffect->SetActive(false);
 }
@@ -45,12 +56,12 @@ void TokenLeaderboardRankItem::ResetPose() {
 void TokenLeaderboardRankItem::PlayAppearAnim() {
     Show();
     SlideIn(_normal->GetNode());
-    SlideIn(_self->GetNode());
+    if (_self) SlideIn(_self->GetNode());
 }
 
 void TokenLeaderboardRankItem::PlaySelfPickAnim(bool isUp, Action onComplete) {
     Tween::Sequence(this)
-        .Append(Tween::ScaleTo(_self, kLiftedScale, kLiftTime))
+        .Append(Tween::ScaleTo(&Self(), kLiftedScale, kLiftTime))
         .Join(Tween::ScaleTo(_selfAnimBg, kLiftedScale, kLiftTime))
         .Join(Tween::FadeTo(_selfAnimBg, 1, kLiftTime))
         .InsertCallback(kLiftTime, std::move(onComplete))
@@ -62,11 +73,11 @@ void TokenLeaderboardRankItem::PlaySelfDownAnim(bool isPlayDownEffect, Action on
     Tween::Sequence(this)
         .AppendInterval(kDropDelay)
         .AppendCallback(ScrewAudioPlayer::PlayRankScoreDownSound)
-        .Append(Tween::ScaleTo(_self, kLandedScale, kDropTime))
+        .Append(Tween::ScaleTo(&Self(), kLandedScale, kDropTime))
         .Join(Tween::ScaleTo(_selfAnimBg, kLandedScale, kDropTime))
         .Join(Tween::FadeTo(_selfAnimBg, 0, kDropTime))
         .AppendCallback([this, isPlayDownEffect] { _rankEffect->SetActive(isPlayDownEffect); })
-        .Append(Tween::ScaleTo(_self, 1, kReboundTime))
+        .Append(Tween::ScaleTo(&Self(), 1, kReboundTime))
         .AppendCallback(std::move(onComplete));
 }
 

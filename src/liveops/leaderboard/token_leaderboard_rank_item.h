@@ -1,6 +1,7 @@
 /// One row of a leaderboard. It has one content for others and one for the player, which can be picked up and dropped.
 #pragma once
 
+#include "engine/scene/template.h"
 #include "liveops/leaderboard/token_leaderboard_list_item.h"
 #include "liveops/leaderboard/token_leaderboard_rank_item_content.h"
 
@@ -13,8 +14,8 @@ public:
     /// As displayed, and as the leaderboard has it.
     int Rank() const { return _rank; }
     int ListRank() const { return _listRank; }
-    Vec2 StarTrans() const { return _self->StarPos(); }
-    void SetSelfDisplayedTokenScore(int score) { _self->SetDisplayedTokenScore(score); }
+    Vec2 StarTrans() { return Self().StarPos(); }
+    void SetSelfDisplayedTokenScore(int score) { Self().SetDisplayedTokenScore(score); }
 
     void PlayAppearAnim() override;
     /// `onComplete` runs as soon as the row is in the air.
@@ -24,15 +25,20 @@ public:
 private:
     void ResetPose();
 
+    /// Only one row of a list is ever the player's, so its content is made when the row first becomes that.
+    TokenLeaderboardRankItemContent& Self();
+
     Ref<TokenLeaderboardRankItemContent> _normal;
     Ref<Image> _selfAnimBg;
-    Ref<TokenLeaderboardRankItemContent> _self;
+    Asset<Template> _ownContent;
     Ref<Node> _selfUpObj;
     Ref<Node> _rankEffect;
+    /// Just above `_selfAnimBg`; empty until the row is the player's.
+    Ref<TokenLeaderboardRankItemContent> _self;
     int _rank = 0;
     int _listRank = 0;
 
-    NV_COMPONENT(TokenLeaderboardRankItem, TokenLeaderboardListItem, _normal, _selfAnimBg, _self, _selfUpObj,
+    NV_COMPONENT(TokenLeaderboardRankItem, TokenLeaderboardListItem, _normal, _selfAnimBg, _ownContent, _selfUpObj,
                  _rankEffect)
 };
 
