@@ -39,7 +39,9 @@ Assets::Location Assets::Locate(std::string_view folder, std::string_view key, s
     static int searchedAt = -1;
     if (std::exchange(searchedAt, Bundle::OpenedOrClosed()) != Bundle::OpenedOrClosed()) found.clear();
 
-    std::string path = fmt::format("{}/{}{}", folder, key, extension);
+    std::string path;
+    path.reserve(folder.size() + key.size() + extension.size() + 1);
+    path.append(folder).append("/").append(key).append(extension);
     if (const auto known = found.find(path); known != found.end()) {
         std::shared_ptr<Bundle> bundle = known->second.bundle.lock();
         if (bundle || known->second.entry.empty()) return {std::move(bundle), known->second.entry};
