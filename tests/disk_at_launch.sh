@@ -4,17 +4,11 @@
 # namespace of the test's own, which root, or a kernel that lets users have one, allows; elsewhere it is skipped.
 set -euo pipefail
 drive=$(readlink -f "$1")
-if [[ ${NUVORA_OWN_MOUNTS:-} != 1 ]]; then
-  if ! unshare --map-root-user --mount true 2>/dev/null; then
-    echo "SKIPPED: no mount namespace can be made here"
-    exit 77
-  fi
-  NUVORA_OWN_MOUNTS=1 exec unshare --map-root-user --mount "$0" "$@"
-fi
+source "$(dirname "$(readlink -f "$0")")/own_disk.sh"
 
 disk=$(mktemp -d)
 trap 'umount "$disk" 2>/dev/null || true; rm -rf "$disk"' EXIT
-mount -t tmpfs -o size=16m nuvora-test "$disk"
+own_disk "$disk"
 game=$disk/game
 
 fail() {

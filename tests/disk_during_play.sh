@@ -7,18 +7,12 @@
 # are open for writing, as the save always is. A read-only disk at launch is tested in disk_at_launch.sh.
 set -euo pipefail
 drive=$(readlink -f "$1")
-if [[ ${NUVORA_OWN_MOUNTS:-} != 1 ]]; then
-  if ! unshare --map-root-user --mount true 2>/dev/null; then
-    echo "SKIPPED: no mount namespace can be made here"
-    exit 77
-  fi
-  NUVORA_OWN_MOUNTS=1 exec unshare --map-root-user --mount "$0" "$@"
-fi
+source "$(dirname "$(readlink -f "$0")")/own_disk.sh"
 
 disk=$(mktemp -d)
 signals=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; umount "$disk" 2>/dev/null || true; rm -rf "$disk" "$signals"' EXIT
-mount -t tmpfs -o size=16m nuvora-test "$disk"
+own_disk "$disk"
 game=$disk/game
 
 fail() {
