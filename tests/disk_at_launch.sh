@@ -6,11 +6,6 @@ set -euo pipefail
 drive=$(readlink -f "$1")
 source "$(dirname "$(readlink -f "$0")")/own_disk.sh"
 
-disk=$(mktemp -d)
-trap 'umount "$disk" 2>/dev/null || true; rm -rf "$disk"' EXIT
-own_disk "$disk"
-game=$disk/game
-
 fail() {
   echo "FAILED: $1"
   exit 1

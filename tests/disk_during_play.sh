@@ -9,11 +9,8 @@ set -euo pipefail
 drive=$(readlink -f "$1")
 source "$(dirname "$(readlink -f "$0")")/own_disk.sh"
 
-disk=$(mktemp -d)
 signals=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; umount "$disk" 2>/dev/null || true; rm -rf "$disk" "$signals"' EXIT
-own_disk "$disk"
-game=$disk/game
+trap 'kill $(jobs -p) 2>/dev/null || true; release_disk; rm -rf "$signals"' EXIT
 
 fail() {
   echo "FAILED: $1"

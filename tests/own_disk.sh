@@ -8,5 +8,9 @@ if [[ ${NUVORA_OWN_MOUNTS:-} != 1 ]]; then
   NUVORA_OWN_MOUNTS=1 exec unshare --map-root-user --mount "$0" "$@"
 fi
 
-# own_disk DIR: mounts a small tmpfs on DIR, which goes when the namespace does.
-own_disk() { mount -t tmpfs -o size=16m nuvora-test "$1"; }
+# A small tmpfs at $disk, with the game's data folder $game on it; release_disk takes it away, at the latest on exit.
+disk=$(mktemp -d)
+release_disk() { umount "$disk" 2>/dev/null || true; rm -rf "$disk"; }
+trap release_disk EXIT
+mount -t tmpfs -o size=16m nuvora-test "$disk"
+game=$disk/game
