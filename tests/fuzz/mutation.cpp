@@ -1,5 +1,7 @@
 #include "fuzz/mutation.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
