@@ -13,9 +13,6 @@
 namespace nuvora {
 namespace {
 
-/// Enough to notice being brought back.
-constexpr int kMinimisedFrameRate = 10;
-
 /// The game plays on in silence when there is none.
 struct SoundCard {
     SoundCard() { AudioDevice::Open(); }
@@ -49,7 +46,7 @@ void PlayInWindow(const LaunchOptions& launch, const WindowOptions& options) {
             Log::Info("[Nuvora] The first frame is on the screen.");
             ShowIcon(window);
         }
-        window.WaitForNextFrame(window.IsMinimised() ? kMinimisedFrameRate : Engine::TargetFrameRate());
+        window.WaitForNextFrame(Engine::TargetFrameRate());
     }
 }
 

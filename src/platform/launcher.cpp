@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <thread>
 
@@ -16,14 +17,18 @@ namespace {
 
 constexpr const char* kOpener = "xdg-open";
 
-bool Spawn(std::vector<std::string> command, Launcher::Failed onFailed) {
+bool Spawn(std::vector<std::string> command, Launcher::Failed onFailed, bool mayBeMissing) {
     std::vector<char*> arguments;
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
     pid_t child = 0;
     if (const int error = posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ)) {
-        Log::Warning("Cannot start {}: {}", command[0], std::strerror(error));
+        if (mayBeMissing && error == ENOENT) {
+            Log::Info("No {} here", command[0]);
+        } else {
+            Log::Warning("Cannot start {}: {}", command[0], std::strerror(error));
+        }
         return false;
     }
     std::thread([child, name = command[0], onFailed = std::move(onFailed)] {
@@ -57,9 +62,13 @@ bool Launcher::OpenFolder(const std::filesystem::path& folder) {
 }
 
 bool Launcher::Start(const std::vector<std::string>& command, Failed onFailed) {
-    const bool started = !command.empty() && (TheStarter() ? TheStarter()(command) : Spawn(command, onFailed));
+    const bool started = !command.empty() && (TheStarter() ? TheStarter()(command) : Spawn(command, onFailed, false));
     if (!started && onFailed) onFailed();
     return started;
+}
+
+bool Launcher::TryStart(const std::vector<std::string>& command) {
+    return !command.empty() && (TheStarter() ? TheStarter()(command) : Spawn(command, {}, true));
 }
 
 void Launcher::SetStarter(Starter starter) { TheStarter() = std::move(starter); }

@@ -19,6 +19,9 @@ public:
     static bool OpenFolder(const std::filesystem::path& folder);
     /// Starts a program: the first word names it, the rest are its arguments.
     static bool Start(const std::vector<std::string>& command, Failed onFailed = {});
+    /// Starts a program that may well not be there, as a file manager of another system: its absence is logged only
+    /// as information.
+    static bool TryStart(const std::vector<std::string>& command);
 
     /// Lets a test take the commands in place of the operating system; an empty one gives them back to it.
     static void SetStarter(Starter starter);

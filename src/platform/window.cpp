@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kDesktopShare = 0.9f;
 constexpr int kMinimumSide = 240;
+/// Enough to notice being brought back.
 constexpr int kMinimisedFramesPerSecond = 10;
 constexpr int kUsualRefreshRate = 60;
 constexpr int kOffscreenSide = 16;  // screenshots are drawn into a target of their own

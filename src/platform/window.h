@@ -45,7 +45,8 @@ public:
     std::vector<InputEvent> PollEvents();
     /// Shows what has been drawn.
     void Present();
-    /// Sleeps until the next frame is due: at most `framesPerSecond`, and no faster than the display can show.
+    /// Sleeps until the next frame is due: at most `framesPerSecond`, and no faster than the display can show; while
+    /// minimised, only often enough to notice being brought back.
     void WaitForNextFrame(int framesPerSecond);
     bool IsMinimised() const { return _minimised; }
 

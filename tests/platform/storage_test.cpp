@@ -136,5 +136,18 @@ TEST(Launcher, TellsOfAProgramThatIsMissingOrFails) {
     EXPECT_EQ(failures, 2);
 }
 
+// The editor tries the file managers of other systems in turn; the one that is not there is no fault.
+TEST(Launcher, TriesAProgramThatMayBeMissingWithoutAWarning) {
+    Log::MuteConsole();
+    Launcher::SetStarter({});
+    std::vector<LogLevel> levels;
+    const int listener = Log::AddListener([&](const LogEntry& entry) { levels.push_back(entry.level); });
+    EXPECT_FALSE(Launcher::TryStart({"/nonexistent/explorer.exe", "/root,C:\\"}));
+    EXPECT_FALSE(Launcher::Start({"/nonexistent/opener"}));
+    Log::Deliver();
+    Log::RemoveListener(listener);
+    EXPECT_EQ(levels, (std::vector<LogLevel>{LogLevel::Info, LogLevel::Warning}));
+}
+
 }  // namespace
 }  // namespace nuvora

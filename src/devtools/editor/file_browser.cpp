@@ -26,7 +26,7 @@ void FileBrowser::Open(const std::string& path) {
 }
 
 void FileBrowser::OpenInWin(const std::string& path) {
-    Launcher::Start({"explorer.exe", (IsFolder(path) ? "/root," : "/select,") + ReplaceAll(path, "/", "\\")});
+    Launcher::TryStart({"explorer.exe", (IsFolder(path) ? "/root," : "/select,") + ReplaceAll(path, "/", "\\")});
 }
 
 void FileBrowser::OpenInMac(const std::string& path) {
@@ -34,9 +34,9 @@ void FileBrowser::OpenInMac(const std::string& path) {
     if (!IsInMacOS()) {
         Launcher::OpenFolder(IsFolder(item) ? item : item.parent_path());
     } else if (IsFolder(item)) {
-        Launcher::Start({"open", item});
+        Launcher::TryStart({"open", item});
     } else {
-        Launcher::Start({"open", "-R", item});
+        Launcher::TryStart({"open", "-R", item});
     }
 }
 
