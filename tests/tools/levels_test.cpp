@@ -5,6 +5,7 @@
 #include "base/json.h"
 #include "board/data/level_config.h"
 #include "board/model/level_model.h"
+#include "levels/campaign.h"
 #include "levels/level_maker.h"
 #include "levels/level_rules.h"
 #include "levels/picture_book.h"
@@ -124,12 +125,16 @@ TEST_F(Levels, EveryRowUsesAllPhasesAndRelentsInTheEnd) {
     }
 }
 
-TEST_F(Levels, TheGeneratorRepeatsItselfAndKeepsTheRules) {
+// The shipped files must be what the generator makes now, or the next level made anew would move all the others'
+// boards as well.
+TEST_F(Levels, TheGeneratorRepeatsItselfKeepsTheRulesAndMadeTheShippedFiles) {
     const PictureBook book = PictureBook::Read(kRoot / "tools/levels/pictures.txt", library);
-    for (const int number : {21, 31, 32}) {
+    for (const int number : {21, 31, 32, 160}) {
         const LevelModel level = MakeLevel(number, book, library);
         EXPECT_THAT(FindBrokenRules(level, library), IsEmpty()) << number;
-        EXPECT_EQ(ToJsonText(level), ToJsonText(MakeLevel(number, book, library))) << number;
+        const std::string text = ToJsonText(level);
+        EXPECT_EQ(text, ToJsonText(MakeLevel(number, book, library))) << number;
+        EXPECT_EQ(text, ReadSource(kRoot / "content/levels" / (LevelPlan::Of(number).Name() + ".json"))) << number;
     }
 }
 
