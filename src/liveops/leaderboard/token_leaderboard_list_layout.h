@@ -27,8 +27,6 @@ public:
     float UpTipCentre() const;
     float DownTipCentre() const;
     float ContentHeight(int rowCount) const;
-    /// The place of a rank's row among the rows and separators.
-    int SiblingIndex(int rank) const { return rank - 1 + SeparatorsAbove(rank); }
     /// The scroll position, 1 being the top, that brings a rank nearest to the middle of the viewport.
     float ScrollPositionFor(int rank, int rowCount, float viewportHeight) const;
 

@@ -19,12 +19,16 @@ namespace {
 constexpr float kListWidth = 1080;
 constexpr float kSlideStagger = 3 / 60.f;
 constexpr float kRowMoveTime = 0.25f;
+/// How far beyond the viewport rows are made: enough for a row that moves in by a place and a separator, and for
+/// the distance a fling scrolls in a frame.
+constexpr float kMadeBeyondView = 2 * (TokenLeaderboardListLayout::ItemHeight + TokenLeaderboardListLayout::Spacing);
 
 }  // namespace
 
 NV_REGISTER(TokenLeaderboardListView)
 
 void TokenLeaderboardListView::OnStart() {
+    _scroll->ValueChanged.Add(this, [this](Vec2) { MakeRowsInView(); });
     _activity->OnLeaderboardViewShowed();
     _activity->OnRefreshPlayerInfo.Add(this, &TokenLeaderboardListView::InitRankItems);
     if (const Ref<CountDownTimer> countDown = _activity->CountDown()) {
@@ -83,29 +87,71 @@ void TokenLeaderboardListView::UpdateRankItems(bool withAnim) {
     _change.currentRank = snapshot.rank;
     _change.lastRank = RankBefore();
     _self = nullptr;
-    _rowCount = static_cast<int>(snapshot.top_list.size());
-    for (int i = 0; i < _rowCount; ++i) FillRow(i, snapshot.top_list[i], withAnim);
-    for (size_t i = _rowCount; i < _rankItems.size(); ++i) _rankItems[i]->GetNode().SetActive(false);
+    _records = snapshot.top_list;
+    _selfId = snapshot.user_id;
+    _rowCount = static_cast<int>(_records.size());
+    _rankItems.resize(std::max(_rankItems.size(), _records.size()));
+    for (int i = 0; i < _rowCount; ++i) {
+        if (_rankItems[i] || _records[i].user_id == _selfId) FillRow(i, withAnim);
+    }
+    for (size_t i = _rowCount; i < _rankItems.size(); ++i) {
+        if (_rankItems[i]) _rankItems[i]->GetNode().SetActive(false);
+    }
     _scroll->Content()->SetSize({kListWidth, _layout.ContentHeight(_rowCount)});
     if (const auto safeArea = _scroll->GetNode().GetInParents<SetSafeAreaTool>()) safeArea->ApplySafeArea();
     _scroll->SetVerticalPosition(ScrollPositionFor(_change.DisplayedRank(_change.currentRank)));
+    MakeRowsInView();
 }
 
-void TokenLeaderboardListView::FillRow(size_t index, const TopListModel& record, bool withAnim) {
-    if (index == _rankItems.size())
-        _rankItems.push_back(Instantiate<TokenLeaderboardRankItem>(_rankItem, _scroll->Content()));
-    const Ref<TokenLeaderboardRankItem> row = _rankItems[index];
+void TokenLeaderboardListView::FillRow(size_t index, bool withAnim) {
+    const TopListModel& record = _records[index];
+    Ref<TokenLeaderboardRankItem>& slot = _rankItems[index];
+    // A row made now has nowhere to move from.
+    const bool made = !slot;
+    if (made) slot = Instantiate<TokenLeaderboardRankItem>(_rankItem, _scroll->Content());
+    const Ref<TokenLeaderboardRankItem> row = slot;
     row->GetNode().SetActive(true);
-    row->Init(record, _activity->GetRewardInfo(record.rank), _change, withAnim);
+    row->Init(record, _activity->GetRewardInfo(record.rank), _change, withAnim && !made);
     const Vec2 place{0, -_layout.RowCentre(row->Rank())};
-    if (withAnim) {
+    if (withAnim && !made) {
         Tween::AnchorMoveTo(row, place, kRowMoveTime);
     } else {
         row->GetNode().SetPosition(place);
     }
-    if (record.user_id != _activity->ActivityPlayerInfo()->user_id) return;
+    if (made) PlaceInOrder(row->GetNode(), _layout.RowCentre(row->Rank()));
+    if (record.user_id != _selfId) return;
     _self = row;
     OnSelfFilled(record);
+}
+
+void TokenLeaderboardListView::MakeRowsInView() {
+    const Rect viewport = _scroll->Viewport()->WorldRect();
+    const Node& content = *_scroll->Content();
+    // Distances down from the top of the list, as the layout measures them.
+    const float top = -content.ToLocal({viewport.min.x, viewport.max.y}).y - kMadeBeyondView;
+    const float bottom = -content.ToLocal({viewport.min.x, viewport.min.y}).y + kMadeBeyondView;
+    for (int i = 0; i < _rowCount; ++i) {
+        if (_rankItems[i]) continue;
+        const float centre = _layout.RowCentre(_change.DisplayedRank(_records[i].rank));
+        const float half = TokenLeaderboardListLayout::ItemHeight / 2;
+        if (centre + half >= top && centre - half <= bottom) FillRow(i, false);
+    }
+}
+
+void TokenLeaderboardListView::PlaceInOrder(Node& item, float distance) const {
+    int index = 0;
+    for (const auto& sibling : _scroll->Content()->RawChildren()) {
+        if (sibling.get() == &item) continue;
+        if (DistanceFromTop(*sibling) > distance) break;
+        ++index;
+    }
+    item.SetSiblingIndex(index);
+}
+
+float TokenLeaderboardListView::DistanceFromTop(const Node& item) const {
+    if (const auto* row = item.FindRaw<TokenLeaderboardRankItem>()) return _layout.RowCentre(row->Rank());
+    // Separators stay where they are put.
+    return -item.Position().y;
 }
 
 float TokenLeaderboardListView::ScrollPositionFor(int rank) const {
@@ -113,27 +159,26 @@ float TokenLeaderboardListView::ScrollPositionFor(int rank) const {
 }
 
 void TokenLeaderboardListView::OrderSelfAt(int rank) {
-    if (_self) _self->GetNode().SetSiblingIndex(_layout.SiblingIndex(rank));
+    if (_self) PlaceInOrder(_self->GetNode(), _layout.RowCentre(rank));
 }
 
 void TokenLeaderboardListView::CreateSeparators(int rowCount) {
     if (_layout.HasUpTip()) {
-        _upTipInstance = CreateSeparator(_rankUpTip, _layout.UpTipCentre(), _layout.PromoteTop());
+        _upTipInstance = CreateSeparator(_rankUpTip, _layout.UpTipCentre());
         _upTipInstance->Init(1, _layout.PromoteTop());
     }
     if (_layout.HasDownTip()) {
-        _downTipInstance =
-            CreateSeparator(_rankDownTip, _layout.DownTipCentre(), _layout.DemoteFrom() - 1 + _layout.HasUpTip());
+        _downTipInstance = CreateSeparator(_rankDownTip, _layout.DownTipCentre());
         _downTipInstance->Init(_layout.DemoteFrom(), rowCount);
     }
 }
 
-Ref<TokenLeaderboardRankTipItem> TokenLeaderboardListView::CreateSeparator(const Asset<Template>& source, float centre,
-                                                                           int siblingIndex) {
+Ref<TokenLeaderboardRankTipItem> TokenLeaderboardListView::CreateSeparator(const Asset<Template>& source,
+                                                                           float centre) {
     const Ref<Node> node = Instantiate(source, _scroll->Content());
     node->SetSize({node->Size().x, TokenLeaderboardListLayout::ItemTipHeight});
     node->SetPosition({0, -centre});
-    node->SetSiblingIndex(siblingIndex);
+    PlaceInOrder(*node, centre);
     return node->Get<TokenLeaderboardRankTipItem>();
 }
 
@@ -141,7 +186,7 @@ std::vector<Ref<TokenLeaderboardListItem>> TokenLeaderboardListView::ItemsInOrde
     std::vector<Ref<TokenLeaderboardListItem>> items;
     for (int rank = 1; rank <= _rowCount; ++rank) {
         if (_downTipInstance && rank == _layout.DemoteFrom()) items.push_back(_downTipInstance);
-        items.push_back(_rankItems[rank - 1]);
+        if (_rankItems[rank - 1]) items.push_back(_rankItems[rank - 1]);
         if (_upTipInstance && rank == _layout.PromoteTop()) items.push_back(_upTipInstance);
     }
     return items;

@@ -1,12 +1,15 @@
 /// What the two leaderboard screens share: title, clock, and the list of rows with its separators, centred on the
 /// player. The list appears once, in a way that each screen chooses, and ignores refreshes meanwhile. If the event is
-/// over by the end of that, the result card follows.
+/// over by the end of that, the result card follows. Rows are made only as they come near the viewport, except the
+/// player's, which is always there.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/assets/asset.h"
 #include "engine/tween/tween.h"
+#include "liveops/framework/activity_models.h"
 #include "liveops/leaderboard/token_leaderboard_list_layout.h"
 #include "liveops/leaderboard/token_leaderboard_popup.h"
 #include "liveops/leaderboard/token_leaderboard_rank_item_content.h"
@@ -64,9 +67,15 @@ protected:
 
 private:
     void ShowTime(int seconds);
-    void FillRow(size_t index, const TopListModel& record, bool withAnim);
+    void FillRow(size_t index, bool withAnim);
+    /// Makes the rows that are in or near the viewport.
+    void MakeRowsInView();
+    /// Puts a row or separator, whose place is `distance` down from the top, among its siblings in the order of
+    /// their places.
+    void PlaceInOrder(Node& item, float distance) const;
+    float DistanceFromTop(const Node& item) const;
     void CreateSeparators(int rowCount);
-    Ref<TokenLeaderboardRankTipItem> CreateSeparator(const Asset<Template>& source, float centre, int siblingIndex);
+    Ref<TokenLeaderboardRankTipItem> CreateSeparator(const Asset<Template>& source, float centre);
     /// Rows and separators, from the top.
     std::vector<Ref<TokenLeaderboardListItem>> ItemsInOrder() const;
     void HideWhatWillSlideIn();
@@ -77,7 +86,11 @@ private:
     Asset<Template> _rankUpTip;
     Asset<Template> _rankDownTip;
     Action _onAllClosed;
+    /// By place in the leaderboard; empty until made.
     std::vector<Ref<TokenLeaderboardRankItem>> _rankItems;
+    /// What the rows show, kept for those still to be made.
+    std::vector<TopListModel> _records;
+    std::string _selfId;
     int _rowCount = 0;
     Ref<TokenLeaderboardRankTipItem> _upTipInstance;
     Ref<TokenLeaderboardRankTipItem> _downTipInstance;
