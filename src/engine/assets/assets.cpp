@@ -39,8 +39,9 @@ Assets::Location Assets::Locate(std::string_view folder, std::string_view key, s
     static int searchedAt = -1;
     if (std::exchange(searchedAt, Bundle::OpenedOrClosed()) != Bundle::OpenedOrClosed()) found.clear();
 
-    std::string path;
-    path.reserve(folder.size() + key.size() + extension.size() + 1);
+    // Kept from call to call, so that a search that is remembered allocates nothing.
+    static std::string path;
+    path.clear();
     path.append(folder).append("/").append(key).append(extension);
     if (const auto known = found.find(path); known != found.end()) {
         std::shared_ptr<Bundle> bundle = known->second.bundle.lock();
@@ -54,7 +55,7 @@ Assets::Location Assets::Locate(std::string_view folder, std::string_view key, s
             break;
         }
     }
-    found[std::move(path)] = {location.bundle, location.entry};
+    found[path] = {location.bundle, location.entry};
     return location;
 }
 

@@ -73,13 +73,13 @@ std::string Bundle::Read(const std::string& entry) const {
 }
 
 Asset<void> Bundle::LoadAs(const std::string& entry, std::type_index type, Loader loader) {
-    if (const auto found = _loaded.find({type, entry}); found != _loaded.end()) return found->second;
+    if (const auto found = _loaded.find(SlotName{type, entry}); found != _loaded.end()) return found->second;
     if (!Has(entry)) return nullptr;
     // The empty slot stops an asset that refers to itself, and keeps a bad one from being read and logged again.
-    _loaded[{type, entry}] = nullptr;
+    _loaded[Slot{type, entry}] = nullptr;
     try {
         Asset<void> asset = loader({shared_from_this(), entry});
-        return _loaded[{type, entry}] = std::move(asset);
+        return _loaded[Slot{type, entry}] = std::move(asset);
     } catch (const std::exception& error) {
         Log::Error("[Assets] {} can't be read: {}", entry, error.what());
         return nullptr;
@@ -87,7 +87,7 @@ Asset<void> Bundle::LoadAs(const std::string& entry, std::type_index type, Loade
 }
 
 void Bundle::DropUnusedOf(std::type_index type) {
-    std::erase_if(_loaded, [&](const auto& slot) { return slot.first.first == type && slot.second.use_count() == 1; });
+    std::erase_if(_loaded, [&](const auto& slot) { return slot.first.type == type && slot.second.use_count() == 1; });
 }
 
 }  // namespace nuvora

@@ -2,10 +2,11 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -47,7 +48,7 @@ public:
     }
 
     /// The next `Load` of that entry as that class reads it again.
-    void Forget(const std::string& entry, std::type_index type) { _loaded.erase({type, entry}); }
+    void Forget(const std::string& entry, std::type_index type) { _loaded.erase(Slot{type, entry}); }
     /// Forgets the assets of one kind that nobody else holds.
     template <class T>
     void DropUnused() {
@@ -57,13 +58,39 @@ public:
 private:
     using Loader = Asset<void> (*)(const AssetSource&);
 
+    /// An entry as read by one class. Looked up by `SlotName` too, so that a lookup copies no entry.
+    struct Slot {
+        std::type_index type;
+        std::string entry;
+    };
+    struct SlotName {
+        std::type_index type;
+        std::string_view entry;
+    };
+    struct SlotHash {
+        using is_transparent = void;
+        size_t operator()(const SlotName& slot) const {
+            return std::hash<std::string_view>()(slot.entry) * 31 + slot.type.hash_code();
+        }
+        size_t operator()(const Slot& slot) const { return (*this)(SlotName{slot.type, slot.entry}); }
+    };
+    struct SlotEqual {
+        using is_transparent = void;
+        static SlotName Name(const Slot& slot) { return {slot.type, slot.entry}; }
+        static SlotName Name(const SlotName& slot) { return slot; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return Name(a).type == Name(b).type && Name(a).entry == Name(b).entry;
+        }
+    };
+
     Asset<void> LoadAs(const std::string& entry, std::type_index type, Loader loader);
     void DropUnusedOf(std::type_index type);
 
     zip* _archive;
     std::string _name;
     std::string _root;
-    std::map<std::pair<std::type_index, std::string>, Asset<void>> _loaded;
+    std::unordered_map<Slot, Asset<void>, SlotHash, SlotEqual> _loaded;
 };
 
 }  // namespace nuvora
