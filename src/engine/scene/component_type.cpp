@@ -1,15 +1,16 @@
 #include "engine/scene/component_type.h"
 
 #include <cassert>
-#include <map>
+#include <unordered_map>
 
 #include "engine/scene/component.h"
 
 namespace nuvora {
 namespace {
 
-std::map<std::string_view, ComponentType>& Registry() {
-    static auto& types = *new std::map<std::string_view, ComponentType>;
+// Templates look a class up by name for every component line they instantiate.
+std::unordered_map<std::string_view, ComponentType>& Registry() {
+    static auto& types = *new std::unordered_map<std::string_view, ComponentType>;
     return types;
 }
 

@@ -132,7 +132,7 @@ void TemplateBuilder::ApplyChild(Node& node, const Outline& child, int depth) {
     if (kind == "node") return Apply(*Node::Create(child.Word(1), &node), child, depth);
     if (kind == "edit") return Apply(Locate(node, child.Word(1), child), child, depth);
     if (!child.children.empty()) child.Fail("only node and edit have lines below them");
-    if (kind == "param") return _params.push_back({&node, &child});
+    if (kind == "param") return _params[&node].push_back(&child);
     ApplyComponent(node, child);
 }
 
@@ -154,18 +154,20 @@ void TemplateBuilder::ApplyComponent(Node& node, const Outline& line) {
 }
 
 bool TemplateBuilder::ApplyParam(Node& node, const std::string& name, const Json& value, const Outline& line) {
+    const auto params = _params.find(&node);
+    if (params == _params.end()) return false;
     bool known = false;
-    for (const Param& param : _params) {
-        if (param.owner != &node || param.line->Word(1) != name) continue;
+    for (const Outline* param : params->second) {
+        if (param->Word(1) != name) continue;
         known = true;
-        Node& target = Locate(node, param.line->Word(2), *param.line);
-        const std::vector<std::string> field = Split(param.line->Word(3), '.');
+        Node& target = Locate(node, param->Word(2), *param);
+        const std::vector<std::string> field = Split(param->Word(3), '.');
         if (field.size() == 1) {
             SetNodeField(target, field[0], value, line);
             continue;
         }
-        Component* component = ComponentOf(target, TypeNamed(field[0], *param.line));
-        if (!component) param.line->Fail(fmt::format("{} has no {}", target.Name(), field[0]));
+        Component* component = ComponentOf(target, TypeNamed(field[0], *param));
+        if (!component) param->Fail(fmt::format("{} has no {}", target.Name(), field[0]));
         _settings.push_back({component, field[1], &value, &line});
     }
     return known;

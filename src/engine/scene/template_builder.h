@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/outline.h"
@@ -24,10 +25,6 @@ private:
         const Json* value;
         const Outline* line;
     };
-    struct Param {
-        Node* owner;
-        const Outline* line;
-    };
     struct Added {
         Component* component;
         const Outline* line;
@@ -41,7 +38,8 @@ private:
     void BindRestByName(const Added& added);
 
     std::vector<Setting> _settings;
-    std::vector<Param> _params;
+    /// The `param` lines of each node, in their order.
+    std::unordered_map<const Node*, std::vector<const Outline*>> _params;
     std::vector<Added> _added;
     std::vector<std::pair<Component*, const ComponentType::Field*>> _given;
 };
