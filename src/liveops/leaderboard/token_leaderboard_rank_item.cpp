@@ -22,13 +22,14 @@ constexpr float kReboundTime = 7 / 60.f;
 
 }  // namespace
 
+NV_REGISTER(TokenLeaderboardOwnRow)
 NV_REGISTER(TokenLeaderboardRankItem)
 
 void TokenLeaderboardRankItem::Init(const TopListModel& info, const RankReward& rewards, const RankChange& change,
                                     bool withAnim) {
     if (!withAnim) ResetPose();
     const bool isSelf = info.user_id == UserInfoCache::Instance().UserInfo().user_id;
-    if (_self || isSelf) Self().GetNode().SetActive(isSelf);
+    if (_own || isSelf) Self().GetNode().SetActive(isSelf);
     _normal->GetNode().SetActive(!isSelf);
     TokenLeaderboardRankItemContent& content = isSelf ? Self() : *_normal;
     content.Init(isSelf, info, rewards, change);
@@ -36,47 +37,51 @@ void TokenLeaderboardRankItem::Init(const TopListModel& info, const RankReward& 
     _rank = content.Rank();
 }
 
-TokenLeaderboardRankItemContent& TokenLeaderboardRankItem::Self() {
-    if (_self) return *_self;
-    _self = Instantiate<TokenLeaderboardRankItemContent>(_ownContent, &GetNode());
-    if (!_self) throw std::runtime_error("the player's row has no content");
-    _self->GetNode().SetName("Own");
-    _self->GetNode().SetSiblingIndex(_selfAnimBg->GetNode().SiblingIndex() + 1);
-    return *_self;
+Image& TokenLeaderboardOwnRow::Glow() const { return *_selfAnimBg; }
+
+TokenLeaderboardOwnRow& TokenLeaderboardRankItem::Own() {
+    if (_own) return *_own;
+    _own = Instantiate<TokenLeaderboardOwnRow>(_ownParts, &GetNode());
+    if (!_own) throw std::runtime_error("the player's row has no parts of its own");
+    ResetPose();
+    return *_own;
 }
 
 void TokenLeaderboardRankItem::ResetPose() {
-    _selfAnimBg->SetAlpha(0);
-    _selfAnimBg->GetNode().SetScale(1);
-    if (_self) _self->GetNode().SetScale(1);
-    _selfUpObj->SetActive(false);
-    _rankEffect->SetActive(false);
+    if (!_own) return;
+    _own->Glow().SetAlpha(0);
+    _own->Glow().GetNode().SetScale(1);
+    Self().GetNode().SetScale(1);
+    _own->Arrow().SetActive(false);
+    _own->Burst().SetActive(false);
 }
 
 void TokenLeaderboardRankItem::PlayAppearAnim() {
     Show();
     SlideIn(_normal->GetNode());
-    if (_self) SlideIn(_self->GetNode());
+    if (_own) SlideIn(Self().GetNode());
 }
 
 void TokenLeaderboardRankItem::PlaySelfPickAnim(bool isUp, Action onComplete) {
+    Image& glow = Own().Glow();
     Tween::Sequence(this)
         .Append(Tween::ScaleTo(&Self(), kLiftedScale, kLiftTime))
-        .Join(Tween::ScaleTo(_selfAnimBg, kLiftedScale, kLiftTime))
-        .Join(Tween::FadeTo(_selfAnimBg, 1, kLiftTime))
+        .Join(Tween::ScaleTo(&glow, kLiftedScale, kLiftTime))
+        .Join(Tween::FadeTo(&glow, 1, kLiftTime))
         .InsertCallback(kLiftTime, std::move(onComplete))
-        .InsertCallback(kArrowDelay, [this, isUp] { _selfUpObj->SetActive(isUp); });
+        .InsertCallback(kArrowDelay, [this, isUp] { Own().Arrow().SetActive(isUp); });
 }
 
 void TokenLeaderboardRankItem::PlaySelfDownAnim(bool isPlayDownEffect, Action onComplete) {
-    _selfUpObj->SetActive(false);
+    Image& glow = Own().Glow();
+    Own().Arrow().SetActive(false);
     Tween::Sequence(this)
         .AppendInterval(kDropDelay)
         .AppendCallback(ScrewAudioPlayer::PlayRankScoreDownSound)
         .Append(Tween::ScaleTo(&Self(), kLandedScale, kDropTime))
-        .Join(Tween::ScaleTo(_selfAnimBg, kLandedScale, kDropTime))
-        .Join(Tween::FadeTo(_selfAnimBg, 0, kDropTime))
-        .AppendCallback([this, isPlayDownEffect] { _rankEffect->SetActive(isPlayDownEffect); })
+        .Join(Tween::ScaleTo(&glow, kLandedScale, kDropTime))
+        .Join(Tween::FadeTo(&glow, 0, kDropTime))
+        .AppendCallback([this, isPlayDownEffect] { Own().Burst().SetActive(isPlayDownEffect); })
         .Append(Tween::ScaleTo(&Self(), 1, kReboundTime))
         .AppendCallback(std::move(onComplete));
 }

@@ -7,6 +7,23 @@
 
 namespace nuvora {
 
+/// What only the player's row has: a glow, its own content, the arrow of a climb and the burst where it lands.
+class TokenLeaderboardOwnRow final : public Component {
+public:
+    TokenLeaderboardRankItemContent& Content() const { return *_own; }
+    Image& Glow() const;
+    Node& Arrow() const { return *_selfUpObj; }
+    Node& Burst() const { return *_rankEffect; }
+
+private:
+    Ref<TokenLeaderboardRankItemContent> _own;
+    Ref<Image> _selfAnimBg;
+    Ref<Node> _selfUpObj;
+    Ref<Node> _rankEffect;
+
+    NV_COMPONENT(TokenLeaderboardOwnRow, Component, _own, _selfAnimBg, _selfUpObj, _rankEffect)
+};
+
 class TokenLeaderboardRankItem final : public TokenLeaderboardListItem {
 public:
     /// `withAnim` leaves a running pick-up or drop alone.
@@ -25,21 +42,18 @@ public:
 private:
     void ResetPose();
 
-    /// Only one row of a list is ever the player's, so its content is made when the row first becomes that.
-    TokenLeaderboardRankItemContent& Self();
+    /// Only one row of a list is ever the player's, so its parts are made when the row first becomes that.
+    TokenLeaderboardOwnRow& Own();
+    TokenLeaderboardRankItemContent& Self() { return Own().Content(); }
 
     Ref<TokenLeaderboardRankItemContent> _normal;
-    Ref<Image> _selfAnimBg;
-    Asset<Template> _ownContent;
-    Ref<Node> _selfUpObj;
-    Ref<Node> _rankEffect;
-    /// Just above `_selfAnimBg`; empty until the row is the player's.
-    Ref<TokenLeaderboardRankItemContent> _self;
+    Asset<Template> _ownParts;
+    /// Above `_normal`; empty until the row is the player's.
+    Ref<TokenLeaderboardOwnRow> _own;
     int _rank = 0;
     int _listRank = 0;
 
-    NV_COMPONENT(TokenLeaderboardRankItem, TokenLeaderboardListItem, _normal, _selfAnimBg, _ownContent, _selfUpObj,
-                 _rankEffect)
+    NV_COMPONENT(TokenLeaderboardRankItem, TokenLeaderboardListItem, _normal, _ownParts)
 };
 
 }  // namespace nuvora
