@@ -3,8 +3,9 @@
 namespace nuvora::levels {
 namespace {
 
-/// The limits of `GameWorld::FittedScale` on that screen.
-constexpr float kSide = 540, kTop = 384, kBottom = 560, kMaxScale = 1.25f;
+/// The limits of `GameWorld::FittedScale` on that screen: the band between the ticker under the holder and the line
+/// above the boosters.
+constexpr float kSide = 540, kTop = 315, kBottom = 535, kMaxScale = 1.25f;
 constexpr float kSideMargin = 44, kTopMargin = 46;
 
 }  // namespace
@@ -12,7 +13,7 @@ constexpr float kSideMargin = 44, kTopMargin = 46;
 float FittedScale(const Rect& bounds) {
     const auto within = [](float room, float extent) { return extent > 0 ? room / extent : kMaxScale; };
     return std::min({kMaxScale, within(kSide - kSideMargin, std::max(bounds.max.x, -bounds.min.x)),
-                     within(kTop, bounds.max.y), within(kBottom, -bounds.min.y)});
+                     within(kTop + kBottom, bounds.Height())});
 }
 
 Vec2 ShiftIntoView(const Rect& bounds) {

@@ -8,8 +8,9 @@ namespace nuvora::levels {
 /// The scale at which the game shows planks that span `bounds`.
 float FittedScale(const Rect& bounds);
 
-/// The game enlarges a board until it meets the holder, a side of the screen or a line a little above the boosters.
-/// Moved by this much, it meets that line first, and so keeps clear of everything.
+/// The game enlarges a board until it fills the band between the ticker and a line a little above the boosters, or
+/// meets a side of the screen, and moves it into that band if need be. Moved by this much, it meets that line first
+/// where it stands.
 Vec2 ShiftIntoView(const Rect& bounds);
 
 }  // namespace nuvora::levels

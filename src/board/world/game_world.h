@@ -139,7 +139,8 @@ private:
     void ProcessJamHole(JamItem& jam) const;
     void BoardAdaption();
     void PrefetchPictures() const;
-    float FittedScale() const;
+    /// The largest scale at which the board fits the screen's width and a band of that height.
+    float FittedScale(float bandHeight) const;
 
     void RemoveJam(const JamItem& jam);
     void CheckLayerJamsUponJamRemoved(const JamItem& jam);

@@ -11,11 +11,13 @@
 #include "board/world/holder_area.h"
 #include "board/world/jam_item.h"
 #include "board/world/screw_item.h"
+#include "board/world/ticker_schedule.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "foundation/resources/resource_load_helper.h"
+#include "foundation/ui/set_safe_area_tool.h"
 #include "platform/log.h"
 
 namespace nuvora {
@@ -28,10 +30,9 @@ constexpr int kColorLayers = 4;
 constexpr int kGrayLayers = 2;
 
 constexpr float kHolderBelowBoxes = 2.55f;
-/// The board may reach up to this share of the upper half of the screen, down to this far above its lower edge, and
-/// to this far from either side.
-constexpr float kUpperShare = 0.4f;
-constexpr float kBottomMargin = 4;
+/// The board stays under the ticker's band below the holder, this far above the safe area's lower edge (clear of the
+/// boosters and of the reminder's pill over them), and this far from either side.
+constexpr float kBottomMargin = 4.25f;
 constexpr float kSideMargin = 0.44f;
 constexpr float kMaxScale = 1.25f;
 
@@ -197,15 +198,24 @@ void GameWorld::BoardAdaption() {
     _stageArea->GetNode().SetLocalPosition({0, top});
     _holderArea->GetNode().SetLocalPosition({0, top - kHolderBelowBoxes});
     _jamFallParticleBounds->AlignScreenBottom();
-    _trLayersRoot->SetScale(FittedScale());
+
+    // The board keeps its place from the level file unless that takes it out of its band; then it moves just enough.
+    const float bandTop =
+        _holderArea->GetNode().WorldPosition().y - TickerSchedule::kLineBelowAnchor - TickerSchedule::kLineHalfHeight;
+    const Rect view = Camera::View();
+    const float bandBottom =
+        view.min.y + SetSafeAreaTool::GetBottomSafeAreaHeight(view.Height() * 100) / 100 + kBottomMargin;
+    const float scale = FittedScale(bandTop - bandBottom);
+    float shift = std::min(0.f, bandTop - _jamExtent.max.y * scale);
+    shift = std::max(shift, bandBottom - _jamExtent.min.y * scale);
+    _trLayersRoot->SetScale(scale);
+    _trLayersRoot->SetLocalPosition({0, shift});
 }
 
-float GameWorld::FittedScale() const {
-    const float halfHeight = Camera::HalfHeight();
+float GameWorld::FittedScale(float bandHeight) const {
     const std::pair<float, float> roomAndExtent[] = {
-        {halfHeight * Camera::Aspect() - kSideMargin, std::max(_jamExtent.max.x, -_jamExtent.min.x)},
-        {halfHeight * kUpperShare, _jamExtent.max.y},
-        {halfHeight - kBottomMargin, -_jamExtent.min.y},
+        {Camera::View().Width() / 2 - kSideMargin, std::max(_jamExtent.max.x, -_jamExtent.min.x)},
+        {bandHeight, _jamExtent.Height()},
     };
     float scale = kMaxScale;
     for (const auto& [room, extent] : roomAndExtent) {

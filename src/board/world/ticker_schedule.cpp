@@ -11,7 +11,6 @@
 namespace nuvora {
 namespace {
 
-constexpr Vec2 kBelowAnchor{0, -0.9f};
 /// How long a line takes to cross the screen.
 constexpr int kScrollSeconds = 8;
 
@@ -51,7 +50,7 @@ void TickerSchedule::Show() {
     if (!line) return;
 
     _isShowing = true;
-    _scrollTickerTween = view->PlayScrollingTickerAnimation(*line, _anchor->WorldPosition() + kBelowAnchor,
+    _scrollTickerTween = view->PlayScrollingTickerAnimation(*line, _anchor->WorldPosition() - Vec2(0, kLineBelowAnchor),
                                                             WhileAlive(this, [this] { _isShowing = false; }));
     const int interval = Ticker().ingame.cd + kScrollSeconds;
     BehaviorTrackerUtil::Instance().ShowScrollingTicker(line->Info, _isClickShow ? Ticker().ingame.show_time : interval,
