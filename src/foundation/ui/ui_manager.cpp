@@ -49,6 +49,11 @@ Ref<Node> UIManager::OpenUI(std::string_view uiName, bool isPause) {
     return open ? open : Announce(ViewUtils::ShowPopUpView(uiName, false, true, isPause));
 }
 
+Ref<Node> UIManager::OpenCoveringUI(std::string_view uiName, bool isPause) {
+    const Ref<Node> open = OpenSingle(uiName);
+    return open ? open : Announce(ViewUtils::ShowPopUpView(uiName, true, true, isPause));
+}
+
 Ref<Node> UIManager::OpenNormalUI(std::string_view uiName) {
     const Ref<Node> open = OpenSingle(uiName);
     return open ? open : Announce(ViewUtils::ShowNormalView(uiName));

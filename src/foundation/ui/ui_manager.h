@@ -30,6 +30,14 @@ public:
         const Ref<Node> view = OpenUI(uiName, isPause);
         return view ? view->Get<View>() : nullptr;
     }
+    /// As `OpenUI`, for a popup without a panel: the popups under it would show around its pictures, so they are
+    /// hidden until it closes.
+    template <class View>
+    Ref<View> OpenCoveringUI(std::string_view uiName, bool isPause = false) {
+        const Ref<Node> view = OpenCoveringUI(uiName, isPause);
+        return view ? view->Get<View>() : nullptr;
+    }
+    Ref<Node> OpenCoveringUI(std::string_view uiName, bool isPause = false);
 
     void CloseUI(const Ref<Node>& uiView);
     /// Does nothing unless that popup is open.

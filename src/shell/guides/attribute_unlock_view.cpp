@@ -13,7 +13,7 @@ namespace nuvora {
 NV_REGISTER(AttributeUnlockView)
 
 void AttributeUnlockView::Show(GuideId guideId) {
-    const auto view = UIManager::Instance().OpenUI<AttributeUnlockView>("UI/Guide/AttributeUnlockView");
+    const auto view = UIManager::Instance().OpenCoveringUI<AttributeUnlockView>("UI/Guide/AttributeUnlockView");
     if (!view) return;
     const std::string picture = "Unlock_" + UnlockManager::GetAttributeName(guideId);
     view->attributeImage->SetSprite(ResourceLoadHelper::LoadAtlasSprite("Windows", picture));

@@ -14,7 +14,7 @@ namespace nuvora {
 NV_REGISTER(UnlockToolView)
 
 void UnlockToolView::Show(EnumRewardItem toolType) {
-    const auto view = UIManager::Instance().OpenUI<UnlockToolView>("UI/Tools/UnlockToolView", true);
+    const auto view = UIManager::Instance().OpenCoveringUI<UnlockToolView>("UI/Tools/UnlockToolView", true);
     if (!view) return;
     view->Init(toolType);
     ShowToolGuide = true;
