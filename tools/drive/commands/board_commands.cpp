@@ -8,6 +8,8 @@
 #include "board/world/screw_item.h"
 #include "drive/board_hand.h"
 #include "drive/command.h"
+#include "drive/sight.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 
 namespace nuvora {
@@ -16,6 +18,7 @@ namespace {
 /// A straight plank, and how far from its middle the outer screws sit.
 constexpr int kBarShape = 6;
 constexpr float kBarReach = 2.25f;
+constexpr float kScrewRadius = 0.4f;
 
 GamePlayController& Driver() { return GamePlayController::Instance(); }
 
@@ -85,8 +88,31 @@ std::string LayerStates() {
     return letters;
 }
 
+/// How many screws still on the board lie under the reminder's pill over the boosters, or in the band that the
+/// ticker's line runs along across the screen.
+int CoveredScrews() {
+    std::vector<Rect> covers;
+    for (const Ref<Node>& pill : Sight::Find("RtfTipsBg")) covers.push_back(pill->WorldRect());
+    for (const Ref<Node>& line : Sight::Find("ScrollingTicker/Content")) {
+        const Rect band = line->WorldRect();
+        covers.push_back({{Camera::View().min.x, band.min.y}, {Camera::View().max.x, band.max.y}});
+    }
+    const float radius = kScrewRadius * Driver().World()->GetNode().Find("Layers")->Scale().x;
+    int covered = 0;
+    for (const auto& [id, screw] : Driver().World()->DicScrewItem()) {
+        const Node& node = screw->GetNode();
+        if (!node.ActiveInTree() || screw->IsClicked() || screw->CurrentDisplayState() == JamDisplayState::Hidden)
+            continue;
+        const Vec2 centre = node.WorldPosition();
+        const Rect around{centre - Vec2(radius), centre + Vec2(radius)};
+        covered += std::ranges::any_of(covers, [&](const Rect& cover) { return cover.Overlaps(around); });
+    }
+    return covered;
+}
+
 const Probe kProbes[] = {
     {"takeable", TakeableScrews},
+    {"covered", CoveredScrews},
     {"layers", LayerStates},
     {"jams", [] { return Scene::Root().GetAllInChildren<JamItem>().size(); }},
     {"board-scale", [] { return Driver().World()->GetNode().Find("Layers")->Scale().x; }},
