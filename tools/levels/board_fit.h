@@ -9,8 +9,8 @@ namespace nuvora::levels {
 float FittedScale(const Rect& bounds);
 
 /// The game enlarges a board until it fills the band between the ticker and a line a little above the boosters, or
-/// meets a side of the screen, and moves it into that band if need be. Moved by this much, it meets that line first
-/// where it stands.
+/// meets a side of the screen, and moves it into that band if it must. Moved by this much, a board is seated low on
+/// the screen, where one smaller than the band stays.
 Vec2 ShiftIntoView(const Rect& bounds);
 
 }  // namespace nuvora::levels
