@@ -3,6 +3,7 @@
 #include "engine/input/raycaster.h"
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_group.h"
+#include "engine/render/image.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "support/input_test.h"
@@ -95,6 +96,27 @@ TEST_F(PointerTest, TheNearestColliderIsTappedUnlessUiIsDrawnOverIt) {
     Tap({0, 0});
     EXPECT_EQ(near->Take(), "grab ");
     EXPECT_EQ(far->Take(), "");
+}
+
+TEST_F(PointerTest, UiOverAColliderTakesTheTapOnlyWhileItsRaycasterRuns) {
+    const auto pin = Build("node Pin\n  CircleCollider radius=1\n")->Add<Spy>();
+    const Ref<Node> cover = Show(
+        "node Cover size=500\n  Canvas\n  Raycaster\n  node Inner size=300\n    Raycaster enabled=false\n    Image\n");
+    const Ref<Raycaster> inner = cover->Find("Inner")->Get<Raycaster>();
+    const std::pair<std::function<void()>, std::string> steps[] = {
+        {[] {}, "grab "},
+        {[&] { inner->SetEnabled(true); }, ""},
+        {[&] { cover->SetActive(false); }, "grab "},
+        {[&] { cover->SetActive(true); }, ""},
+        {[&] { inner->GetNode().Get<Image>()->SetRaycastTarget(false); }, "grab "},
+        {[&] { inner->GetNode().Get<Image>()->SetRaycastTarget(true); }, ""},
+        {[&] { DestroyNow(cover); }, "grab "},
+    };
+    for (const auto& [change, heard] : steps) {
+        change();
+        Tap({0, 0});
+        EXPECT_EQ(pin->Take(), heard);
+    }
 }
 
 TEST_F(PointerTest, TheClickDispatcherEndsWithItsOwner) {

@@ -37,6 +37,24 @@ Ref<Node> NearestCollider(Vec2 world) {
     return nullptr;
 }
 
+/// Whether a graphic of the subtree that runs, takes taps and contains the point may take the tap. A nested raycaster
+/// answers for its own subtree.
+bool MayTake(const Node& node, Vec2 world) {
+    for (const auto& component : node.RawComponents()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (graphic && graphic->Running() && graphic->RaycastTarget() && graphic->Contains(world)) return true;
+    }
+    return std::ranges::any_of(node.RawChildren(), [&](const std::unique_ptr<Node>& child) {
+        return child->Active() && !child->FindRaw<Raycaster>() && MayTake(*child, world);
+    });
+}
+
+/// Whether any graphic may take a tap at the point; most taps on the board find none, and then the order is not needed.
+bool AnyGraphicMayTake(Vec2 world) {
+    return std::ranges::any_of(Raycaster::AllRunning(),
+                               [&](const Raycaster* raycaster) { return MayTake(raycaster->GetNode(), world); });
+}
+
 /// Whether the first thing that the node draws, its body, comes after the graphic. Effects on top of it don't count.
 bool DrawnOver(const DrawOrder& order, const Node& node, const Graphic& graphic) {
     bool passedGraphic = false;
@@ -49,7 +67,10 @@ bool DrawnOver(const DrawOrder& order, const Node& node, const Graphic& graphic)
 
 }  // namespace
 
-Hit HitTest(Vec2 world) { return HitTest(DrawOrder(), world); }
+Hit HitTest(Vec2 world) {
+    if (!AnyGraphicMayTake(world)) return {nullptr, NearestCollider(world)};
+    return HitTest(DrawOrder(), world);
+}
 
 Hit HitTest(const DrawOrder& order, Vec2 world) {
     const Ref<Graphic> graphic = TopGraphic(order, world);
