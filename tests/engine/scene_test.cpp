@@ -120,6 +120,32 @@ TEST_F(SceneTest, UpdatesKeepTheOrderOfWakingThroughPauses) {
     EXPECT_EQ(frame(), "a b c d ");
 }
 
+TEST_F(SceneTest, TheDestroyedLeaveTheUpdatesAndTheRestKeepTheirOrder) {
+    const Ref<Node> root = Build(
+        "node root\n node a\n  Ticker\n node b\n  Ticker\n node c\n  Ticker\n node d\n  Ticker\n"
+        " node e\n  Ticker\n node f\n  Ticker\n node g\n  Ticker\n node h\n  Ticker");
+    const auto frame = [] {
+        trace.clear();
+        RunFrames();
+        return trace;
+    };
+    const auto node = [&](const char* name) { return root->Find(name); };
+    frame();
+    // b is off the update list for not running, d is waiting to go back on it, a and h are at its ends.
+    node("b")->SetActive(false);
+    frame();
+    node("d")->SetActive(false);
+    frame();
+    node("d")->SetActive(true);
+    for (const char* name : {"a", "b", "d", "h"}) Destroy(node(name));
+    DestroyComponent(node("f")->Get<Ticker>());
+    EXPECT_EQ(frame(), "a c d e f g h ");
+    EXPECT_EQ(frame(), "c e g ");
+    Build("node i\n  Ticker", root);
+    DestroyNow(node("c"));
+    EXPECT_EQ(frame(), "e g i ");
+}
+
 TEST_F(SceneTest, RoutinesAndListenersEndWithTheirOwner) {
     const Ref<Witness> witness = Node::Create("w")->Add<Witness>();
     Event<int> event;

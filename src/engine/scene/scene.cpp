@@ -188,12 +188,29 @@ void Scene::BuryCondemned() {
     }
     state.condemned.clear();
     if (state.buried.empty()) return;
-    // Looking the lists up in this one, rather than asking each component, spares a visit to thousands of them.
-    std::ranges::sort(state.gone);
-    const auto dead = [](const Component* component) { return std::ranges::binary_search(state.gone, component); };
-    std::erase_if(state.awake, dead);
-    for (std::vector<Component*>& components : state.hooked) std::erase_if(components, dead);
-    std::erase_if(state.resumed, dead);
+    // The lists keep the order of waking, so each of these is found there by its serial: the thousands of others are
+    // neither visited nor looked up, only moved up past the gaps.
+    std::ranges::sort(state.gone, {}, &Component::_wakeSerial);
+    state.gone.erase(std::ranges::unique(state.gone).begin(), state.gone.end());
+    const auto takeOff = [](std::vector<Component*>& components) {
+        // What stays so far ends at `kept`; from `next` on, nothing has been looked at.
+        auto kept = components.begin();
+        auto next = components.begin();
+        for (const Component* component : state.gone) {
+            const auto found =
+                std::ranges::lower_bound(next, components.end(), component->_wakeSerial, {}, &Component::_wakeSerial);
+            if (found == components.end() || *found != component) continue;
+            kept = kept == next ? found : std::copy(next, found, kept);
+            next = found + 1;
+        }
+        components.erase(kept == next ? components.end() : std::copy(next, components.end(), kept), components.end());
+    };
+    takeOff(state.awake);
+    for (std::vector<Component*>& components : state.hooked) takeOff(components);
+    std::erase_if(state.resumed, [](const Component* component) {
+        const auto found = std::ranges::lower_bound(state.gone, component->_wakeSerial, {}, &Component::_wakeSerial);
+        return found != state.gone.end() && *found == component;
+    });
     state.gone.clear();
     std::exchange(state.buried, {}).clear();
 }
