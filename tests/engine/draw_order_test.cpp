@@ -13,9 +13,16 @@ namespace {
 
 class DrawOrderTest : public EngineTest {
 protected:
-    static std::string Order() {
+    /// Worked out afresh, and again in the memory of the last order, which must agree.
+    std::string Order() {
+        _reused.Rebuild();
+        std::string names = Names(DrawOrder());
+        EXPECT_EQ(Names(_reused), names);
+        return names;
+    }
+
+    static std::string Names(const DrawOrder& order) {
         std::string names;
-        const DrawOrder order;
         for (const DrawOrder::Step& step : order.Steps()) names += step.drawable->GetNode().Name();
         return names;
     }
@@ -25,6 +32,8 @@ protected:
         for (const Ref<Graphic>& hit : DrawOrder().GraphicsAt(canvasPoint / 100.f)) names += hit->GetNode().Name();
         return names;
     }
+
+    DrawOrder _reused;
 };
 
 TEST_F(DrawOrderTest, GroupsCanvasesAndLiftedPiecesShareOneOrder) {
@@ -61,6 +70,9 @@ node Scene
     scene->Find("View")->Get<Canvas>()->SetEnabled(false);
     scene->Find("a")->SetActive(false);
     EXPECT_EQ(Order(), "c_b");
+    // The group now takes the place in the order's memory that the canvas had.
+    scene->Find("a")->SetActive(true);
+    EXPECT_EQ(Order(), "c_ab");
 }
 
 TEST_F(DrawOrderTest, TapsHitTopmostFirstWithinMasksAndGroups) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <span>
 
 #include "engine/render/graphic.h"
 #include "engine/render/mask.h"
@@ -20,7 +21,14 @@ const Visual* AsVisual(const Component& component) {
 
 }  // namespace
 
-DrawOrder::DrawOrder() : _units(1) {
+DrawOrder::DrawOrder() { Rebuild(); }
+
+void DrawOrder::Rebuild() {
+    for (Unit& unit : std::span(_units).first(_unitCount)) unit.items.clear();
+    _clips.clear();
+    _steps.clear();
+    if (_units.empty()) _units.emplace_back();
+    _unitCount = 1;
     for (const auto& node : Scene::Root().RawChildren()) Visit(*node, {});
     Flatten(0);
 }
@@ -70,10 +78,11 @@ void DrawOrder::Visit(const Node& node, Context context) {
 }
 
 void DrawOrder::OpenUnit(const DrawScope& scope, Context& context) {
-    const int unit = int(_units.size());
+    const int unit = _unitCount++;
     const bool isCanvas = scope.unit == DrawScope::Unit::Canvas;
     _units[scope.unit == DrawScope::Unit::RootGroup ? 0 : context.group].items.push_back({scope.key, {}, unit});
-    _units.push_back({!isCanvas});
+    if (unit == int(_units.size())) _units.emplace_back();
+    _units[unit].sorts = !isCanvas;
     context.canvas = isCanvas ? unit : kNone;
     if (!isCanvas) context.group = unit;
     // What is lifted out of the order is lifted out of its masks as well.

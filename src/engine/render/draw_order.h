@@ -32,6 +32,9 @@ public:
 
     DrawOrder();
 
+    /// Works the order out again, as of now, in the memory of the last one.
+    void Rebuild();
+
     const std::vector<Step>& Steps() const { return _steps; }
     /// The graphics in canvases that a tap at this point of the world hits, the topmost first.
     std::vector<Ref<Graphic>> GraphicsAt(Vec2 worldPoint) const;
@@ -70,7 +73,9 @@ private:
     bool Admits(int clip, Vec2 worldPoint) const;
     void SwitchClip(Painter& painter, int from, int to) const;
 
+    /// Those past `_unitCount` are left over from an earlier order, kept for their memory.
     std::vector<Unit> _units;
+    int _unitCount = 0;
     std::vector<Clip> _clips;
     std::vector<Step> _steps;
     /// Those of the node being visited.

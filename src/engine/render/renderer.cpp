@@ -23,7 +23,13 @@ const DrawList& Renderer::Prepare() {
     _list.screenSize = Screen::Size();
     _list.view = Camera::View();
     Painter painter(_list);
-    DrawOrder().Paint(painter);
+    // The order of the last frame lends its memory.
+    if (_order) {
+        _order->Rebuild();
+    } else {
+        _order = std::make_unique<DrawOrder>();
+    }
+    _order->Paint(painter);
     return _list;
 }
 

@@ -8,6 +8,7 @@
 
 namespace nuvora {
 
+class DrawOrder;
 class GlDevice;
 
 class Renderer final {
@@ -27,6 +28,7 @@ public:
 private:
     std::unique_ptr<GlDevice> _device;
     DrawList _list;
+    std::unique_ptr<DrawOrder> _order;
 };
 
 }  // namespace nuvora
