@@ -10,6 +10,7 @@
 #include "board/world/game_world.h"
 #include "board/world/holder_area.h"
 #include "board/world/jam_item.h"
+#include "board/world/jam_renderer.h"
 #include "board/world/screw_item.h"
 #include "board/world/ticker_schedule.h"
 #include "engine/render/camera.h"
@@ -71,6 +72,8 @@ void GameWorld::PrefetchPictures() const {
     const auto add = [&](const Asset<Sprite>& sprite) {
         if (sprite) textures.push_back(sprite->texture);
     };
+    // The planks first: the first frame waits for those in sight.
+    for (const Ref<JamRenderer>& renderer : _trLayersRoot->GetAllInChildren<JamRenderer>()) add(renderer->GetSprite());
     for (const Ref<SpriteRenderer>& renderer : _trLayersRoot->GetAllInChildren<SpriteRenderer>()) {
         add(renderer->GetSprite());
     }

@@ -13,6 +13,7 @@ public:
     /// Covers the sprite's outlines and `reach` pixels around them, in world units from the sprite's centre.
     static Mesh Cover(const Sprite& sprite, float reach);
 
+    const Asset<Sprite>& GetSprite() const { return _sprite; }
     void SetSprite(Asset<Sprite> sprite);
     void Draw(Painter& painter) const override;
 

@@ -72,7 +72,7 @@ void Texture::Prefetch(std::span<const std::shared_ptr<Texture>> textures) {
     }
     std::vector<Job> jobs;
     for (const std::shared_ptr<Texture>& texture : textures) {
-        if (!texture || texture->_passing || !texture->_levels.empty() || texture->_prefetched.valid()) continue;
+        if (!texture || !texture->_levels.empty() || texture->_prefetched.valid()) continue;
         // The bundle is read here: it serves one thread at a time.
         std::string encoded = Read(texture->_read);
         if (encoded.empty()) continue;
