@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/graphic.h"
+#include "engine/scene/component_type.h"
 
 namespace nuvora {
 namespace {
@@ -37,15 +38,28 @@ Ref<Node> NearestCollider(Vec2 world) {
     return nullptr;
 }
 
+/// These two go by the registered types: a failing dynamic cast is dear, and most components on screen are neither.
+const Graphic* AsGraphic(const Component& component) {
+    static const ComponentType& graphic = Graphic::StaticType();
+    return component.Type().Is(graphic) ? static_cast<const Graphic*>(&component) : nullptr;
+}
+
+bool HasRaycaster(const Node& node) {
+    static const ComponentType& raycaster = Raycaster::StaticType();
+    return std::ranges::any_of(node.RawComponents(), [](const std::unique_ptr<Component>& component) {
+        return &component->Type() == &raycaster;
+    });
+}
+
 /// Whether a graphic of the subtree that runs, takes taps and contains the point may take the tap. A nested raycaster
 /// answers for its own subtree.
 bool MayTake(const Node& node, Vec2 world) {
     for (const auto& component : node.RawComponents()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        const Graphic* graphic = AsGraphic(*component);
         if (graphic && graphic->Running() && graphic->RaycastTarget() && graphic->Contains(world)) return true;
     }
     return std::ranges::any_of(node.RawChildren(), [&](const std::unique_ptr<Node>& child) {
-        return child->Active() && !child->FindRaw<Raycaster>() && MayTake(*child, world);
+        return child->Active() && !HasRaycaster(*child) && MayTake(*child, world);
     });
 }
 
