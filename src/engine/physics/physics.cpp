@@ -15,9 +15,10 @@ constexpr float kTimeSlack = 1e-5f;
 float unspentTime = 0;
 
 bool Admits(const ColliderFilter& filter, const Node& node) {
+    // The layer first: the depth may have to be worked out.
+    if ((filter.layerMask & PhysicsWorld::LayerBit(node.Layer())) == 0) return false;
     const float depth = node.WorldDepth();
-    return (filter.layerMask & PhysicsWorld::LayerBit(node.Layer())) && depth >= filter.minDepth &&
-           depth <= filter.maxDepth;
+    return depth >= filter.minDepth && depth <= filter.maxDepth;
 }
 
 }  // namespace
