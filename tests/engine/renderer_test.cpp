@@ -204,8 +204,27 @@ vec4 Shade() { return Over(SpriteAt(SpriteUv()), _Shadow * SpriteAt(SpriteUv() +
     Expect({{{-225, 25}, kRed}, {{-200, -70}, kWhite}, {{-200, 70}, kBlack}, {{200, -70}, kGreen}, {{270, 0}, kBlack}});
 }
 
+TEST_F(RendererTest, AMaterialWhoseZeroableUniformsAreZeroDrawsTheSame) {
+    const auto material = std::make_shared<Material>("test.mat", R"(
+#pragma zeroable _Red _Green
+uniform float _Red;
+uniform vec2 _Green;
+uniform float _Blue = 1;
+vec4 Shade() { return vec4(_Red, _Green.y, _Blue, 1); })");
+    Build("node A size=100\n  Image", _canvas)->Get<Image>()->SetMaterial(material);
+    Expect({{{0, 0}, kBlue}});
+    material->SetVector("_Green", {0, 1, 0, 0});
+    Expect({{{0, 0}, 0x00FFFF}});
+    material->SetVector("_Green", {0, 0, 0, 0});
+    material->SetFloat("_Red", 1);
+    Expect({{{0, 0}, 0xFF00FF}});
+    material->SetFloat("_Red", 0);
+    Expect({{{0, 0}, kBlue}});
+}
+
 TEST_F(RendererTest, FaultyMaterialsAndPicturesAreReportedAndSkipped) {
-    for (const char* line : {"uniform int n;", "uniform vec4 c = vec4(1, 2);", "uniform float a[0];", "#pragma pad"}) {
+    for (const char* line : {"uniform int n;", "uniform vec4 c = vec4(1, 2);", "uniform float a[0];", "#pragma pad",
+                             "#pragma zeroable _Undeclared", "#pragma zeroable a\nuniform float a[2];"}) {
         EXPECT_THROW(Material("bad.mat", std::string(line) + "\nvec4 Shade() { return Base(); }"), ContentError)
             << line;
     }

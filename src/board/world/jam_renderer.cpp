@@ -1,6 +1,7 @@
 // The picture is cut into rows, and each row into the stretches that the plank comes near.
 #include "board/world/jam_renderer.h"
 
+#include "engine/render/material.h"
 #include "engine/render/painter.h"
 #include "engine/scene/register.h"
 
@@ -10,6 +11,11 @@ namespace {
 /// How far the shadow falls beyond the outline, and the height of a row, in pixels of the sprite.
 constexpr float kShadowReach = 14;
 constexpr float kRowHeight = 80;
+/// Without a shadow a plank reaches no further than this. Its smoothed edge ends half a screen pixel beyond its field's
+/// edge, which may lie this much beyond the outline: the outlines are within two pixels of the drawn edge, and the
+/// field is smoothed between texels four pixels apart.
+constexpr float kEdgeReach = 10;
+constexpr float kFieldBeyondOutline = 2 + 5.7f;
 
 struct Span {
     float from;
@@ -105,8 +111,15 @@ Mesh JamRenderer::Cover(const Sprite& sprite, float reach) {
 void JamRenderer::SetSprite(Asset<Sprite> sprite) {
     _sprite = std::move(sprite);
     _mesh = _sprite ? Cover(*_sprite, kShadowReach) : Mesh();
+    _edgeMesh = _sprite ? Cover(*_sprite, kEdgeReach) : Mesh();
 }
 
-void JamRenderer::Draw(Painter& painter) const { painter.DrawMesh(_sprite.get(), _mesh); }
+void JamRenderer::Draw(Painter& painter) const {
+    const Material* material = CurrentMaterial();
+    const float screenPixels = std::min(painter.PixelScale().x, painter.PixelScale().y) / kPixelsPerUnit;
+    const bool edgeOnly = material && material->GetColor("_DropShadowColor").a <= 0 &&
+                          0.5f / screenPixels + kFieldBeyondOutline <= kEdgeReach;
+    painter.DrawMesh(_sprite.get(), edgeOnly ? _edgeMesh : _mesh);
+}
 
 }  // namespace nuvora

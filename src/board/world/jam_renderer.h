@@ -20,6 +20,8 @@ public:
 private:
     Asset<Sprite> _sprite;
     Mesh _mesh;
+    /// For a plank that casts no shadow.
+    Mesh _edgeMesh;
 
     NV_COMPONENT(JamRenderer, Drawable)
 };

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "engine/render/material.h"
+#include "engine/render/shader.h"
 
 namespace nuvora {
 namespace {
@@ -105,7 +106,9 @@ void GlDevice::Upload(const DrawList& list) const {
 const GlProgram& GlDevice::ProgramFor(const DrawState& state) {
     const Shader* shader = state.material ? &state.material->GetShader() : nullptr;
     const bool cutsAlpha = state.stencilUse != StencilUse::Test;
-    return _programs.try_emplace({state.surface, shader, cutsAlpha}, state.surface, shader, cutsAlpha).first->second;
+    const bool zeroed = shader && shader->Zeroed(state.material->Values());
+    return _programs.try_emplace({state.surface, shader, cutsAlpha, zeroed}, state.surface, shader, cutsAlpha, zeroed)
+        .first->second;
 }
 
 }  // namespace nuvora

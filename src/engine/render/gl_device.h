@@ -26,7 +26,7 @@ private:
 
     GlObject _vertices{GlObject::Kind::Buffer};
     GlObject _indices{GlObject::Kind::Buffer};
-    std::map<std::tuple<Surface, const Shader*, bool>, GlProgram> _programs;
+    std::map<std::tuple<Surface, const Shader*, bool, bool>, GlProgram> _programs;
 };
 
 }  // namespace nuvora

@@ -71,9 +71,9 @@ vec4 Over(vec4 top, vec4 bottom) { return top + bottom * (1.0 - top.a); }
 #line 1
 )";
 
-std::string FragmentCode(Surface surface, const Shader* shader, bool cutsAlpha) {
+std::string FragmentCode(Surface surface, const Shader* shader, bool cutsAlpha, bool zeroed) {
     std::string code = std::string(kFragmentStart) + kSurfaceCode[int(surface)];
-    if (shader) code += kMaterialHelpers + shader->code;
+    if (shader) code += kMaterialHelpers + (zeroed ? shader->zeroedCode : shader->code);
     code += shader ? "void main() { oColor = Shade();" : "void main() { oColor = Base();";
     if (cutsAlpha) code += "if (oColor.a < uAlphaCutoff) discard;";
     if (shader && shader->additive) code += "oColor.a = 0.0;";
@@ -104,8 +104,9 @@ bool Link(GLuint program, const std::string& fragmentCode, std::string_view name
 
 }  // namespace
 
-GlProgram::GlProgram(Surface surface, const Shader* shader, bool cutsAlpha)
-    : _valid(Link(_program.Name(), FragmentCode(surface, shader, cutsAlpha), shader ? shader->name : "of the engine")),
+GlProgram::GlProgram(Surface surface, const Shader* shader, bool cutsAlpha, bool zeroed)
+    : _valid(Link(_program.Name(), FragmentCode(surface, shader, cutsAlpha, zeroed && shader),
+                  shader ? shader->name : "of the engine")),
       _screenSize(Location("uScreenSize")),
       _alphaCutoff(Location("uAlphaCutoff")),
       _view(Location("uView")),

@@ -13,7 +13,8 @@ struct Shader;
 class GlProgram final {
 public:
     /// `shader` may be null. `cutsAlpha` makes the variant that draws the shapes of masks.
-    GlProgram(Surface surface, const Shader* shader, bool cutsAlpha);
+    /// `zeroed` builds the shader's code with its zeroable uniforms as constant zeros.
+    GlProgram(Surface surface, const Shader* shader, bool cutsAlpha, bool zeroed = false);
 
     /// False when it did not compile; that has been logged.
     bool IsValid() const { return _valid; }

@@ -36,6 +36,8 @@ public:
     void SetTransform(const Affine& toWorld);
     void SetMaterial(const Material* material) { _material = material; }
     float Alpha() const { return _alpha; }
+    /// Screen pixels to a unit of the drawable's space, along each of its axes.
+    Vec2 PixelScale() const { return _pixelScale; }
     /// Adds light instead of covering.
     void SetAdditive(bool additive) { _additive = additive; }
     /// Whether any of this local rectangle is on screen and unclipped.

@@ -56,9 +56,26 @@ bool AddUniform(Shader& shader, const std::vector<std::string>& tokens) {
 
 bool ApplyPragma(Shader& shader, const std::vector<std::string>& tokens) {
     if (tokens.size() == 2 && tokens[1] == "additive") return shader.additive = true;
+    if (tokens.size() > 2 && tokens[1] == "zeroable") {
+        shader.zeroable.insert(shader.zeroable.end(), tokens.begin() + 2, tokens.end());
+        return true;
+    }
     const auto padding = tokens.size() == 3 && tokens[1] == "padding" ? ParseFloat(tokens[2]) : std::nullopt;
     shader.padding = padding.value_or(0);
     return padding.has_value();
+}
+
+/// The code with each zeroable uniform declared as a constant zero instead.
+std::string ZeroedCode(const Shader& shader) {
+    std::string code;
+    for (const std::string& line : Split(shader.code, '\n')) {
+        const std::vector<std::string> tokens =
+            line.starts_with("uniform ") ? Tokens(line) : std::vector<std::string>();
+        const bool zeroed =
+            tokens.size() == 3 && std::ranges::find(shader.zeroable, tokens[2]) != shader.zeroable.end();
+        code += (zeroed ? "const " + tokens[1] + " " + tokens[2] + " = " + tokens[1] + "(0.0);" : line) + "\n";
+    }
+    return code;
 }
 
 Shader Read(std::string_view name, std::string_view source) {
@@ -72,12 +89,18 @@ Shader Read(std::string_view name, std::string_view source) {
             line = line.substr(0, line.find_first_of("=;")) + ";";
         } else if (line.starts_with("#pragma ")) {
             if (!ApplyPragma(shader, Tokens(line)))
-                throw ContentError(name, lineNumber, "expected \"additive\" or \"padding PIXELS\"");
+                throw ContentError(name, lineNumber,
+                                   "expected \"additive\", \"padding PIXELS\" or \"zeroable UNIFORMS\"");
             line.clear();
         }
         shader.code += line + "\n";
     }
     if (!Contains(shader.code, "vec4 Shade(")) throw ContentError(name, 1, "a material needs a function vec4 Shade()");
+    for (const std::string& uniform : shader.zeroable) {
+        if (const Shader::Uniform* found = shader.Find(uniform); !found || found->count != 1)
+            throw ContentError(name, 1, "a zeroable uniform is a float or a vector declared in the file: " + uniform);
+    }
+    if (!shader.zeroable.empty()) shader.zeroedCode = ZeroedCode(shader);
     return shader;
 }
 
@@ -94,6 +117,16 @@ const Shader& Shader::Parse(std::string_view name, std::string_view source) {
 const Shader::Uniform* Shader::Find(std::string_view uniformName) const {
     const auto found = std::ranges::find(uniforms, uniformName, &Uniform::name);
     return found == uniforms.end() ? nullptr : &*found;
+}
+
+bool Shader::Zeroed(std::span<const float> values) const {
+    if (zeroable.empty()) return false;
+    for (const std::string& name : zeroable) {
+        const Uniform& uniform = *Find(name);
+        const auto own = values.subspan(uniform.offset, uniform.components);
+        if (std::ranges::any_of(own, [](float value) { return value != 0; })) return false;
+    }
+    return true;
 }
 
 }  // namespace nuvora
