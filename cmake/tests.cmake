@@ -53,3 +53,7 @@ set_tests_properties(launch.full_or_read_only_disk PROPERTIES SKIP_RETURN_CODE 7
 
 add_test(NAME play.full_disk_during_play COMMAND ${PROJECT_SOURCE_DIR}/tests/disk_during_play.sh $<TARGET_FILE:nuvora-drive>)
 set_tests_properties(play.full_disk_during_play PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+
+add_test(NAME play.read_only_disk_during_play
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/read_only_during_play.sh $<TARGET_FILE:nuvora-drive>)
+set_tests_properties(play.read_only_disk_during_play PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)

@@ -3,14 +3,16 @@
 # the last finished store whole, and save again once there is room. The disk is a small tmpfs in a mount namespace of
 # the test's own, as in disk_at_launch.sh.
 #
-# A disk cannot be turned read-only under a running game by hand: the kernel refuses to remount one on which files
-# are open for writing, as the save always is. A read-only disk at launch is tested in disk_at_launch.sh.
+# A disk that turns read-only is tested in read_only_during_play.sh, and one that is read-only at launch in
+# disk_at_launch.sh.
 set -euo pipefail
 drive=$(readlink -f "$1")
 source "$(dirname "$(readlink -f "$0")")/own_disk.sh"
 
 signals=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; release_disk; rm -rf "$signals"' EXIT
+# The script driver plays each launch in a child process of its own, which outlives it unless it is stopped too.
+trap 'for job in $(jobs -p); do kill $(pgrep -P "$job") "$job" 2>/dev/null || true; done; wait; release_disk
+  rm -rf "$signals"' EXIT
 
 fail() {
   echo "FAILED: $1"

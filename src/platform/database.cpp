@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace nuvora {
 namespace {
 
@@ -19,6 +21,19 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
         row.emplace_back(text ? text : "", sqlite3_column_bytes(statement, column));
     }
     return row;
+}
+
+/// The system's error behind a failed read or write, as that the disk has turned read-only, which SQLite's words leave
+/// out. SQLite has often lost it by the time it reports, but the file that failed, the main one or its log, keeps it.
+int SystemError(sqlite3* connection) {
+    int error = sqlite3_system_errno(connection);
+    sqlite3_file* log = nullptr;
+    if (error == 0 && sqlite3_file_control(connection, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK &&
+        log != nullptr && log->pMethods != nullptr) {
+        log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &error);
+    }
+    if (error == 0) sqlite3_file_control(connection, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    return error;
 }
 
 }  // namespace
@@ -60,7 +75,12 @@ void Database::Transaction(const std::function<void()>& work) {
 
 void Database::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
-    throw DatabaseError(sqlite3_errmsg(_connection.get()), status == SQLITE_CORRUPT || status == SQLITE_NOTADB);
+    std::string message = sqlite3_errmsg(_connection.get());
+    if ((status & 0xff) == SQLITE_IOERR) {
+        if (const int error = SystemError(_connection.get()); error != 0)
+            message += " (" + std::string(std::strerror(error)) + ")";
+    }
+    throw DatabaseError(message, status == SQLITE_CORRUPT || status == SQLITE_NOTADB);
 }
 
 }  // namespace nuvora

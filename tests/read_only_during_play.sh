@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Turns the disk read-only while a level is played, as the kernel does with a disk that fails: the game must say that
+# it cannot save, play on, and leave the last finished store whole, byte for byte, for a relaunch once the disk is
+# mended. A tmpfs cannot be turned read-only while files on it are open for writing, so the disk is an ext4 file
+# system in a file, which the kernel turns read-only on an error that the test raises.
+set -euo pipefail
+drive=$(readlink -f "$1")
+disk_kind=ext4
+source "$(dirname "$(readlink -f "$0")")/own_disk.sh"
+
+signals=$(mktemp -d)
+# The script driver plays each launch in a child process of its own, which outlives it unless it is stopped too.
+trap 'for job in $(jobs -p); do kill $(pgrep -P "$job") "$job" 2>/dev/null || true; done; wait; release_disk
+  rm -rf "$signals"' EXIT
+
+fail() {
+  echo "FAILED: $1"
+  [[ -f $signals/output ]] && tail -n 40 "$signals/output"
+  exit 1
+}
+
+# play SCRIPT: plays it on the data folder, with the game's log on the console.
+play() { "$drive" --log --data-dir "$game" - <<<"$1" 2>&1; }
+
+# same_save: every file of the data folder but SQLite's shared-memory index (rebuilt on opening) is as it was copied.
+same_save() {
+  local file
+  while read -r file; do
+    cmp -s "$signals/copy/$file" "$game/$file" || fail "$file changed on the read-only disk ($1)"
+  done < <(cd "$signals/copy" && find . -type f ! -name '*-shm')
+}
+
+play "start level=5 coins=777" >/dev/null || fail "no save could be made"
+
+"$drive" --log --data-dir "$game" - >"$signals/output" 2>&1 <<PLAY &
+allow-error "Cannot save the preferences"
+start
+expect level 5
+take best times=3
+await-file $signals/read-only
+win
+wait 1
+expect log "Cannot save the preferences: disk I/O error (Read-only file system)"
+play-to 7
+print level
+PLAY
+player=$!
+
+for _ in {1..4800}; do
+  grep -qF "awaiting $signals/read-only" "$signals/output" && break
+  kill -0 "$player" 2>/dev/null || fail "the game ended before the disk was to turn read-only"
+  sleep 0.05
+done
+# What the game stored so far has reached the disk when it fails; what it stores later cannot.
+sync -f "$disk"
+cp -a "$game" "$signals/copy"
+echo "a test of a failing disk" >"/sys/fs/ext4/$(basename "$(findmnt -n -o SOURCE "$disk")")/trigger_fs_error"
+! touch "$disk/written" 2>/dev/null || fail "the disk did not turn read-only"
+touch "$signals/read-only"
+wait "$player" || fail "the game should have played on when the disk turned read-only"
+reached=$(sed -n 's/^level \([0-9]*\)$/\1/p' "$signals/output")
+((reached >= 7)) || fail "the game did not play on to level 7 but to \"$reached\""
+same_save "while the game played on"
+
+# Mended as after a failure: checked, and mounted again writable.
+umount "$disk"
+status=0
+e2fsck -fy "$image" >/dev/null 2>&1 || status=$?
+((status <= 1)) || fail "the disk could not be mended: e2fsck gave $status"
+mount -o loop "$image" "$disk"
+same_save "once mended"
+[[ -z $(find "$game" -name '*.damaged*') ]] || fail "a save was found damaged"
+output=$(play $'start\nexpect level 5\nexpect coins 777\nwin') || fail "the last finished store was not found: $output"
+output=$(play $'start\nexpect level 6') || fail "the game did not save again on the mended disk: $output"
+echo "The game said that the read-only disk kept it from saving, played on, and kept its last store whole."
