@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <chrono>
 #include <future>
 
 #include "platform/data_folder.h"
@@ -112,6 +113,50 @@ TEST_F(HttpTest, BackgroundRequestsCallBackElsewhereAndQuittingWaitsForNone) {
     Http::Poll();
     EXPECT_FALSE(Http::IsBusy());
     EXPECT_EQ(heard, "fine.");
+}
+
+TEST_F(HttpTest, NoFrameWaitsForAServerThatIsDownSilentOrCutOff) {
+    const int closed = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    bind(closed, reinterpret_cast<sockaddr*>(&address), size);
+    getsockname(closed, reinterpret_cast<sockaddr*>(&address), &size);
+    close(closed);
+    Http::MapHosts(".down.invalid", "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)));
+
+    // The first request that gets through has half a reply, then nothing; the second is never read.
+    std::promise<void> cutOff;
+    auto cut = std::async(std::launch::async, [this, let = cutOff.get_future()] {
+        const int peer = accept(_socket, nullptr, nullptr);
+        std::string request;
+        for (char byte = 0; !request.ends_with("\r\n\r\n") && read(peer, &byte, 1) == 1;) request += byte;
+        const std::string half = "HTTP/1.1 200 X\r\nContent-Length: 100\r\n\r\nhalf";
+        EXPECT_GT(write(peer, half.data(), half.size()), 0);
+        let.wait();
+        close(peer);
+    });
+    const auto first = Http::Send({kUrl}), second = Http::Send({kUrl}),
+               down = Http::Send({"https://api.down.invalid/"});
+    const auto polls = [](double seconds) {
+        using Clock = std::chrono::steady_clock;
+        Clock::duration longest{};
+        for (const auto end = Clock::now() + std::chrono::duration<double>(seconds); Clock::now() < end;) {
+            const auto start = Clock::now();
+            Http::Poll();
+            longest = std::max(longest, Clock::now() - start);
+        }
+        return std::chrono::duration<double>(longest).count();
+    };
+    EXPECT_LT(polls(1), 0.25);
+    EXPECT_EQ(down->result, HttpResult::ConnectionError);
+    EXPECT_FALSE(first->IsDone() || second->IsDone());
+
+    cutOff.set_value();
+    cut.wait();
+    EXPECT_LT(polls(0.5), 0.25);
+    EXPECT_NE(first->IsDone(), second->IsDone()) << "the cut one ends, the silent one waits on";
+    for (const auto& response : {first, second}) EXPECT_NE(response->result, HttpResult::Success);
+    Http::Shutdown();
 }
 
 }  // namespace
