@@ -8,6 +8,8 @@ drive=$(readlink -f "$1")
 disk_kind=ext4
 source "$(dirname "$(readlink -f "$0")")/own_disk.sh"
 
+failure=/sys/fs/ext4/$(basename "$(findmnt -n -o SOURCE "$disk")")/trigger_fs_error
+[[ -w $failure ]] || skip "this kernel cannot be told to fail a disk"
 signals=$(mktemp -d)
 # The script driver plays each launch in a child process of its own, which outlives it unless it is stopped too.
 trap 'for job in $(jobs -p); do kill $(pgrep -P "$job") "$job" 2>/dev/null || true; done; wait; release_disk
@@ -51,10 +53,11 @@ for _ in {1..4800}; do
   kill -0 "$player" 2>/dev/null || fail "the game ended before the disk was to turn read-only"
   sleep 0.05
 done
+grep -qF "awaiting $signals/read-only" "$signals/output" || fail "the game did not reach the point where the disk fails"
 # What the game stored so far has reached the disk when it fails; what it stores later cannot.
 sync -f "$disk"
 cp -a "$game" "$signals/copy"
-echo "a test of a failing disk" >"/sys/fs/ext4/$(basename "$(findmnt -n -o SOURCE "$disk")")/trigger_fs_error"
+echo "a test of a failing disk" >"$failure"
 ! touch "$disk/written" 2>/dev/null || fail "the disk did not turn read-only"
 touch "$signals/read-only"
 wait "$player" || fail "the game should have played on when the disk turned read-only"
