@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts the given program in a real window, works a popup with the real mouse, and closes it. Then checks how it
-# refuses what it cannot run with. Needs a display.
+# Starts the given program in a real window under a small window manager, works a popup with the real mouse, sees
+# that it rests while minimised, and closes it. Then checks how it refuses what it cannot run with. Needs a display.
 set -euo pipefail
 program=$1
 data=$(mktemp -d)
@@ -42,16 +42,51 @@ open_and_close_settings() {
   click_until 416 536 "HomeSettingsView[]View Will Close"
 }
 
+# The game's processor time so far, user and system, in clock ticks: the 12th and 13th fields after its name.
+ticks() { sed 's/.*) //' "/proc/$game/stat" | awk '{ print $12 + $13 }'; }
+
+# Its processor time over the next three seconds.
+busy() {
+  local before
+  before=$(ticks)
+  sleep 3
+  echo $(($(ticks) - before))
+}
+
+# Minimised, the game draws nothing and wakes seldom; it must use a small part of what it uses when shown. Ratios
+# over the same stretch of time keep this sound on a loaded machine.
+rests_while_minimised() {
+  local shown minimised restored
+  shown=$(busy)
+  timeout 10 xdotool windowminimize --sync "$window" || fail "the window manager did not minimise the game"
+  sleep 1
+  minimised=$(busy)
+  timeout 10 xdotool windowmap --sync "$window" || fail "the window manager did not restore the game"
+  sleep 1
+  restored=$(busy)
+  echo "Processor time over 3 s: $shown ticks shown, $minimised minimised, $restored restored"
+  ((minimised * 10 < shown)) || fail "minimised, the game used $minimised ticks against $shown shown"
+  ((restored * 3 > shown)) || fail "restored, the game used $restored ticks against $shown before: is it drawing?"
+}
+
 # A new player starts at home and not in the tutorial, over a preferences file that is rubbish.
 mkdir -p "$data/game/server"
 echo '{"misc_config": {"back_home_level": 0}}' >"$data/game/server/remote_config.json"
 echo "This is long enough to be taken for the start of a database." >"$data/game/preferences.db"
+
+# A small window manager, to minimise the game's window. It needs no fonts but the server's own, and places windows
+# without asking.
+printf '%s\n' RandomPlacement NoTitle IconifyByUnmapping >"$data/twmrc"
+printf '%s "fixed"\n' TitleFont ResizeFont MenuFont IconFont IconManagerFont >>"$data/twmrc"
+LC_ALL=C twm -f "$data/twmrc" &
 
 "$program" --data-dir "$data/game" --size 450x800 >"$data/output" 2>&1 &
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Nuvora$')
 open_and_close_settings
 xdotool windowsize --sync "$window" 360 640
+open_and_close_settings
+rests_while_minimised
 open_and_close_settings
 grep -q "long enough" "$data/game/preferences.db.damaged" || fail "the damaged preferences were not kept"
 refuses "a second copy" "$program" --data-dir "$data/game"
