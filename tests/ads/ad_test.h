@@ -18,13 +18,7 @@
 namespace nuvora {
 
 class AdTest : public EngineTest {
-protected:
-    using Lines = std::vector<std::string>;
-    using Fill = MediationStandIn::Fill;
-
-    static constexpr const char* kEndpoint = "https://ads.nuvora.invalid/ad-units";
-    static constexpr const char* kSecret = "secret";
-
+public:
     AdTest() {
         std::filesystem::create_directories(home);
         Settings::Set("ad_config.hmac_secret", kSecret);
@@ -40,6 +34,13 @@ protected:
         server.reset();
         std::filesystem::remove_all(home);
     }
+
+protected:
+    using Lines = std::vector<std::string>;
+    using Fill = MediationStandIn::Fill;
+
+    static constexpr const char* kEndpoint = "https://ads.nuvora.invalid/ad-units";
+    static constexpr const char* kSecret = "secret";
 
     const std::filesystem::path home =
         std::filesystem::temp_directory_path() / ("nuvora-ads-" + std::to_string(getpid()));

@@ -22,9 +22,10 @@ TEST(Variables, LoopsNestAndSumsFollowPrecedence) {
 }
 
 class SheetTest : public testing::Test {
-protected:
+public:
     ~SheetTest() override { std::filesystem::remove_all(_folder); }
 
+protected:
     /// The sheet's content starts on line 2.
     void PackSheet(const std::string& content) {
         std::filesystem::create_directories(_folder / "art");

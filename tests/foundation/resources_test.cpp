@@ -24,7 +24,7 @@ BundleEntries Content(const std::string& table, const std::string& level) {
 
 /// Runs launches against the local server, over real HTTP.
 class UpdateTest : public PackedContentTest {
-protected:
+public:
     UpdateTest() {
         Settings::Set("app.version", "1.0.0");
         Network::OverrideReachable(true);
@@ -36,6 +36,7 @@ protected:
     }
     ~UpdateTest() override { Http::Shutdown(); }
 
+protected:
     std::vector<AssetBundleBuildRecord> Publish(const std::string& table, const std::string& level) {
         return PublishBundles(PackInto("changed", Content(table, level)), Assets::Folder(), _published);
     }

@@ -35,9 +35,10 @@ int FromEnvironment(const char* name, int fallback) {
 }
 
 class Fuzz : public testing::TestWithParam<Target> {
-protected:
+public:
     ~Fuzz() override { fs::remove_all(_root); }
 
+protected:
     bool Run(const Tamperer& tamper) {
         const fs::path sandbox = _root / "sandbox";
         fs::remove_all(sandbox);
@@ -72,7 +73,7 @@ protected:
 
 private:
     fs::path FirstDay() {
-        const fs::path sandbox = _root / "first-day";
+        fs::path sandbox = _root / "first-day";
         if (!fs::exists(sandbox)) {
             EXPECT_TRUE(Survives(sandbox, PlayFirstDay));
         }

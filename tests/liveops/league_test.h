@@ -70,7 +70,7 @@ protected:
 
     /// What the next launch would make of the save.
     std::shared_ptr<TokenLeaderboardActivity> Restored() const {
-        const auto restored = std::make_shared<TokenLeaderboardActivity>(TypeOfActivity::TokenLeaderboard);
+        auto restored = std::make_shared<TokenLeaderboardActivity>(TypeOfActivity::TokenLeaderboard);
         restored->InitCountDown(0, league->EndTime());
         restored->InitFromLocal();
         return restored;

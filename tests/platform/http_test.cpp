@@ -18,7 +18,7 @@ namespace {
 
 /// A bare socket behind "https://api.test.invalid". It says nothing unless told to.
 class HttpTest : public testing::Test {
-protected:
+public:
     HttpTest() {
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
@@ -29,6 +29,7 @@ protected:
     }
     ~HttpTest() override { close(_socket); }
 
+protected:
     /// Answers the next request once it has ended in `end`, and yields its bytes.
     std::future<std::string> Answer(int status, std::string body, std::string end = "\r\n\r\n") {
         return std::async(std::launch::async, [=, this] {

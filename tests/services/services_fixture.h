@@ -22,7 +22,7 @@
 namespace nuvora {
 
 class ServicesTest : public EngineTest {
-protected:
+public:
     ServicesTest() {
         MountContent();
         Settings::Load(Assets::Folder() / "settings.json");
@@ -31,7 +31,7 @@ protected:
             if (Contains(request.url, "/ad-units/")) return std::nullopt;  // These come from other threads.
             requests.push_back(request);
             if (canned.empty()) return std::nullopt;
-            const std::optional<HttpResponse> response = canned.front();
+            std::optional<HttpResponse> response = std::move(canned.front());
             canned.pop_front();
             return response;
         });
@@ -41,6 +41,7 @@ protected:
         StopOutsideServices();
     }
 
+protected:
     static LocalServer& Server() { return Host::Get<LocalServer>(); }
     static void PutOnServer(const std::string& file, std::string_view text) {
         Files::Write(DataFolder::Path() / "server" / file, text);

@@ -13,11 +13,12 @@
 namespace nuvora {
 
 class EngineTest : public ::testing::Test {
-protected:
-    static constexpr double kFrameTime = 1.0 / 60;
-
+public:
     EngineTest();
     ~EngineTest() override;
+
+protected:
+    static constexpr double kFrameTime = 1.0 / 60;
 
     static void RunFrames(int count = 1);
     static void RunSeconds(double seconds);
