@@ -120,7 +120,7 @@ TEST_F(HttpTest, NoFrameWaitsForAServerThatIsDownSilentOrCutOff) {
     const int closed = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
-    bind(closed, reinterpret_cast<sockaddr*>(&address), size);
+    ASSERT_EQ(bind(closed, reinterpret_cast<sockaddr*>(&address), size), 0);
     getsockname(closed, reinterpret_cast<sockaddr*>(&address), &size);
     close(closed);
     Http::MapHosts(".down.invalid", "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)));
