@@ -8,30 +8,7 @@
 set -euo pipefail
 drive=$(readlink -f "$1")
 source "$(dirname "$(readlink -f "$0")")/own_disk.sh"
-
-signals=$(mktemp -d)
-# The script driver plays each launch in a child process of its own, which outlives it unless it is stopped too.
-trap 'for job in $(jobs -p); do kill $(pgrep -P "$job") "$job" 2>/dev/null || true; done; wait; release_disk
-  rm -rf "$signals"' EXIT
-
-fail() {
-  echo "FAILED: $1"
-  [[ -f $signals/output ]] && tail -n 40 "$signals/output"
-  exit 1
-}
-
-# play SCRIPT: plays it on the data folder, with the game's log on the console.
-play() { "$drive" --log --data-dir "$game" - <<<"$1" 2>&1; }
-
-# until_awaiting NAME: waits for the running game to stand still at `await-file NAME`.
-until_awaiting() {
-  for _ in {1..4800}; do
-    grep -qF "awaiting $signals/$1" "$signals/output" && return 0
-    kill -0 "$player" 2>/dev/null || fail "the game ended before it reached $1"
-    sleep 0.05
-  done
-  fail "the game did not reach $1"
-}
+source "$(dirname "$(readlink -f "$0")")/during_play.sh"
 
 play "start level=5 coins=777" >/dev/null || fail "no save could be made"
 

@@ -10,19 +10,7 @@ source "$(dirname "$(readlink -f "$0")")/own_disk.sh"
 
 failure=/sys/fs/ext4/$(basename "$(findmnt -n -o SOURCE "$disk")")/trigger_fs_error
 [[ -w $failure ]] || skip "this kernel cannot be told to fail a disk"
-signals=$(mktemp -d)
-# The script driver plays each launch in a child process of its own, which outlives it unless it is stopped too.
-trap 'for job in $(jobs -p); do kill $(pgrep -P "$job") "$job" 2>/dev/null || true; done; wait; release_disk
-  rm -rf "$signals"' EXIT
-
-fail() {
-  echo "FAILED: $1"
-  [[ -f $signals/output ]] && tail -n 40 "$signals/output"
-  exit 1
-}
-
-# play SCRIPT: plays it on the data folder, with the game's log on the console.
-play() { "$drive" --log --data-dir "$game" - <<<"$1" 2>&1; }
+source "$(dirname "$(readlink -f "$0")")/during_play.sh"
 
 # same_save: every file of the data folder but SQLite's shared-memory index (rebuilt on opening) is as it was copied.
 same_save() {
@@ -48,12 +36,7 @@ print level
 PLAY
 player=$!
 
-for _ in {1..4800}; do
-  grep -qF "awaiting $signals/read-only" "$signals/output" && break
-  kill -0 "$player" 2>/dev/null || fail "the game ended before the disk was to turn read-only"
-  sleep 0.05
-done
-grep -qF "awaiting $signals/read-only" "$signals/output" || fail "the game did not reach the point where the disk fails"
+until_awaiting read-only
 # What the game stored so far has reached the disk when it fails; what it stores later cannot.
 sync -f "$disk"
 cp -a "$game" "$signals/copy"
