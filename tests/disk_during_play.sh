@@ -10,22 +10,7 @@ drive=$(readlink -f "$1")
 source "$(dirname "$(readlink -f "$0")")/own_disk.sh"
 source "$(dirname "$(readlink -f "$0")")/during_play.sh"
 
-play "start level=5 coins=777" >/dev/null || fail "no save could be made"
-
-"$drive" --log --data-dir "$game" - >"$signals/output" 2>&1 <<PLAY &
-allow-error "Cannot save the preferences"
-start
-expect level 5
-take best times=3
-await-file $signals/full
-win
-wait 1
-expect log "Cannot save the preferences: database or disk is full"
-await-file $signals/free
-play-to 7
-print level
-PLAY
-player=$!
+play_on_through full "Cannot save the preferences: database or disk is full" free
 
 until_awaiting full
 head -c 32M /dev/zero >"$disk/filler" 2>/dev/null || true

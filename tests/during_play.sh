@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced, after own_disk.sh, by the tests that change the disk under a game that plays on: $signals holds the files
 # that the game awaits and the output of the game that runs in the background, $player.
 
@@ -23,4 +24,17 @@ until_awaiting() {
     sleep 0.05
   done
   fail "the game did not reach $1"
+}
+
+# play_on_through NAME COMPLAINT [LATER]: saves level 5 with 777 coins, then plays it in the background as $player.
+# Three moves in, the game stands still at `await-file $signals/NAME`; once that file is there, it wins the level, its
+# log must say COMPLAINT, it stands still again at LATER if one is named, and it plays on to level 7 and prints it.
+play_on_through() {
+  play "start level=5 coins=777" >/dev/null || fail "no save could be made"
+  local script=('allow-error "Cannot save the preferences"' start "expect level 5" "take best times=3"
+    "await-file $signals/$1" win "wait 1" "expect log \"$2\"")
+  [[ -z ${3:-} ]] || script+=("await-file $signals/$3")
+  script+=("play-to 7" "print level")
+  "$drive" --log --data-dir "$game" - >"$signals/output" 2>&1 < <(printf '%s\n' "${script[@]}") &
+  player=$!
 }

@@ -20,21 +20,7 @@ same_save() {
   done < <(cd "$signals/copy" && find . -type f ! -name '*-shm')
 }
 
-play "start level=5 coins=777" >/dev/null || fail "no save could be made"
-
-"$drive" --log --data-dir "$game" - >"$signals/output" 2>&1 <<PLAY &
-allow-error "Cannot save the preferences"
-start
-expect level 5
-take best times=3
-await-file $signals/read-only
-win
-wait 1
-expect log "Cannot save the preferences: disk I/O error (Read-only file system)"
-play-to 7
-print level
-PLAY
-player=$!
+play_on_through read-only "Cannot save the preferences: disk I/O error (Read-only file system)"
 
 until_awaiting read-only
 # What the game stored so far has reached the disk when it fails; what it stores later cannot.
