@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 
 #include "base/outline.h"
 #include "engine/assets/bundle.h"
@@ -10,6 +11,7 @@
 #include "engine/render/image.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
+#include "engine/render/picture_prefetch.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/text/text.h"
@@ -103,7 +105,7 @@ TEST_F(RendererTest, PicturesDecodedAheadDrawLikeTheRestAndADamagedOneIsStillRep
     const auto stripes = MakeSprite(100, [](int x, int) { return x % 4 == 0 ? Color::White() : Color{1, 0, 0, 0}; });
     const auto damaged = std::make_shared<Sprite>();
     damaged->texture = std::make_shared<Texture>("cut.png", [] { return "\x89PNG"; });
-    Texture::Prefetch(std::array{stripes->texture, damaged->texture});
+    Texture::Prefetch(std::array{stripes->texture, damaged->texture}, 2);
     node->Get<Image>()->SetSprite(stripes);
     Build("node B size=100 pos=0,300\n  Image", _canvas)->Get<Image>()->SetSprite(damaged);
     Expect({{{0, 0}, 0x404040}, {{4, 0}, 0x404040}, {{0, 300}, kBlack}});
@@ -112,6 +114,24 @@ TEST_F(RendererTest, PicturesDecodedAheadDrawLikeTheRestAndADamagedOneIsStillRep
     Expect({{{10, 0}, kWhite}, {{14, 0}, kBlack}});
     RunFrames();
     EXPECT_TRUE(Logged("cut.png is damaged"));
+}
+
+TEST_F(RendererTest, AViewDecodesAheadOnlyThePicturesItShows) {
+    const Ref<Node> view = Build(
+        "node View\n  node Shown size=100\n    Image\n  node World\n    SpriteRenderer\n  node Hidden active=false\n"
+        "    Image\n  node Disabled\n    Image",
+        _canvas);
+    view->Find("Disabled")->Get<Image>()->SetEnabled(false);
+    std::map<std::string, int> reads;
+    const auto counted = [&](const std::string& name) {
+        auto sprite = std::make_shared<Sprite>();
+        sprite->texture = std::make_shared<Texture>(name, [&reads, name] { return ++reads[name], std::string(); });
+        return sprite;
+    };
+    for (const char* name : {"Shown", "Hidden", "Disabled"}) view->Find(name)->Get<Image>()->SetSprite(counted(name));
+    view->Find("World")->Get<SpriteRenderer>()->SetSprite(counted("World"));
+    PrefetchPictures(*view);
+    EXPECT_EQ(reads, (std::map<std::string, int>{{"Shown", 1}, {"World", 1}}));
 }
 
 TEST_F(RendererTest, BordersKeepTheirWidthAndTilesRepeat) {

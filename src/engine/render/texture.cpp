@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 
 #include "platform/log.h"
@@ -58,34 +59,47 @@ Bitmap Halve(const Bitmap& source) {
     return half;
 }
 
+/// The processors, or one when that is not known.
+unsigned MostThreads() { return std::max(std::thread::hardware_concurrency(), 1u); }
+
 }  // namespace
 
-void Texture::Prefetch(std::span<const std::shared_ptr<Texture>> textures) {
+void Texture::Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsigned threads) {
     struct Job {
         std::string encoded;
         std::promise<Decoded> decoded;
+    };
+    struct Batch {
+        std::vector<Job> jobs;
+        std::atomic<std::size_t> next = 0;
     };
     // What the last batch decoded for a level that is over, and nobody drew, is let go.
     static std::vector<std::weak_ptr<Texture>> waiting;
     for (const std::weak_ptr<Texture>& entry : std::exchange(waiting, {})) {
         if (const std::shared_ptr<Texture> texture = entry.lock()) texture->_prefetched = {};
     }
-    std::vector<Job> jobs;
+    const auto batch = std::make_shared<Batch>();
     for (const std::shared_ptr<Texture>& texture : textures) {
         if (!texture || !texture->_levels.empty() || texture->_prefetched.valid()) continue;
         // The bundle is read here: it serves one thread at a time.
         std::string encoded = Read(texture->_read);
         if (encoded.empty()) continue;
-        texture->_prefetched = jobs.emplace_back(Job{std::move(encoded), {}}).decoded.get_future();
+        texture->_prefetched = batch->jobs.emplace_back(Job{std::move(encoded), {}}).decoded.get_future();
         waiting.push_back(texture);
     }
-    if (jobs.empty()) return;
-    // One batch at a time; the last is waited for when the program ends.
-    static std::jthread worker;
-    if (worker.joinable()) worker.join();
-    worker = std::jthread([jobs = std::move(jobs)]() mutable {
-        for (Job& job : jobs) job.decoded.set_value(Decode(job.encoded));
-    });
+    if (batch->jobs.empty()) return;
+    // One batch at a time, its pictures taken in order; the last is waited for when the program ends.
+    static std::vector<std::jthread> workers;
+    workers.clear();
+    const std::size_t count =
+        std::min({batch->jobs.size(), std::size_t(std::max(threads, 1u)), std::size_t(MostThreads())});
+    for (std::size_t i = 0; i < count; ++i) {
+        workers.emplace_back([batch] {
+            for (std::size_t job; (job = batch->next++) < batch->jobs.size();) {
+                batch->jobs[job].decoded.set_value(Decode(batch->jobs[job].encoded));
+            }
+        });
+    }
 }
 
 Texture::Decoded Texture::Decode(std::string_view encoded) {

@@ -27,9 +27,10 @@ public:
     /// For pictures that come in hundreds and serve for a while each: it shares no page, and leaves the graphics card
     /// once it has not been drawn for some time.
     void MarkPassing() { _passing = true; }
-    /// Decodes these pictures on another thread, one after another, so that their first draws find them ready. For
-    /// pictures that will soon be drawn: each is held in memory, at every halving, until then or until the next call.
-    static void Prefetch(std::span<const std::shared_ptr<Texture>> textures);
+    /// Decodes these pictures on other threads, which take them in this order, so that their first draws find them
+    /// ready. For pictures that will soon be drawn: each is held in memory, at every halving, until then or until the
+    /// next call. More threads finish sooner, but each keeps memory of its own once done.
+    static void Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsigned threads = 1);
 
     /// Known once a region has been asked for.
     bool IsOpaque() const { return _opaque; }

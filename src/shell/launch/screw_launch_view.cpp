@@ -3,6 +3,7 @@
 #include "ads/game/ad_reward_controller.h"
 #include "board/data/game_data_controller.h"
 #include "board/data/player_data_controller.h"
+#include "engine/render/picture_prefetch.h"
 #include "engine/scene/register.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
@@ -35,6 +36,9 @@ void RereadUpdatedContent() {
 }  // namespace
 
 NV_REGISTER(ScrewLaunchView)
+
+// The first frame draws the whole screen, while the game's data is read: its pictures are decoded beside that.
+void ScrewLaunchView::OnWake() { PrefetchPictures(GetNode()); }
 
 void ScrewLaunchView::OnFirstFrame() {
     _forceLogin = LaunchLogin::CheckForceLogin();

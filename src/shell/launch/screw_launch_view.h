@@ -14,6 +14,7 @@ public:
     static constexpr float MaxInitTimeoutSeconds = 5;
 
 private:
+    void OnWake() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
     bool MustHold() const;

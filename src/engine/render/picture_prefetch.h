@@ -1,0 +1,12 @@
+/// For a view that is drawn whole as soon as it is made, such as a loading screen.
+#pragma once
+
+namespace nuvora {
+
+class Node;
+
+/// Starts decoding, on other threads, the pictures of the images and sprite renderers that are active under `root`, so
+/// that the frame that first draws them waits less.
+void PrefetchPictures(const Node& root);
+
+}  // namespace nuvora
