@@ -90,6 +90,27 @@ TEST_F(RendererTest, SpritesStandUprightSharePagesAndMirror) {
     EXPECT_EQ(_renderer.Prepare().batches.size(), 1u);
 }
 
+TEST_F(RendererTest, WhatDoesNotOverlapSharesBatchesAndWhatDoesKeepsItsOrder) {
+    const Ref<Node> row = Build(R"(
+node Row
+  node A size=100 pos=-300,300
+    Image
+  node B size=100 pos=0,300
+    Image color=#FF0000
+  node C size=100 pos=40,300
+    Image
+  node D size=20 pos=40,300
+    Image color=#00FF00
+  node E size=100 pos=-300,-300
+    Image
+)",
+                                _canvas);
+    for (const char* name : {"A", "C", "E"}) row->Find(name)->Get<Image>()->SetSprite(Flag());
+    // C covers part of B, and D of C, so they stay as they are; E joins C, past D.
+    Expect({{{-300, 260}, kBlue}, {{-30, 300}, kRed}, {{0, 260}, kBlue}, {{40, 300}, kGreen}, {{-300, -340}, kBlue}});
+    EXPECT_EQ(_renderer.Prepare().batches.size(), 4u);
+}
+
 TEST_F(RendererTest, SmallSpritesAreAveragedAndSharpenAgainWhenEnlarged) {
     const Ref<Node> node = Build("node A size=100\n  Image", _canvas);
     node->Get<Image>()->SetSprite(MakeSprite(100, [](int x, int) {

@@ -49,6 +49,8 @@ struct DrawList {
         DrawState state;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
+        /// Around its triangles, in screen pixels.
+        Rect bounds;
     };
 
     Vec2 screenSize{0};

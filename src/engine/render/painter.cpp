@@ -1,6 +1,8 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <span>
+#include <utility>
 
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
@@ -23,6 +25,15 @@ Rect BoundsOf(const Mesh& mesh) {
 }
 
 bool Covers(const Rect& outer, const Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
+
+/// How far back a batch looks for one to join.
+constexpr std::size_t kMergeReach = 64;
+
+/// Masks count what is drawn over them, so nothing moves past their shapes.
+bool CanMove(const DrawList::Batch& batch) { return batch.state.stencilUse == StencilUse::Test; }
+
+/// With a pixel to spare, so that no pixel on a shared edge is taken for free.
+bool Near(const Rect& a, const Rect& b) { return Rect{a.min - 1.f, a.max + 1.f}.Overlaps(b); }
 
 }  // namespace
 
@@ -120,6 +131,46 @@ void Painter::PopMask() {
     _masks.pop_back();
 }
 
+void Painter::Finish() {
+    std::vector<DrawList::Batch>& batches = _list.batches;
+    constexpr std::size_t kNone = -1;
+    // Each batch's first batch of the same state, which draws it; and then the next it draws.
+    std::vector<std::size_t> head(batches.size()), next(batches.size(), kNone), tail(batches.size());
+    bool moved = false;
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        head[i] = tail[i] = i;
+        if (!CanMove(batches[i])) continue;
+        for (std::size_t k = i; k-- > 0 && i - k <= kMergeReach && CanMove(batches[k]);) {
+            if (head[k] == k && batches[k].state == batches[i].state) {
+                head[i] = k;
+                next[std::exchange(tail[k], i)] = i;
+                moved = true;
+                break;
+            }
+            if (Near(batches[k].bounds, batches[i].bounds)) break;
+        }
+    }
+    if (!moved) return;
+
+    std::vector<unsigned> indices;
+    indices.reserve(_list.indices.size());
+    std::vector<DrawList::Batch> merged;
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        if (head[i] != i) continue;
+        DrawList::Batch batch = batches[i];
+        batch.firstIndex = indices.size();
+        for (std::size_t member = i; member != kNone; member = next[member]) {
+            const auto first = _list.indices.begin() + std::ptrdiff_t(batches[member].firstIndex);
+            indices.insert(indices.end(), first, first + std::ptrdiff_t(batches[member].indexCount));
+            batch.bounds = batch.bounds.Including(batches[member].bounds.min).Including(batches[member].bounds.max);
+        }
+        batch.indexCount = indices.size() - batch.firstIndex;
+        merged.push_back(batch);
+    }
+    _list.indices = std::move(indices);
+    batches = std::move(merged);
+}
+
 DrawState Painter::StateFor(Surface surface, const TextureRegion* region) const {
     return {.surface = surface,
             .stencilUse = _maskCutoff ? StencilUse::Push : StencilUse::Test,
@@ -155,11 +206,7 @@ bool Painter::IsBackdrop(const Mesh& mesh) const {
 }
 
 void Painter::Append(const DrawState& state, const Mesh& mesh, const Rect& uv, Vec2 edge) {
-    if (_list.batches.empty() || _list.batches.back().state != state)
-        _list.batches.push_back({state, _list.indices.size()});
-    _list.batches.back().indexCount += mesh.indices.size();
     const auto first = unsigned(_list.vertices.size());
-    for (unsigned index : mesh.indices) _list.indices.push_back(first + index);
     // The corners of a shape mostly share one colour.
     Color color = mesh.vertices.front().color;
     std::array<std::uint8_t, 4> premultiplied = Premultiplied(color);
@@ -167,6 +214,18 @@ void Painter::Append(const DrawState& state, const Mesh& mesh, const Rect& uv, V
         if (vertex.color != color) premultiplied = Premultiplied(color = vertex.color);
         _list.vertices.push_back({_toScreen.Point(vertex.position), uv.At(vertex.uv), premultiplied, edge});
     }
+    const Vec2 corner = _list.vertices[first].position;
+    Rect bounds{corner, corner};
+    for (const DrawList::Vertex& vertex : std::span(_list.vertices).subspan(first))
+        bounds = bounds.Including(vertex.position);
+
+    if (_list.batches.empty() || _list.batches.back().state != state) {
+        _list.batches.push_back({state, _list.indices.size(), 0, bounds});
+    }
+    DrawList::Batch& batch = _list.batches.back();
+    batch.indexCount += mesh.indices.size();
+    batch.bounds = batch.bounds.Including(bounds.min).Including(bounds.max);
+    for (unsigned index : mesh.indices) _list.indices.push_back(first + index);
 }
 
 std::array<std::uint8_t, 4> Painter::Premultiplied(Color color) const {

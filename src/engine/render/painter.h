@@ -56,6 +56,10 @@ public:
     void EndMaskShape();
     void PopMask();
 
+    /// Ends the list. Each batch joins an earlier one of the same state if nothing drawn between them overlaps it, so
+    /// that the driver, to which every change of state is dear, meets fewer of them. The picture stays the same.
+    void Finish();
+
 private:
     DrawState StateFor(Surface surface, const TextureRegion* region) const;
     void DescribeSprite(DrawState& state, const Sprite* sprite, const Rect& uv, Vec2 size) const;

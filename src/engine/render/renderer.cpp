@@ -30,6 +30,7 @@ const DrawList& Renderer::Prepare() {
         _order = std::make_unique<DrawOrder>();
     }
     _order->Paint(painter);
+    painter.Finish();
     return _list;
 }
 
