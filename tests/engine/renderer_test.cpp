@@ -91,23 +91,58 @@ TEST_F(RendererTest, SpritesStandUprightSharePagesAndMirror) {
 }
 
 TEST_F(RendererTest, WhatDoesNotOverlapSharesBatchesAndWhatDoesKeepsItsOrder) {
-    const Ref<Node> row = Build(R"(
-node Row
-  node A size=100 pos=-300,300
-    Image
-  node B size=100 pos=0,300
-    Image color=#FF0000
-  node C size=100 pos=40,300
-    Image
-  node D size=20 pos=40,300
-    Image color=#00FF00
-  node E size=100 pos=-300,-300
-    Image
+    const Ref<Node> scenes = Build(R"(
+node Scenes
+  node Stack
+    node A size=100 pos=-300,300
+      Image
+    node B size=100 pos=0,300
+      Image color=#FF0000
+    node C size=100 pos=40,300
+      Image
+    node D size=20 pos=40,300
+      Image color=#00FF00
+    node E size=100 pos=-300,-300
+      Image
+  node Labels
+    node Icon size=100 pos=-300,0
+      Image
+    node Label size=20 pos=-300,0
+      Image color=#FF0000
+    node Icon size=100 pos=300,0
+      Image
+    node Label size=20 pos=300,0
+      Image color=#00FF00
+  node Trap
+    node Plain size=100 pos=-300,0
+      Image color=#FF0000
+    node Icon size=100 pos=0,0
+      Image
+    node Faint size=20 pos=0,-300
+      Image color=#FFFFFF80
+    node Icon size=100 pos=300,0
+      Image
+    node Over size=20 pos=300,0
+      Image color=#00FF00
 )",
-                                _canvas);
-    for (const char* name : {"A", "C", "E"}) row->Find(name)->Get<Image>()->SetSprite(Flag());
+                                   _canvas);
+    for (const Ref<Image>& image : scenes->GetAllInChildren<Image>()) {
+        if (image->GetColor() == Color::White()) image->SetSprite(Flag());
+    }
+    const auto show = [&](std::string_view name) {
+        for (const auto& scene : scenes->RawChildren()) scene->SetActive(scene->Name() == name);
+    };
     // C covers part of B, and D of C, so they stay as they are; E joins C, past D.
+    show("Stack");
     Expect({{{-300, 260}, kBlue}, {{-30, 300}, kRed}, {{0, 260}, kBlue}, {{40, 300}, kGreen}, {{-300, -340}, kBlue}});
+    EXPECT_EQ(_renderer.Prepare().batches.size(), 4u);
+    // The second icon is drawn with the first, so the label over it may join the first label.
+    show("Labels");
+    Expect({{{-300, 0}, kRed}, {{300, 0}, kGreen}, {{330, 40}, kGreen}, {{300, -40}, kBlue}});
+    EXPECT_EQ(_renderer.Prepare().batches.size(), 2u);
+    // But the square over the second icon may not go back past the icons to the plain one.
+    show("Trap");
+    Expect({{{-300, 0}, kRed}, {{300, 0}, kGreen}});
     EXPECT_EQ(_renderer.Prepare().batches.size(), 4u);
 }
 

@@ -140,14 +140,19 @@ void Painter::Finish() {
     for (std::size_t i = 0; i < batches.size(); ++i) {
         head[i] = tail[i] = i;
         if (!CanMove(batches[i])) continue;
-        for (std::size_t k = i; k-- > 0 && i - k <= kMergeReach && CanMove(batches[k]);) {
+        // What it overlaps must stay before it: a batch that draws itself ends the search, one drawn with an earlier
+        // batch only keeps it from going further back than that.
+        std::size_t earliest = 0;
+        for (std::size_t k = i; k-- > earliest && i - k <= kMergeReach && CanMove(batches[k]);) {
             if (head[k] == k && batches[k].state == batches[i].state) {
                 head[i] = k;
                 next[std::exchange(tail[k], i)] = i;
                 moved = true;
                 break;
             }
-            if (Near(batches[k].bounds, batches[i].bounds)) break;
+            if (!Near(batches[k].bounds, batches[i].bounds)) continue;
+            if (head[k] == k) break;
+            earliest = std::max(earliest, head[k]);
         }
     }
     if (!moved) return;
