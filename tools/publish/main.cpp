@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "app/application.h"
 #include "platform/app_info.h"
@@ -32,8 +34,12 @@ void Run(const fs::path& packed, const fs::path& bundlesFolder, const fs::path& 
 
 int main(int argc, char** argv) try {
     using namespace nuvora;
-    if (argc < 2 || argc > 4)
-        throw std::runtime_error("usage: nuvora-publish PACKED_DIR [SERVER_BUNDLES_DIR [SHIPPED_DIR]]");
+    constexpr std::string_view kUsage = "usage: nuvora-publish PACKED_DIR [SERVER_BUNDLES_DIR [SHIPPED_DIR]]";
+    if (argc == 2 && (std::string_view(argv[1]) == "-h" || std::string_view(argv[1]) == "--help")) {
+        fmt::print("{}\n", kUsage);
+        return EXIT_SUCCESS;
+    }
+    if (argc < 2 || argc > 4) throw std::runtime_error(std::string(kUsage));
     Run(argv[1], argc > 2 ? argv[2] : DataFolder::Default() / "server" / "bundles",
         argc > 3 ? argv[3] : Application::ContentFolder());
     return EXIT_SUCCESS;
