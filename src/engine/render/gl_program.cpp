@@ -2,8 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <string>
 
+#include "base/strings.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "platform/log.h"
@@ -15,7 +17,7 @@ namespace {
 /// Keeps `uTime` precise in long sessions.
 constexpr double kTimePeriod = 3600;
 
-constexpr const char* kVertexCode = R"(#version 300 es
+constexpr const char* kVertexStart = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -26,14 +28,16 @@ out vec2 vUv;
 out vec4 vColor;
 flat out vec2 vEdge;
 out vec2 vWorld;
-void main() {
+)";
+
+constexpr const char* kVertexMain = R"(void main() {
     vec2 onScreen = aPosition / uScreenSize;
     gl_Position = vec4(onScreen * 2.0 - 1.0, 0.0, 1.0);
     vUv = aUv;
     vColor = aColor;
     vEdge = aEdge;
     vWorld = mix(uView.xy, uView.zw, onScreen);
-})";
+)";
 
 constexpr const char* kFragmentStart = R"(#version 300 es
 precision highp float;
@@ -43,7 +47,7 @@ flat in vec2 vEdge;
 in vec2 vWorld;
 out vec4 oColor;
 uniform highp sampler2D uTexture;
-uniform float uAlphaCutoff;
+float uAlphaCutoff;
 )";
 
 /// By `Surface`.
@@ -54,12 +58,12 @@ constexpr const char* kSurfaceCode[] = {
 };
 
 constexpr const char* kMaterialHelpers = R"(
-uniform vec2 uScreenSize;
-uniform vec4 uView;
-uniform float uTime;
-uniform vec4 uSpriteUv;
-uniform vec2 uSpriteSize;
-uniform mat2 uWorldToSprite;
+vec2 uScreenSize;
+vec4 uView;
+float uTime;
+vec4 uSpriteUv;
+vec2 uSpriteSize;
+mat2 uWorldToSprite;
 float PixelSize() { return (uView.w - uView.y) / uScreenSize.y; }
 vec2 SpriteUv() { return (vUv - uSpriteUv.xy) / uSpriteUv.zw; }
 vec4 SpriteAt(vec2 uv) {
@@ -71,10 +75,64 @@ vec4 Over(vec4 top, vec4 bottom) { return top + bottom * (1.0 - top.a); }
 #line 1
 )";
 
-std::string FragmentCode(Surface surface, const Shader* shader, bool cutsAlpha, bool zeroed) {
+/// A value that holds for a whole draw, which the fragment code reads as a global variable.
+struct DrawValue {
+    std::string_view type;
+    std::string name;
+};
+
+/// A software rasteriser fetches a uniform of the fragment stage anew for every pixel, one by one, and that can cost
+/// more than the rest of a material. So the vertex stage reads these once for each vertex and hands them on unchanged,
+/// as flat inputs; only arrays stay uniforms of the fragment stage.
+std::vector<DrawValue> DrawValues(const Shader* shader, bool cutsAlpha, bool zeroed) {
+    std::vector<DrawValue> values;
+    if (cutsAlpha) values.push_back({"float", "uAlphaCutoff"});
+    if (!shader) return values;
+    values.insert(values.end(), {{"vec2", "uScreenSize"},
+                                 {"vec4", "uView"},
+                                 {"float", "uTime"},
+                                 {"vec4", "uSpriteUv"},
+                                 {"vec2", "uSpriteSize"},
+                                 {"mat2", "uWorldToSprite"}});
+    static constexpr std::string_view kTypes[] = {"float", "vec2", "vec3", "vec4"};
+    for (const Shader::Uniform& uniform : shader->uniforms) {
+        const bool constant = zeroed && std::ranges::find(shader->zeroable, uniform.name) != shader->zeroable.end();
+        if (uniform.count == 1 && !constant) values.push_back({kTypes[uniform.components - 1], uniform.name});
+    }
+    return values;
+}
+
+std::string Handed(const DrawValue& value) { return "f" + value.name; }
+
+std::string VertexCode(const std::vector<DrawValue>& values) {
+    std::string declarations = kVertexStart, passing;
+    for (const DrawValue& value : values) {
+        if (!Contains(kVertexStart, " " + value.name + ";"))
+            declarations += fmt::format("uniform {} {};\n", value.type, value.name);
+        declarations += fmt::format("flat out {} {};\n", value.type, Handed(value));
+        passing += fmt::format("    {} = {};\n", Handed(value), value.name);
+    }
+    return declarations + kVertexMain + passing + "}";
+}
+
+/// The material's code with its single uniforms made global variables; the line numbers stay.
+std::string WithoutSingleUniforms(std::string_view code) {
+    std::string result;
+    for (const std::string& line : Split(code, '\n'))
+        result += (line.starts_with("uniform ") && !Contains(line, "[") ? line.substr(8) : line) + "\n";
+    return result;
+}
+
+std::string FragmentCode(Surface surface, const Shader* shader, bool cutsAlpha, bool zeroed,
+                         const std::vector<DrawValue>& values) {
     std::string code = std::string(kFragmentStart) + kSurfaceCode[int(surface)];
-    if (shader) code += kMaterialHelpers + (zeroed ? shader->zeroedCode : shader->code);
-    code += shader ? "void main() { oColor = Shade();" : "void main() { oColor = Base();";
+    std::string taking;
+    for (const DrawValue& value : values) {
+        code += fmt::format("flat in {} {};\n", value.type, Handed(value));
+        taking += fmt::format("{} = {};", value.name, Handed(value));
+    }
+    if (shader) code += kMaterialHelpers + WithoutSingleUniforms(zeroed ? shader->zeroedCode : shader->code);
+    code += "void main() {" + taking + (shader ? "oColor = Shade();" : "oColor = Base();");
     if (cutsAlpha) code += "if (oColor.a < uAlphaCutoff) discard;";
     if (shader && shader->additive) code += "oColor.a = 0.0;";
     return code + "}";
@@ -92,9 +150,9 @@ std::string Attach(GLuint program, GLenum stage, const char* code) {
     return complaints;
 }
 
-bool Link(GLuint program, const std::string& fragmentCode, std::string_view name) {
-    const std::string complaints =
-        Attach(program, GL_VERTEX_SHADER, kVertexCode) + Attach(program, GL_FRAGMENT_SHADER, fragmentCode.c_str());
+bool Link(GLuint program, const std::string& vertexCode, const std::string& fragmentCode, std::string_view name) {
+    const std::string complaints = Attach(program, GL_VERTEX_SHADER, vertexCode.c_str()) +
+                                   Attach(program, GL_FRAGMENT_SHADER, fragmentCode.c_str());
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -102,11 +160,16 @@ bool Link(GLuint program, const std::string& fragmentCode, std::string_view name
     return linked;
 }
 
+bool Build(GLuint program, Surface surface, const Shader* shader, bool cutsAlpha, bool zeroed) {
+    const std::vector<DrawValue> values = DrawValues(shader, cutsAlpha, zeroed);
+    return Link(program, VertexCode(values), FragmentCode(surface, shader, cutsAlpha, zeroed, values),
+                shader ? shader->name : "of the engine");
+}
+
 }  // namespace
 
 GlProgram::GlProgram(Surface surface, const Shader* shader, bool cutsAlpha, bool zeroed)
-    : _valid(Link(_program.Name(), FragmentCode(surface, shader, cutsAlpha, zeroed && shader),
-                  shader ? shader->name : "of the engine")),
+    : _valid(Build(_program.Name(), surface, shader, cutsAlpha, zeroed && shader)),
       _screenSize(Location("uScreenSize")),
       _alphaCutoff(Location("uAlphaCutoff")),
       _view(Location("uView")),
