@@ -10,7 +10,10 @@
 #include "board/state/screw_anim_item.h"
 #include "board/state/stage_item.h"
 #include "board/world/game_world.h"
+#include "board/world/jam_item.h"
+#include "board/world/jam_renderer.h"
 #include "board/world/screw_item.h"
+#include "engine/render/material.h"
 #include "foundation/ui/view_utils.h"
 #include "platform/files.h"
 #include "platform/time.h"
@@ -141,6 +144,30 @@ TEST_F(LevelFlowTest, ALevelThatWasLeftIsNeitherLostNorWon) {
     EXPECT_EQ(driver.Status(), GameStatus::None);
     EXPECT_FALSE(driver.IsForbidOperation());
     EXPECT_FALSE(driver.World());
+}
+
+// The shader looks for a pixel's nearest hole from the first hole that its band of the picture names; the holes it
+// passes over must all lie out of reach of that band.
+TEST_F(LevelFlowTest, EachBandOfAPlankLooksAtEveryHoleThatCanReachIt) {
+    const GameDataController& data = GameDataController::Instance();
+    Start(data.LoadLevelModelByIndex(data.LevelCount() - 1));
+    int passedOver = 0;
+    for (const auto& [id, jam] : driver.World()->DicJamItems()) {
+        const Ref<JamRenderer> renderer = jam->GetNode().GetInChildren<JamRenderer>();
+        const Material& material = *renderer->CurrentMaterial();
+        const std::span<const float> firsts = material.GetFloats("_FirstHoleIn");
+        const std::span<const float> heights = material.GetFloats("_CirclesPosY");
+        const int holes = static_cast<int>(material.GetFloat("_CirclesAmount"));
+        const float height = renderer->GetSprite()->size.y;
+        const float reach = jam->JamHoleRadius() + jam->JamHoleEdgeWidth();
+        for (size_t band = 0; band < firsts.size(); ++band) {
+            const float bottom = static_cast<float>(band) / static_cast<float>(firsts.size()) * height;
+            ASSERT_LE(firsts[band], static_cast<float>(holes));
+            for (int hole = 0; hole < static_cast<int>(firsts[band]); ++hole, ++passedOver)
+                EXPECT_GT(bottom - heights[hole] * height, reach) << id << " " << band;
+        }
+    }
+    EXPECT_GT(passedOver, 0);
 }
 
 TEST_F(LevelFlowTest, AnUnsoundLevelIsRefused) {

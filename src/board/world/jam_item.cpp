@@ -21,6 +21,10 @@ namespace nuvora {
 namespace {
 
 constexpr size_t kMaxHoles = 20;
+/// The shader starts its search for a pixel's nearest hole at the first that can reach its band of the picture.
+constexpr size_t kHoleBands = 8;
+/// Spares the bands a doubt about rounding, in pixels of the picture.
+constexpr float kBandMargin = 1;
 /// The configured outline width is in thirtieths of a pixel.
 constexpr float kOutlineUnitsPerPixel = 30;
 constexpr float kAppearTime = 1.f / 3;
@@ -97,6 +101,19 @@ void JamItem::SetUpDisplay() {
 void JamItem::ShowHoles(bool shown) {
     _srMain->OwnMaterial().SetFloat("_CircleRadius", shown ? JamHoleRadius() : 0);
     _srMain->OwnMaterial().SetFloat("_CircleEdgeWidth", shown ? JamHoleEdgeWidth() : 0);
+    SetHoleBands();
+}
+
+void JamItem::SetHoleBands() {
+    const float height = _jamSize.y * kPixelsPerUnit;
+    const float reach = JamHoleRadius() + JamHoleEdgeWidth() + kBandMargin;
+    std::array<float, kHoleBands> firsts{};
+    for (size_t band = 0; band < kHoleBands; ++band) {
+        const float bottom = static_cast<float>(band) / kHoleBands * height;
+        const auto below = [&](float hole) { return hole * height < bottom - reach; };
+        firsts[band] = static_cast<float>(std::ranges::count_if(_holeHeights, below));
+    }
+    _srMain->OwnMaterial().SetFloats("_FirstHoleIn", firsts);
 }
 
 void JamItem::SetLook(const JamLook& look) {
@@ -124,10 +141,12 @@ void JamItem::SetScrewPoints(const std::vector<Vec2>& positions, int total) {
         xs[i] = inSprite.x;
         ys[i] = inSprite.y;
     }
+    _holeHeights.assign(ys.begin(), ys.begin() + static_cast<std::ptrdiff_t>(count));
     Material& material = _srMain->OwnMaterial();
     material.SetFloat("_CirclesAmount", static_cast<float>(count));
     material.SetFloats("_CirclesPosX", xs);
     material.SetFloats("_CirclesPosY", ys);
+    SetHoleBands();
 }
 
 void JamItem::SetDisplayState(JamDisplayState state) {
