@@ -1,6 +1,9 @@
 // The life of a level: start, win, loss, revive, pause and leaving.
 #include "board/flow/game_play_controller.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "ads/game/ad_reward_controller.h"
 #include "base/strings.h"
 #include "board/data/game_data_controller.h"
@@ -17,6 +20,7 @@
 #include "boxgen/board_screw_type_assigner.h"
 #include "economy/fly/fly_animation_manager.h"
 #include "economy/shop/shop_controller.h"
+#include "engine/render/picture_prefetch.h"
 #include "engine/scene/register.h"
 #include "engine/scene/template.h"
 #include "foundation/core/event_util.h"
@@ -134,7 +138,24 @@ void GamePlayController::BuildBoard() {
     ActivityController::Instance().OnStartLevel();
     CheckTokenLeaderboard();
     InitToolStates();
-    _gameWorld->InitLevel();
+    _gameWorld->InitLevel(WinScreenPictures());
+}
+
+// Until the win screen has been drawn once, the frame that opens it would decode all its pictures.
+std::vector<std::shared_ptr<Texture>> GamePlayController::WinScreenPictures() {
+    if (!_winPictures) {
+        _winPictures.emplace();
+        const Asset<Template> view = ResourceLoadHelper::LoadTemplate(kLevelCompleteView);
+        try {
+            if (view) std::ranges::copy(ActivePictures(*view->Build()), std::back_inserter(*_winPictures));
+        } catch (const ContentError&) {  // Opening it logs what is wrong.
+        }
+    }
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (const std::weak_ptr<Texture>& picture : *_winPictures) {
+        if (std::shared_ptr<Texture> texture = picture.lock()) pictures.push_back(std::move(texture));
+    }
+    return pictures;
 }
 
 void GamePlayController::CheckTokenLeaderboard() {
@@ -226,7 +247,8 @@ bool GamePlayController::TryShowTokenLeaderboardOnComplete() {
 }
 
 void GamePlayController::ShowLevelCompleteView() {
-    ShowResultPopup("UI/Level/LevelCompleteView", "level_success");
+    ShowResultPopup(kLevelCompleteView, "level_success");
+    _winPictures.emplace();  // From now on the pictures it shows at once are loaded.
     EventUtil::Trigger(Events::OnDailyQuestGetGoal, kCompleteLevelQuest, 1);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ class LevelPraise;
 class ScrewItem;
 class StageItem;
 class Template;
+class Texture;
 class Timer;
 enum class ImpactFeedback;
 
@@ -38,6 +40,9 @@ public:
     bool ShowScrewId = false;
 
     Event<bool> OnHammerModeChanged;
+
+    /// The popup that a won level opens.
+    static constexpr const char* kLevelCompleteView = "UI/Level/LevelCompleteView";
 
     GamePlayController();
     ~GamePlayController() override;
@@ -179,6 +184,7 @@ private:
     bool AcceptLevel();
     Routine RunStart(std::string from);
     void BuildBoard();
+    std::vector<std::shared_ptr<Texture>> WinScreenPictures();
     void CheckTokenLeaderboard();
     void CreateGameState();
     void BeginPlay(const std::string& from);
@@ -208,6 +214,8 @@ private:
     std::unique_ptr<GameState> _gameState;
     std::unique_ptr<Object> _attempt;
     std::unique_ptr<LevelPraise> _praise;
+    /// Known once a level has been built; emptied once the win screen has opened.
+    std::optional<std::vector<std::weak_ptr<Texture>>> _winPictures;
     ActivePlayClock _activeClock;
     Counters _counters;
     std::shared_ptr<Timer> _timerLimit;

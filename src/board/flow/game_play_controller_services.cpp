@@ -40,7 +40,7 @@ std::string InterstitialObstacle() {
 
 /// Only the older win popup has a ticker.
 Ref<LevelCompleteView> OlderCompleteView() {
-    const Ref<Node> popup = UIManager::Instance().GetPopupUI("UI/Level/LevelCompleteView");
+    const Ref<Node> popup = UIManager::Instance().GetPopupUI(GamePlayController::kLevelCompleteView);
     return popup ? popup->Get<LevelCompleteView>() : nullptr;
 }
 

@@ -20,6 +20,7 @@ class JamFallParticleBounds;
 class JamItem;
 class ScrewItem;
 class SortingGroup;
+class Texture;
 class TickerSchedule;
 class Timer;
 struct ScrollingTickerModel;
@@ -51,7 +52,8 @@ public:
     // Building.
 
     /// Replaces whatever it shows by the current level, which must be sound (`FindLevelDefect`).
-    void InitLevel();
+    /// `alsoPrefetch` are pictures that the level's end will draw; they are decoded after the board's.
+    void InitLevel(std::vector<std::shared_ptr<Texture>> alsoPrefetch = {});
     void InitHolderAndStage();
     /// The top four layers that still hold jams show in colour and the next two in grey, unless the level says more.
     JamDisplayState GetLayerState(int layerIndex) const;
@@ -138,7 +140,7 @@ private:
     void CreateAttributes();
     void ProcessJamHole(JamItem& jam) const;
     void BoardAdaption();
-    void PrefetchPictures() const;
+    void PrefetchPictures(std::vector<std::shared_ptr<Texture>> later) const;
     /// The largest scale at which the board fits the screen's width and a band of that height.
     float FittedScale(float bandHeight) const;
 

@@ -44,7 +44,7 @@ Ref<T> Make(std::string_view key, const Ref<Node>& parent) {
 
 }  // namespace
 
-void GameWorld::InitLevel() {
+void GameWorld::InitLevel(std::vector<std::shared_ptr<Texture>> alsoPrefetch) {
     ClearAllLayerItems();
     _level = GameDataController::Instance().CurrentLevel();
     CreateLayers();
@@ -58,12 +58,12 @@ void GameWorld::InitLevel() {
     BoardAdaption();
     // Last, and for hidden layers too: a key, chain or rope may reach into one.
     for (const auto& [id, screw] : _dicScrewItem) screw->BindAttributes();
-    PrefetchPictures();
+    PrefetchPictures(std::move(alsoPrefetch));
 }
 
 // Boxes, flying screws and the covered layers are first drawn in the middle of play. Their pictures are decoded now,
 // away from the frames, so that those frames need not wait for them.
-void GameWorld::PrefetchPictures() const {
+void GameWorld::PrefetchPictures(std::vector<std::shared_ptr<Texture>> later) const {
     std::set<int> screwTypes;
     for (const LayerModel& layer : _level->layer_list) {
         for (const ScrewPtr& screw : layer.screw_list) screwTypes.insert(screw->screw_id);
@@ -81,6 +81,7 @@ void GameWorld::PrefetchPictures() const {
         for (const Asset<Sprite>& sprite : StageItem::Pictures(type)) add(sprite);
         for (const Asset<Sprite>& sprite : ScrewAnimItem::Pictures(type)) add(sprite);
     }
+    textures.insert(textures.end(), later.begin(), later.end());
     Texture::Prefetch(textures);
 }
 

@@ -1,9 +1,16 @@
 /// For a view that is drawn whole as soon as it is made, such as a loading screen.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 namespace nuvora {
 
 class Node;
+class Texture;
+
+/// The pictures of the images and sprite renderers that are active under `root`, which may be outside the scene.
+std::vector<std::shared_ptr<Texture>> ActivePictures(const Node& root);
 
 /// Starts decoding, on other threads, the pictures of the images and sprite renderers that are active under `root`, so
 /// that the frame that first draws them waits less.
