@@ -146,28 +146,57 @@ TEST_F(LevelFlowTest, ALevelThatWasLeftIsNeitherLostNorWon) {
     EXPECT_FALSE(driver.World());
 }
 
-// The shader looks for a pixel's nearest hole from the first hole that its band of the picture names; the holes it
-// passes over must all lie out of reach of that band.
-TEST_F(LevelFlowTest, EachBandOfAPlankLooksAtEveryHoleThatCanReachIt) {
+// The shader looks for a pixel's nearest hole only among those that its cell of the picture names: wherever a hole
+// reaches, in the picture or in the shadow around it, that cell must name the nearest hole.
+TEST_F(LevelFlowTest, EachCellOfAPlankNamesTheNearestHoleWhereverAHoleReaches) {
     const GameDataController& data = GameDataController::Instance();
     Start(data.LoadLevelModelByIndex(data.LevelCount() - 1));
-    int passedOver = 0;
-    for (const auto& [id, jam] : driver.World()->DicJamItems()) {
+    const GameWorld& world = *driver.World();
+    // The cells along each side, and what a cell's stretch of the list is: its start plus this times its end.
+    constexpr int kAlong = 8, kEnds = 256;
+    int shorterStretches = 0, reachedPixels = 0;
+    for (const auto& [id, jam] : world.DicJamItems()) {
         const Ref<JamRenderer> renderer = jam->GetNode().GetInChildren<JamRenderer>();
         const Material& material = *renderer->CurrentMaterial();
-        const std::span<const float> firsts = material.GetFloats("_FirstHoleIn");
-        const std::span<const float> heights = material.GetFloats("_CirclesPosY");
-        const int holes = static_cast<int>(material.GetFloat("_CirclesAmount"));
-        const float height = renderer->GetSprite()->size.y;
+        const std::span<const float> cells = material.GetFloats("_HolesInCell");
+        ASSERT_EQ(cells.size(), static_cast<size_t>(kAlong * kAlong));
+        const std::span<const float> xs = material.GetFloats("_CirclesPosX");
+        const std::span<const float> ys = material.GetFloats("_CirclesPosY");
+        const Vec2 size = renderer->GetSprite()->size;
+        std::vector<Vec2> holes;
+        for (const int screw : world.DicJamScrew().at(id)) {
+            const ScrewItem& item = *world.DicScrewItem().at(screw);
+            if (item.Model()->IsLeaderboardToken()) continue;
+            const Vec2 local = jam->GetNode().ToLocal(item.GetNode().WorldPosition());
+            holes.push_back(local * kPixelsPerUnit + size / 2.f);
+        }
         const float reach = jam->JamHoleRadius() + jam->JamHoleEdgeWidth();
-        for (size_t band = 0; band < firsts.size(); ++band) {
-            const float bottom = static_cast<float>(band) / static_cast<float>(firsts.size()) * height;
-            ASSERT_LE(firsts[band], static_cast<float>(holes));
-            for (int hole = 0; hole < static_cast<int>(firsts[band]); ++hole, ++passedOver)
-                EXPECT_GT(bottom - heights[hole] * height, reach) << id << " " << band;
+        const auto nearest = [](Vec2 pixel, auto&& holeAt, int from, int to) {
+            float distance = INFINITY;
+            for (int i = from; i < to; ++i) distance = std::min(distance, glm::distance(pixel, holeAt(i)));
+            return distance;
+        };
+        const auto listed = [&](int i) { return Vec2(xs[i], ys[i]); };
+        const auto any = [&](int i) { return holes[i]; };
+        for (float y = -16; y <= size.y + 16; y += 1.5f) {
+            for (float x = -16; x <= size.x + 16; x += 1.5f) {
+                const Vec2 pixel(x, y);
+                const glm::ivec2 cell = glm::clamp(glm::ivec2(pixel / size * float(kAlong)), 0, kAlong - 1);
+                const int stretch = static_cast<int>(cells[cell.y * kAlong + cell.x]);
+                const float truly = nearest(pixel, any, 0, static_cast<int>(holes.size()));
+                if (truly > reach) continue;
+                ++reachedPixels;
+                ASSERT_NEAR(nearest(pixel, listed, stretch % kEnds, stretch / kEnds), truly, 1e-3f)
+                    << id << " " << x << "," << y;
+            }
+        }
+        for (const float cell : cells) {
+            const int stretch = static_cast<int>(cell);
+            shorterStretches += stretch / kEnds - stretch % kEnds < std::ssize(holes);
         }
     }
-    EXPECT_GT(passedOver, 0);
+    EXPECT_GT(reachedPixels, 0);
+    EXPECT_GT(shorterStretches, 0);
 }
 
 TEST_F(LevelFlowTest, AnUnsoundLevelIsRefused) {

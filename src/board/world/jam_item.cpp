@@ -1,5 +1,7 @@
 #include "board/world/jam_item.h"
 
+#include <limits>
+
 #include "board/data/game_data_controller.h"
 #include "board/data/screw_game_config.h"
 #include "board/flow/game_play_controller.h"
@@ -21,10 +23,15 @@ namespace nuvora {
 namespace {
 
 constexpr size_t kMaxHoles = 20;
-/// The shader starts its search for a pixel's nearest hole at the first that can reach its band of the picture.
-constexpr size_t kHoleBands = 8;
-/// Spares the bands a doubt about rounding, in pixels of the picture.
-constexpr float kBandMargin = 1;
+/// The shader looks for a pixel's nearest hole only among those that can reach its cell of the picture, which has so
+/// many cells along each side. Each cell names a stretch of a list of holes that may hold so many in all; beyond
+/// that, every cell names all the holes.
+constexpr int kCellsAlong = 8;
+constexpr size_t kListLength = 128;
+/// A cell's stretch is its start plus this times its end.
+constexpr size_t kStretchEnds = 256;
+/// Spares the cells a doubt about rounding, in pixels of the picture.
+constexpr float kCellMargin = 1;
 /// The configured outline width is in thirtieths of a pixel.
 constexpr float kOutlineUnitsPerPixel = 30;
 constexpr float kAppearTime = 1.f / 3;
@@ -101,19 +108,48 @@ void JamItem::SetUpDisplay() {
 void JamItem::ShowHoles(bool shown) {
     _srMain->OwnMaterial().SetFloat("_CircleRadius", shown ? JamHoleRadius() : 0);
     _srMain->OwnMaterial().SetFloat("_CircleEdgeWidth", shown ? JamHoleEdgeWidth() : 0);
-    SetHoleBands();
+    SetHoleCells();
 }
 
-void JamItem::SetHoleBands() {
-    const float height = _jamSize.y * kPixelsPerUnit;
-    const float reach = JamHoleRadius() + JamHoleEdgeWidth() + kBandMargin;
-    std::array<float, kHoleBands> firsts{};
-    for (size_t band = 0; band < kHoleBands; ++band) {
-        const float bottom = static_cast<float>(band) / kHoleBands * height;
-        const auto below = [&](float hole) { return hole * height < bottom - reach; };
-        firsts[band] = static_cast<float>(std::ranges::count_if(_holeHeights, below));
+void JamItem::SetHoleCells() {
+    const Vec2 size = _jamSize * kPixelsPerUnit;
+    const float reach = JamHoleRadius() + JamHoleEdgeWidth() + kCellMargin;
+    // The pixels beyond the picture belong to the cells at its edge.
+    const auto seam = [](int at, float length) {
+        constexpr float kBeyond = std::numeric_limits<float>::infinity();
+        return at == 0 ? -kBeyond : at == kCellsAlong ? kBeyond : static_cast<float>(at) / kCellsAlong * length;
+    };
+    std::vector<float> xs, ys;
+    std::array<float, kCellsAlong * kCellsAlong> cells{};
+    for (int row = 0; row < kCellsAlong; ++row) {
+        for (int column = 0; column < kCellsAlong; ++column) {
+            const Vec2 low(seam(column, size.x), seam(row, size.y));
+            const Vec2 high(seam(column + 1, size.x), seam(row + 1, size.y));
+            const size_t start = xs.size();
+            for (const Vec2 hole : _holes) {
+                const Vec2 away = hole - glm::clamp(hole, low, high);
+                if (glm::dot(away, away) > reach * reach) continue;
+                xs.push_back(hole.x);
+                ys.push_back(hole.y);
+            }
+            cells[row * kCellsAlong + column] = static_cast<float>(start + kStretchEnds * xs.size());
+        }
     }
-    _srMain->OwnMaterial().SetFloats("_FirstHoleIn", firsts);
+    if (xs.size() > kListLength) {
+        xs.clear();
+        ys.clear();
+        for (const Vec2 hole : _holes) {
+            xs.push_back(hole.x);
+            ys.push_back(hole.y);
+        }
+        cells.fill(static_cast<float>(kStretchEnds * _holes.size()));
+    }
+    xs.resize(kListLength);
+    ys.resize(kListLength);
+    Material& material = _srMain->OwnMaterial();
+    material.SetFloats("_CirclesPosX", xs);
+    material.SetFloats("_CirclesPosY", ys);
+    material.SetFloats("_HolesInCell", cells);
 }
 
 void JamItem::SetLook(const JamLook& look) {
@@ -132,21 +168,9 @@ void JamItem::SetScrewPoints(const std::vector<Vec2>& positions, int total) {
     if (positions.size() > kMaxHoles)
         Log::Error("jam board shader support max {} hole, but get {}", kMaxHoles, positions.size());
     const size_t count = std::min(positions.size(), kMaxHoles);
-    std::vector<Vec2> holes(positions.begin(), positions.begin() + static_cast<std::ptrdiff_t>(count));
-    // The shader stops at the first hole above a pixel's reach.
-    std::ranges::sort(holes, {}, &Vec2::y);
-    std::array<float, kMaxHoles> xs{}, ys{};
-    for (size_t i = 0; i < count; ++i) {
-        const Vec2 inSprite = holes[i] / _jamSize + 0.5f;
-        xs[i] = inSprite.x;
-        ys[i] = inSprite.y;
-    }
-    _holeHeights.assign(ys.begin(), ys.begin() + static_cast<std::ptrdiff_t>(count));
-    Material& material = _srMain->OwnMaterial();
-    material.SetFloat("_CirclesAmount", static_cast<float>(count));
-    material.SetFloats("_CirclesPosX", xs);
-    material.SetFloats("_CirclesPosY", ys);
-    SetHoleBands();
+    _holes.clear();
+    for (size_t i = 0; i < count; ++i) _holes.push_back((positions[i] / _jamSize + 0.5f) * (_jamSize * kPixelsPerUnit));
+    SetHoleCells();
 }
 
 void JamItem::SetDisplayState(JamDisplayState state) {

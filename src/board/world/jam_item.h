@@ -54,7 +54,7 @@ private:
     void Place();
     void SetUpDisplay();
     void ShowHoles(bool shown);
-    void SetHoleBands();
+    void SetHoleCells();
     void SetLook(const JamLook& look);
     Tween FadeLook(const JamLook& to, float duration);
     float Unscaled(int pixels) const;
@@ -73,8 +73,8 @@ private:
     /// The hammer has struck it.
     bool _isClicked = false;
     Vec2 _jamSize{1};
-    /// Of the holes, from the lowest up, in parts of the picture's height.
-    std::vector<float> _holeHeights;
+    /// Where the holes are, in pixels of the picture from its bottom left corner.
+    std::vector<Vec2> _holes;
     Rect _jamBounds;
     JamDisplayState _displayState = JamDisplayState::Color;
     JamLook _coloredLook;
