@@ -316,6 +316,18 @@ TEST_F(RendererTest, FaultyMaterialsAndPicturesAreReportedAndSkipped) {
     RunFrames();
     EXPECT_TRUE(Logged("typo.mat does not compile"));
     EXPECT_TRUE(Logged("cut.png is damaged"));
+
+    // Twelve colours fit in the inputs that every device takes, unless the place in the sprite and the time come too.
+    std::string colors, sum = "vec4(0.0)";
+    for (int i = 0; i < 12; ++i) {
+        colors += "uniform vec4 _C" + std::to_string(i) + ";\n";
+        sum += " + _C" + std::to_string(i);
+    }
+    const Material narrow("narrow.mat", colors + "vec4 Shade() { return " + sum + "; }");
+    EXPECT_TRUE(GlProgram(Surface::Picture, &narrow.GetShader(), false).IsValid());
+    const Material wide("wide.mat", colors + "vec4 Shade() { return SpriteAt(SpriteUv()) * uTime * " + sum + "; }");
+    EXPECT_FALSE(GlProgram(Surface::Picture, &wide.GetShader(), false).IsValid());
+    EXPECT_TRUE(Logged("wide.mat needs 63 components"));
 }
 
 TEST_F(RendererTest, EveryShippedMaterialCompiles) {

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "base/strings.h"
@@ -81,25 +82,53 @@ struct DrawValue {
     std::string name;
 };
 
+/// What the fragment stage may read besides the values of the draw: the components of its other inputs.
+constexpr int kOtherInputComponents = 2 + 4 + 2 + 2;
+/// Every device of OpenGL ES 3 takes this many components of inputs into the fragment stage.
+constexpr int kPortableInputComponents = 60;
+
+bool Mentions(std::string_view code, std::string_view name) {
+    for (auto at = code.find(name); at != std::string_view::npos; at = code.find(name, at + 1)) {
+        const auto isPartOfName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+        const bool startsWord = at == 0 || !isPartOfName(code[at - 1]);
+        const bool endsWord = at + name.size() == code.size() || !isPartOfName(code[at + name.size()]);
+        if (startsWord && endsWord) return true;
+    }
+    return false;
+}
+
 /// A software rasteriser fetches a uniform of the fragment stage anew for every pixel, one by one, and that can cost
 /// more than the rest of a material. So the vertex stage reads these once for each vertex and hands them on unchanged,
-/// as flat inputs; only arrays stay uniforms of the fragment stage.
+/// as flat inputs; only arrays stay uniforms of the fragment stage. The engine's values go only to the materials that
+/// read them, themselves or through a helper, for inputs are few.
 std::vector<DrawValue> DrawValues(const Shader* shader, bool cutsAlpha, bool zeroed) {
     std::vector<DrawValue> values;
     if (cutsAlpha) values.push_back({"float", "uAlphaCutoff"});
     if (!shader) return values;
-    values.insert(values.end(), {{"vec2", "uScreenSize"},
-                                 {"vec4", "uView"},
-                                 {"float", "uTime"},
-                                 {"vec4", "uSpriteUv"},
-                                 {"vec2", "uSpriteSize"},
-                                 {"mat2", "uWorldToSprite"}});
+    const std::string_view code = zeroed ? shader->zeroedCode : shader->code;
+    const bool measures = Mentions(code, "PixelSize");
+    const bool samples = Mentions(code, "SpriteUv") || Mentions(code, "SpriteAt");
+    const DrawValue engineValues[] = {{"vec2", "uScreenSize"}, {"vec4", "uView"},       {"float", "uTime"},
+                                      {"vec4", "uSpriteUv"},   {"vec2", "uSpriteSize"}, {"mat2", "uWorldToSprite"}};
+    for (const DrawValue& value : engineValues) {
+        const bool byHelper = (measures && (value.name == "uScreenSize" || value.name == "uView")) ||
+                              (samples && value.name == "uSpriteUv");
+        if (byHelper || Mentions(code, value.name)) values.push_back(value);
+    }
     static constexpr std::string_view kTypes[] = {"float", "vec2", "vec3", "vec4"};
     for (const Shader::Uniform& uniform : shader->uniforms) {
         const bool constant = zeroed && std::ranges::find(shader->zeroable, uniform.name) != shader->zeroable.end();
         if (uniform.count == 1 && !constant) values.push_back({kTypes[uniform.components - 1], uniform.name});
     }
     return values;
+}
+
+int InputComponents(const std::vector<DrawValue>& values) {
+    int components = kOtherInputComponents;
+    for (const DrawValue& value : values) {
+        components += value.type == "mat2" ? 4 : value.type == "float" ? 1 : value.type.back() - '0';
+    }
+    return components;
 }
 
 std::string Handed(const DrawValue& value) { return "f" + value.name; }
@@ -162,6 +191,12 @@ bool Link(GLuint program, const std::string& vertexCode, const std::string& frag
 
 bool Build(GLuint program, Surface surface, const Shader* shader, bool cutsAlpha, bool zeroed) {
     const std::vector<DrawValue> values = DrawValues(shader, cutsAlpha, zeroed);
+    // This driver may take more, but a phone's need not.
+    if (const int components = InputComponents(values); components > kPortableInputComponents) {
+        Log::Error("[Render] the shader {} needs {} components of inputs, more than the {} that every device takes",
+                   shader ? shader->name : "of the engine", components, kPortableInputComponents);
+        return false;
+    }
     return Link(program, VertexCode(values), FragmentCode(surface, shader, cutsAlpha, zeroed, values),
                 shader ? shader->name : "of the engine");
 }
