@@ -21,9 +21,12 @@ void DescribeAttribute(GLuint index, GLint count, GLenum type, std::size_t offse
     glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex), Offset(offset));
 }
 
+bool Masked(const DrawList& list) {
+    return std::ranges::any_of(list.batches, [](auto& batch) { return batch.state.stencilUse == StencilUse::Push; });
+}
+
 void Clear(const DrawList& list, Color background) {
-    const bool masked =
-        std::ranges::any_of(list.batches, [](auto& batch) { return batch.state.stencilUse == StencilUse::Push; });
+    const bool masked = Masked(list);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(background.r, background.g, background.b, 1);
@@ -72,7 +75,47 @@ GlDevice::GlDevice() {
     glDisable(GL_DITHER);
 }
 
+/// A picture of the screen's size with a stencil, drawn into instead of the window while it lives.
+struct GlDevice::Target {
+    explicit Target(Vec2 screenSize) : size(screenSize) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+        AttachStorage(color, GL_RGBA8, GL_COLOR_ATTACHMENT0, size);
+        AttachStorage(stencil, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT, size);
+    }
+
+    GlObject framebuffer{GlObject::Kind::Framebuffer};  // deleting it puts the window back
+    GlObject color{GlObject::Kind::Renderbuffer};
+    GlObject stencil{GlObject::Kind::Renderbuffer};
+    Vec2 size;
+};
+
+GlDevice::~GlDevice() = default;
+
 void GlDevice::Draw(const DrawList& list, Color background) {
+    if (!Masked(list)) return Paint(list, background);
+    // The window has no stencil, which spares a software rasteriser a depth and stencil tile for every tile of colour
+    // in every frame. A frame with masks is drawn beside it and copied over.
+    if (!_maskTarget || _maskTarget->size != list.screenSize) {
+        _maskTarget.reset();
+        _maskTarget = std::make_unique<Target>(list.screenSize);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _maskTarget->framebuffer.Name());
+    Paint(list, background);
+    const auto width = GLint(list.screenSize.x), height = GLint(list.screenSize.y);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Bitmap GlDevice::DrawToBitmap(const DrawList& list, Color background) {
+    const Target target(list.screenSize);
+    Paint(list, background);
+    return ReadPixels(list.screenSize);
+}
+
+void GlDevice::Paint(const DrawList& list, Color background) {
     glViewport(0, 0, GLsizei(list.screenSize.x), GLsizei(list.screenSize.y));
     Clear(list, background);
     Upload(list);
@@ -84,16 +127,6 @@ void GlDevice::Draw(const DrawList& list, Color background) {
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                        Offset(batch.firstIndex * sizeof(unsigned)));
     }
-}
-
-Bitmap GlDevice::DrawToBitmap(const DrawList& list, Color background) {
-    const GlObject target(GlObject::Kind::Framebuffer);  // deleting it puts the window back
-    const GlObject color(GlObject::Kind::Renderbuffer), stencil(GlObject::Kind::Renderbuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.Name());
-    AttachStorage(color, GL_RGBA8, GL_COLOR_ATTACHMENT0, list.screenSize);
-    AttachStorage(stencil, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT, list.screenSize);
-    Draw(list, background);
-    return ReadPixels(list.screenSize);
 }
 
 void GlDevice::Upload(const DrawList& list) const {

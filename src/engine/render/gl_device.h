@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "engine/render/draw_list.h"
@@ -14,6 +15,9 @@ namespace nuvora {
 class GlDevice final {
 public:
     GlDevice();
+    ~GlDevice();
+    GlDevice(const GlDevice&) = delete;
+    GlDevice& operator=(const GlDevice&) = delete;
 
     /// Draws into the window.
     void Draw(const DrawList& list, Color background);
@@ -21,12 +25,17 @@ public:
     Bitmap DrawToBitmap(const DrawList& list, Color background);
 
 private:
+    struct Target;
+
+    void Paint(const DrawList& list, Color background);
     void Upload(const DrawList& list) const;
     const GlProgram& ProgramFor(const DrawState& state);
 
     GlObject _vertices{GlObject::Kind::Buffer};
     GlObject _indices{GlObject::Kind::Buffer};
     std::map<std::tuple<Surface, const Shader*, bool, bool>, GlProgram> _programs;
+    /// Made for the first frame with masks, and kept.
+    std::unique_ptr<Target> _maskTarget;
 };
 
 }  // namespace nuvora
