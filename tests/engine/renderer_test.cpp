@@ -200,6 +200,22 @@ TEST_F(RendererTest, BordersKeepTheirWidthAndTilesRepeat) {
     Expect({{{10, 50}, kRed}, {{50, 50}, kGreen}, {{110, 50}, kRed}});
 }
 
+TEST_F(RendererTest, ALargePictureOnWholePixelsAtItsOwnSizeTakesTheNearestTexel) {
+    // Columns one texel wide, on a page of its own; a quarter of the canvas's units is one pixel.
+    const Ref<Node> node = Build("node A size=1024\n  Image", _canvas);
+    node->Get<Image>()->SetSprite(MakeSprite(256, [](int x, int) { return Color::Rgb(x % 2 == 0 ? kWhite : kBlack); }));
+    const auto nearest = [&] { return _renderer.Prepare().batches.back().state.nearest; };
+    EXPECT_TRUE(nearest());
+    Expect({{{2, 0}, kWhite}, {{6, 0}, kBlack}, {{-506, 0}, kBlack}, {{506, 0}, kWhite}});
+    // Half a pixel off, or a little larger, it blends neighbours as before.
+    node->SetLocalPosition({2, 0});
+    EXPECT_FALSE(nearest());
+    Expect({{{2, 0}, 0x808080}, {{6, 0}, 0x808080}});
+    node->SetLocalPosition({0, 0});
+    node->SetSize({1032, 1024});
+    EXPECT_FALSE(nearest());
+}
+
 TEST_F(RendererTest, FillsUncoverTheRightPart) {
     const Ref<Image> image = Build("node A size=400\n  Image fillAmount=0.3", _canvas)->Get<Image>();
     Expect({{{-90, 0}, kWhite}, {{-70, 0}, kBlack}});

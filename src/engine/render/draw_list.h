@@ -25,6 +25,8 @@ struct DrawState {
     /// A mask's shape ends where its alpha falls below this.
     float alphaCutoff = 0;
     unsigned texture = 0;
+    /// Each texel falls on one pixel exactly, so the nearest texel is the same picture as a blend of four, and cheaper.
+    bool nearest = false;
     Rect clip;
 
     /// Only materials read the rest, and it stays empty without one so as not to split batches.

@@ -33,10 +33,11 @@ void Clear(const DrawList& list, Color background) {
     glClear((list.covered ? 0 : GL_COLOR_BUFFER_BIT) | (masked ? GL_STENCIL_BUFFER_BIT : 0));
 }
 
-void Apply(const DrawState& state, Vec2 screenSize) {
+void Apply(const DrawState& state, Vec2 screenSize, GLuint nearest) {
     static constexpr GLenum kStencilOperations[] = {GL_KEEP, GL_INCR, GL_DECR};
     const bool paints = state.stencilUse == StencilUse::Test;
     glBindTexture(GL_TEXTURE_2D, state.texture);
+    glBindSampler(0, state.nearest ? nearest : 0);
     Switch(GL_BLEND, state.blend);
     glColorMask(paints, paints, paints, paints);
     Switch(GL_SCISSOR_TEST, state.clip.Size() != screenSize);
@@ -73,6 +74,10 @@ GlDevice::GlDevice() {
     DescribeAttribute(3, 2, GL_FLOAT, offsetof(DrawList::Vertex, edge));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    glSamplerParameteri(_nearest.Name(), GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(_nearest.Name(), GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(_nearest.Name(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(_nearest.Name(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 /// A picture of the screen's size with a stencil, drawn into instead of the window while it lives.
@@ -123,7 +128,7 @@ void GlDevice::Paint(const DrawList& list, Color background) {
         const GlProgram& program = ProgramFor(batch.state);
         if (!program.IsValid()) continue;
         program.Use(list, batch.state);
-        Apply(batch.state, list.screenSize);
+        Apply(batch.state, list.screenSize, _nearest.Name());
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                        Offset(batch.firstIndex * sizeof(unsigned)));
     }

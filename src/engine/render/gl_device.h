@@ -33,6 +33,8 @@ private:
 
     GlObject _vertices{GlObject::Kind::Buffer};
     GlObject _indices{GlObject::Kind::Buffer};
+    /// For draws that need no filtering.
+    GlObject _nearest{GlObject::Kind::Sampler};
     std::map<std::tuple<Surface, const Shader*, bool, bool>, GlProgram> _programs;
     /// Made for the first frame with masks, and kept.
     std::unique_ptr<Target> _maskTarget;

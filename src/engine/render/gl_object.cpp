@@ -19,6 +19,7 @@ const Lifecycle kLifecycles[] = {
     {glGenRenderbuffers, glDeleteRenderbuffers},
     {[](GLsizei, GLuint* name) { *name = glCreateProgram(); },
      [](GLsizei, const GLuint* name) { glDeleteProgram(*name); }},
+    {glGenSamplers, glDeleteSamplers},
 };
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace nuvora {
 
 class GlObject final {
 public:
-    enum class Kind { Texture, Buffer, Framebuffer, Renderbuffer, Program };
+    enum class Kind { Texture, Buffer, Framebuffer, Renderbuffer, Program, Sampler };
 
     explicit GlObject(Kind kind);
     ~GlObject();

@@ -79,6 +79,8 @@ void Painter::DrawMesh(const Sprite* sprite, const Mesh& mesh) {
     const Rect uv = region ? region->uv : Mesh::kWholeSprite;
     if (_material) DescribeSprite(state, sprite, uv, mesh.spriteSize);
     state.blend = !IsOpaque(sprite, mesh);
+    // Only pictures of their own page: a small one that took the nearest texel would split its batch.
+    state.nearest = region && region->own && !_material && FallsOnTexels(mesh, *region);
     if (!state.blend && IsBackdrop(mesh)) {
         _list.Clear();
         _list.covered = true;
@@ -200,6 +202,17 @@ const TextureRegion* Painter::RegionOf(const Sprite& sprite, Vec2 size) const {
 bool Painter::IsOpaque(const Sprite* sprite, const Mesh& mesh) const {
     return !_material && !_additive && _alpha >= 1 && (!sprite || sprite->texture->IsOpaque()) &&
            std::ranges::all_of(mesh.vertices, [](const Vertex& vertex) { return vertex.color.a >= 1; });
+}
+
+bool Painter::FallsOnTexels(const Mesh& mesh, const TextureRegion& region) const {
+    constexpr float kTolerance = 1e-3f;
+    const auto offset = [&](const Vertex& vertex) {
+        return _toScreen.Point(vertex.position) - vertex.uv * region.size;
+    };
+    const Vec2 first = offset(mesh.vertices.front());
+    const auto near = [](Vec2 a, Vec2 b) { return glm::all(glm::lessThan(glm::abs(a - b), Vec2(kTolerance))); };
+    return near(first, glm::round(first)) &&
+           std::ranges::all_of(mesh.vertices, [&](const Vertex& vertex) { return near(offset(vertex), first); });
 }
 
 bool Painter::IsBackdrop(const Mesh& mesh) const {

@@ -65,6 +65,9 @@ private:
     void DescribeSprite(DrawState& state, const Sprite* sprite, const Rect& uv, Vec2 size) const;
     const TextureRegion* RegionOf(const Sprite& sprite, Vec2 size) const;
     bool IsOpaque(const Sprite* sprite, const Mesh& mesh) const;
+    /// Whether each pixel's centre meets a texel's centre: the picture is shown at its own size, upright, with its
+    /// corners on whole pixels.
+    bool FallsOnTexels(const Mesh& mesh, const TextureRegion& region) const;
     /// Whether the mesh is a quad over the whole screen, unmasked.
     bool IsBackdrop(const Mesh& mesh) const;
     void Append(const DrawState& state, const Mesh& mesh, const Rect& uv, Vec2 edge);

@@ -32,12 +32,14 @@ TextureRegion TexturePages::Add(int width, int height, std::span<const std::uint
     if (!share || std::max(width, height) > kLargestShared) {
         const Slot own{NewPage(width, height)};
         Upload(own, width, height, texels.data());
-        return {own.page, {{0, 1}, {1, 0}}};
+        return {own.page, {{0, 1}, {1, 0}}, Vec2(width, height), true};
     }
     const Slot slot = Reserve(width + 2, height + 2);
     Upload(slot, width + 2, height + 2, WithGutter(width, height, _channels, texels.data()).data());
     const Vec2 topLeft(slot.x + 1, slot.y + 1);
-    return {slot.page, {(topLeft + Vec2(0, height)) / float(kPageSide), (topLeft + Vec2(width, 0)) / float(kPageSide)}};
+    return {slot.page,
+            {(topLeft + Vec2(0, height)) / float(kPageSide), (topLeft + Vec2(width, 0)) / float(kPageSide)},
+            Vec2(width, height)};
 }
 
 TexturePages::Slot TexturePages::Reserve(int width, int height) {

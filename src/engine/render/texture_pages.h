@@ -17,6 +17,10 @@ struct TextureRegion {
     std::shared_ptr<const GlObject> page;
     /// `min` is the picture's bottom left corner, `max` its top right one.
     Rect uv;
+    /// In texels.
+    Vec2 size{0};
+    /// Alone on its page, so that nothing else draws in its batches.
+    bool own = false;
 };
 
 class TexturePages final {
