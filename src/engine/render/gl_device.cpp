@@ -97,9 +97,12 @@ struct GlDevice::Target {
 GlDevice::~GlDevice() = default;
 
 void GlDevice::Draw(const DrawList& list, Color background) {
-    if (!Masked(list)) return Paint(list, background);
     // The window has no stencil, which spares a software rasteriser a depth and stencil tile for every tile of colour
     // in every frame. A frame with masks is drawn beside it and copied over.
+    if (!Masked(list)) {
+        _maskTarget.reset();
+        return Paint(list, background);
+    }
     if (!_maskTarget || _maskTarget->size != list.screenSize) {
         _maskTarget.reset();
         _maskTarget = std::make_unique<Target>(list.screenSize);

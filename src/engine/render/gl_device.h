@@ -36,7 +36,7 @@ private:
     /// For draws that need no filtering.
     GlObject _nearest{GlObject::Kind::Sampler};
     std::map<std::tuple<Surface, const Shader*, bool, bool>, GlProgram> _programs;
-    /// Made for the first frame with masks, and kept.
+    /// Made for a frame with masks, and kept until one without.
     std::unique_ptr<Target> _maskTarget;
 };
 
