@@ -87,16 +87,20 @@ bool ScrewItem::CanClick() const {
     if (!IsOnGuide && UnlockManager::Instance().IsFirstLevelGuideDue()) return false;
     // Its display state is that of its jam, or of its layer when it has none.
     if (ScrewGameConfig::DoubleBoxMode() && _displayState != JamDisplayState::Color) return false;
-    const auto isJam = [](const Ref<Collider>& collider) { return static_cast<bool>(collider.As<PolygonCollider>()); };
-    return std::ranges::none_of(CheckOverlapedColliders(), isJam);
+    const auto isJam = [](const Collider& collider) {
+        return dynamic_cast<const PolygonCollider*>(&collider) != nullptr;
+    };
+    return !Physics::AnyOverlapsCircle(OverlapCirclePosition(), OverlapRadius(), CoverFilter(), isJam);
 }
 
 Vec2 ScrewItem::OverlapCirclePosition() const { return GetNode().WorldPosition() + _overlapCollider->Offset(); }
 
+float ScrewItem::OverlapRadius() const { return _overlapCollider->Radius() * GetNode().WorldScale().x; }
+
+ColliderFilter ScrewItem::CoverFilter() const { return {jamLayerMask, 0, GetNode().WorldDepth() - kDepthGap}; }
+
 std::vector<Ref<Collider>> ScrewItem::CheckOverlapedColliders() const {
-    const float radius = _overlapCollider->Radius() * GetNode().WorldScale().x;
-    return Physics::OverlapCircle(OverlapCirclePosition(), radius,
-                                  {jamLayerMask, 0, GetNode().WorldDepth() - kDepthGap});
+    return Physics::OverlapCircle(OverlapCirclePosition(), OverlapRadius(), CoverFilter());
 }
 
 CollectStatus ScrewItem::TryCollect() {

@@ -9,6 +9,7 @@
 #include "board/state/game_status.h"
 #include "board/world/jam_display_state.h"
 #include "engine/input/handlers.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/component.h"
 
 namespace nuvora {
@@ -97,6 +98,9 @@ private:
     void OnDestroy() override;
 
     const BaseAttribute* FirstRefusing(const BaseAttribute* except) const;
+    float OverlapRadius() const;
+    /// The jams above its own layer.
+    ColliderFilter CoverFilter() const;
     void ShowTokenEffect();
     void OnTapped();
 

@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/node.h"
@@ -32,6 +34,13 @@ std::vector<Ref<Collider>> Physics::OverlapCircle(Vec2 center, float radius, con
     }
     std::ranges::stable_sort(found, {}, [](const Ref<Collider>& collider) { return collider->GetNode().WorldDepth(); });
     return found;
+}
+
+bool Physics::AnyOverlapsCircle(Vec2 center, float radius, const ColliderFilter& filter,
+                                bool (*which)(const Collider&)) {
+    return std::ranges::any_of(PhysicsWorld::Instance().colliders, [&](const Collider* collider) {
+        return Admits(filter, collider->GetNode()) && collider->Overlaps(center, radius) && which(*collider);
+    });
 }
 
 std::vector<Ref<Collider>> Physics::OverlapPoint(Vec2 point, const ColliderFilter& filter) {

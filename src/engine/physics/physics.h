@@ -33,6 +33,10 @@ public:
     /// first, and at equal depth in the order in which the colliders began to run.
     static std::vector<Ref<Collider>> OverlapCircle(Vec2 center, float radius, const ColliderFilter& filter = {});
     static std::vector<Ref<Collider>> OverlapPoint(Vec2 point, const ColliderFilter& filter = {});
+    /// Whether any collider that `filter` admits and `which` picks overlaps the circle. It lists and sorts nothing, so
+    /// a question asked every frame, or of every screw, stays cheap.
+    static bool AnyOverlapsCircle(Vec2 center, float radius, const ColliderFilter& filter,
+                                  bool (*which)(const Collider&));
 
     /// For the frame: runs the fixed steps that are due, each after `beforeStep`, and places the bodies' nodes.
     static void Advance(float seconds, const Action& beforeStep);
