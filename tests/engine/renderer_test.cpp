@@ -156,6 +156,18 @@ TEST_F(RendererTest, SmallSpritesAreAveragedAndSharpenAgainWhenEnlarged) {
     Expect({{{10, 0}, kWhite}, {{14, 0}, kBlack}});
 }
 
+TEST_F(RendererTest, APictureDrawnALittleLargerThanAtFirstLooksAsIfDecodedAfresh) {
+    const auto checks = [](int x, int y) { return Color::Rgb((x / 8 + y / 8) % 2 ? kRed : kGreen); };
+    const Ref<Image> image = Build("node A size=100\n  Image", _canvas)->Get<Image>();
+    image->SetSprite(MakeSprite(100, checks));
+    _renderer.Screenshot();
+    // A quarter of the texels at first, then a third: the halving between is the one kept from the first decoding.
+    image->GetNode().SetScale(Vec2(1.2f));
+    const Bitmap grown = _renderer.Screenshot();
+    image->SetSprite(MakeSprite(100, checks));
+    EXPECT_EQ(_renderer.Screenshot().bytes, grown.bytes);
+}
+
 TEST_F(RendererTest, PicturesDecodedAheadDrawLikeTheRestAndADamagedOneIsStillReported) {
     const Ref<Node> node = Build("node A size=100\n  Image", _canvas);
     const auto stripes = MakeSprite(100, [](int x, int) { return x % 4 == 0 ? Color::White() : Color{1, 0, 0, 0}; });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <utility>
 
 #include "platform/log.h"
 #include "platform/time.h"
@@ -15,6 +16,11 @@ constexpr std::size_t kLevels = 5;
 constexpr int kStaleFrames = 200;
 /// Plain filtering stays smooth up to this many texels a pixel; past it the next halving is the better picture.
 constexpr float kMostTexelsPerPixel = 1.8f;
+/// A small picture is often drawn a little larger than it first was, for a moment: a pop, a pulse, a screw picked up.
+/// The finer halvings that this may take are kept from its first decoding, so that no frame in the middle of play
+/// decodes it again. Large pictures seldom grow, and would keep much memory.
+constexpr float kGrowth = 1.25f;
+constexpr std::size_t kMostKeptBytes = 64 * 1024;
 
 /// Empty when it can't be read.
 std::string Read(const std::function<std::string()>& read) {
@@ -129,15 +135,28 @@ std::size_t Texture::LevelFor(Vec2 pixels) const {
 void Texture::Load(Vec2 pixels) {
     static TexturePages pages(Bitmap::kChannels);
 
-    const Decoded decoded = _prefetched.valid() ? _prefetched.get() : Decode(Read(_read));
-    _damaged = decoded.levels.empty();
-    if (_damaged) return Log::Error("[Render] the picture {} is damaged", _name);
-    _opaque = decoded.opaque;
-    _size = Vec2(decoded.levels[0].width, decoded.levels[0].height);
+    Decoded decoded = std::exchange(_finer, {});
+    const auto keeps = [&](std::size_t level) {
+        return level < decoded.levels.size() && !decoded.levels[level].bytes.empty();
+    };
+    if (!keeps(LevelFor(pixels))) {
+        decoded = _prefetched.valid() ? _prefetched.get() : Decode(Read(_read));
+        _damaged = decoded.levels.empty();
+        if (_damaged) return Log::Error("[Render] the picture {} is damaged", _name);
+        _opaque = decoded.opaque;
+        _size = Vec2(decoded.levels[0].width, decoded.levels[0].height);
+    }
     _levels.resize(kLevels);
-    for (std::size_t level = LevelFor(pixels); level < kLevels && !_levels[level].page; ++level) {
+    const std::size_t first = LevelFor(pixels);
+    for (std::size_t level = first; level < decoded.levels.size() && !_levels[level].page; ++level) {
         const Bitmap& bitmap = decoded.levels[level];
         _levels[level] = pages.Add(bitmap.width, bitmap.height, bitmap.bytes, !_passing);
+    }
+    const std::size_t finest = LevelFor(pixels * kGrowth);
+    if (finest < first && keeps(finest) && decoded.levels[finest].bytes.size() <= kMostKeptBytes) {
+        decoded.levels.resize(first);
+        for (std::size_t level = 0; level < finest; ++level) decoded.levels[level] = {};
+        _finer = std::move(decoded);
     }
     if (_passing) RetireOthers();
 }
@@ -147,7 +166,10 @@ void Texture::RetireOthers() {
     std::erase_if(loaded, [this](const std::weak_ptr<Texture>& entry) {
         const std::shared_ptr<Texture> other = entry.lock();
         const bool stale = other && other->_lastDrawn < _lastDrawn - kStaleFrames;
-        if (stale) other->_levels.clear();
+        if (stale) {
+            other->_levels.clear();
+            other->_finer = {};
+        }
         return !other || stale || other.get() == this;
     });
     loaded.push_back(weak_from_this());

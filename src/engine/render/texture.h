@@ -51,6 +51,8 @@ private:
     std::function<std::string()> _read;
     std::vector<TextureRegion> _levels;
     std::future<Decoded> _prefetched;
+    /// Halvings finer than those loaded, kept from the decoding for a draw a little larger.
+    Decoded _finer;
     Vec2 _size{0};
     int _lastDrawn = 0;
     bool _passing = false;
