@@ -66,17 +66,22 @@ std::vector<float> CornersAlong(Span span, const Row& neighbour) {
     return xs;
 }
 
+/// Each corner is one vertex, shared by the triangles that meet there: a software driver shades and stores every
+/// vertex it is given.
 void AddStrip(Mesh& mesh, const Sprite& sprite, const std::vector<float>& lower, const std::vector<float>& upper,
               Span heights) {
-    const auto add = [&](float x, float y) {
-        mesh.indices.push_back(static_cast<unsigned>(mesh.vertices.size()));
-        mesh.vertices.push_back({Vec2(x, y) / kPixelsPerUnit, Vec2(x, y) / sprite.size + 0.5f, Color::White()});
+    const auto add = [&](const std::vector<float>& xs, float y) {
+        const auto first = static_cast<unsigned>(mesh.vertices.size());
+        for (const float x : xs)
+            mesh.vertices.push_back({Vec2(x, y) / kPixelsPerUnit, Vec2(x, y) / sprite.size + 0.5f, Color::White()});
+        return first;
     };
+    const unsigned lowerFirst = add(lower, heights.from), upperFirst = add(upper, heights.to);
     for (size_t i = 0, j = 0; i + 1 < lower.size() || j + 1 < upper.size();) {
-        add(lower[i], heights.from);
-        add(upper[j], heights.to);
         const bool alongLower = j + 1 == upper.size() || (i + 1 < lower.size() && lower[i + 1] <= upper[j + 1]);
-        alongLower ? add(lower[++i], heights.from) : add(upper[++j], heights.to);
+        const unsigned lowerAt = lowerFirst + static_cast<unsigned>(i), upperAt = upperFirst + static_cast<unsigned>(j);
+        mesh.indices.insert(mesh.indices.end(), {lowerAt, upperAt, alongLower ? lowerAt + 1 : upperAt + 1});
+        alongLower ? ++i : ++j;
     }
 }
 
