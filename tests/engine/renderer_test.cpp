@@ -161,7 +161,8 @@ TEST_F(RendererTest, APictureDrawnALittleLargerThanAtFirstLooksAsIfDecodedAfresh
     const Ref<Image> image = Build("node A size=100\n  Image", _canvas)->Get<Image>();
     image->SetSprite(MakeSprite(100, checks));
     _renderer.Screenshot();
-    // A quarter of the texels at first, then a third: the halving between is the one kept from the first decoding.
+    // A quarter of the texels at first, then a third: the halving between, kept from the first decoding, must look as
+    // one decoded afresh.
     image->GetNode().SetScale(Vec2(1.2f));
     const Bitmap grown = _renderer.Screenshot();
     image->SetSprite(MakeSprite(100, checks));

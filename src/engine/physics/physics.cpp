@@ -39,7 +39,7 @@ std::vector<Ref<Collider>> Physics::OverlapCircle(Vec2 center, float radius, con
 bool Physics::AnyOverlapsCircle(Vec2 center, float radius, const ColliderFilter& filter,
                                 bool (*which)(const Collider&)) {
     return std::ranges::any_of(PhysicsWorld::Instance().colliders, [&](const Collider* collider) {
-        return Admits(filter, collider->GetNode()) && collider->Overlaps(center, radius) && which(*collider);
+        return Admits(filter, collider->GetNode()) && which(*collider) && collider->Overlaps(center, radius);
     });
 }
 

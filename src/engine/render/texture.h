@@ -36,7 +36,8 @@ public:
     bool IsOpaque() const { return _opaque; }
 
 private:
-    /// Every halving of the picture, from the full size down; none when it does not decode.
+    /// Every halving of the picture, from the full size down; none when it does not decode. Kept for a draw a little
+    /// larger, it holds only the halvings finer than those loaded, the others left empty.
     struct Decoded {
         std::vector<Bitmap> levels;
         bool opaque = false;
