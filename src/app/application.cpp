@@ -37,6 +37,13 @@ void LoadSettings(const LaunchOptions& options) {
     Screen::SetInsets(Settings::GetDouble("screen.top_inset"), Settings::GetDouble("screen.bottom_inset"));
 }
 
+/// A log is no state worth a backup, so the user's own goes beside the other programs' logs rather than beside the
+/// save; a data folder that was asked for keeps it, as it keeps everything else.
+fs::path LogFolder(const LaunchOptions& options) {
+    if (!options.logDir.empty()) return options.logDir;
+    return options.dataDir.empty() ? DataFolder::DefaultState() : DataFolder::Path();
+}
+
 }  // namespace
 
 fs::path Application::ContentFolder() {
@@ -48,7 +55,7 @@ fs::path Application::ContentFolder() {
 Application::Application(const LaunchOptions& options) {
     MountContent(ContentFolder());
     DataFolder::Open(options.dataDir.empty() ? DataFolder::Default() : options.dataDir);
-    Log::OpenFile(DataFolder::Path() / "nuvora.log");
+    Log::OpenFile(LogFolder(options) / "nuvora.log");
     LoadSettings(options);
     Preferences::Open(DataFolder::Path() / "preferences.db");
     StartOutsideServices();

@@ -11,6 +11,8 @@ namespace nuvora {
 struct LaunchOptions {
     /// Empty for the user's own.
     std::filesystem::path dataDir;
+    /// Where the log goes. Empty for the user's own state folder when `dataDir` is empty, else for the data folder.
+    std::filesystem::path logDir;
     std::string scene = "LaunchScene";
     /// Laid over the settings files.
     std::vector<std::pair<std::string, std::string>> settings;

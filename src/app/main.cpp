@@ -25,6 +25,7 @@ LaunchOptions LaunchFor(const Arguments& arguments) {
     LaunchOptions launch{.dataDir = arguments.dataDir};
     if (arguments.editor) {
         launch.scene = "EditorScene";
+        if (launch.dataDir.empty()) launch.logDir = DataFolder::DefaultState() / "editor";
         launch.dataDir = (launch.dataDir.empty() ? DataFolder::Default() : launch.dataDir) / "editor";
     }
     return launch;
@@ -45,7 +46,7 @@ int Run(int argc, char** argv) {
     Arguments arguments;
     CLI::App parser("Nuvora, a screw-sorting puzzle.", "nuvora");
     parser.set_version_flag("--version", "Nuvora " NUVORA_VERSION);
-    parser.add_option("--data-dir", arguments.dataDir, "Keep the saves and logs here")->type_name("DIR");
+    parser.add_option("--data-dir", arguments.dataDir, "Keep the save and the log here")->type_name("DIR");
     parser.add_option("--size", arguments.size, "The size of the window")->type_name("WxH");
     parser.add_flag("--editor", arguments.editor, "Open the level editor");
     parser.add_flag("--verbose", arguments.verbose, "Print the whole log, not only warnings and errors");

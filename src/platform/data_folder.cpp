@@ -48,6 +48,8 @@ fs::path DataFolder::Default() { return XdgFolder("XDG_DATA_HOME", ".local/share
 
 fs::path DataFolder::DefaultConfig() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }
 
+fs::path DataFolder::DefaultState() { return XdgFolder("XDG_STATE_HOME", ".local/state"); }
+
 void DataFolder::Open(const fs::path& path) {
     Close();
     std::error_code error;

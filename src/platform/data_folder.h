@@ -11,6 +11,8 @@ public:
     static std::filesystem::path Default();
     /// The game's folder below the user's XDG configuration folder.
     static std::filesystem::path DefaultConfig();
+    /// The game's folder below the user's XDG state folder, for the log.
+    static std::filesystem::path DefaultState();
 
     /// Creates and locks the folder. Throws `std::runtime_error`, with a line fit for the user,
     /// when it cannot be written or another copy of the game holds it.
