@@ -13,9 +13,12 @@
 #include "board/world/jam_item.h"
 #include "board/world/jam_renderer.h"
 #include "board/world/screw_item.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "foundation/ui/view_utils.h"
 #include "platform/files.h"
+#include "platform/screen.h"
 #include "platform/time.h"
 #include "support/engine_test.h"
 
@@ -41,6 +44,24 @@ protected:
         auto level = ParseJson<LevelPtr>(*Files::Read(SourceDir() / "tests/play/boards/ladder.json"));
         level->layer_list.resize(rows);
         return level;
+    }
+
+    static LevelPtr Lowered(LevelPtr level, float by) {
+        for (LayerModel& layer : level->layer_list) {
+            for (const JamPtr& jam : layer.jam_list) jam->position.y -= by;
+            for (const ScrewPtr& screw : layer.screw_list) screw->position.y -= by;
+        }
+        return level;
+    }
+
+    /// What the planks cover on the screen.
+    Rect BoardOnScreen() {
+        std::optional<Rect> covered;
+        for (const auto& [id, jam] : driver.World()->DicJamItems()) {
+            const Rect bounds = jam->GetNode().Get<Collider>()->Bounds();
+            covered = covered ? Rect{glm::min(covered->min, bounds.min), glm::max(covered->max, bounds.max)} : bounds;
+        }
+        return covered.value_or(Rect{});
     }
 
     void Start(const LevelPtr& level = Ladder()) {
@@ -197,6 +218,73 @@ TEST_F(LevelFlowTest, EachCellOfAPlankNamesTheNearestHoleWhereverAHoleReaches) {
     }
     EXPECT_GT(reachedPixels, 0);
     EXPECT_GT(shorterStretches, 0);
+}
+
+// A board is scaled about the middle of the screen until it meets a side, 43% of the upper half or a line 4 units above
+// the lower edge, and no further than 1.25; it is never moved.
+TEST_F(LevelFlowTest, ABoardGrowsUntilItMeetsItsRoomOnTheScreen) {
+    enum class Limit { Top, Bottom, Side, Most };
+    const struct {
+        Vec2 screen;
+        float lowered;
+        Limit limit;
+    } cases[] = {
+        {{1080, 1920}, 0, Limit::Top},     {{1080, 1920}, 6, Limit::Bottom},  {{1080, 1920}, 4.5f, Limit::Bottom},
+        {{1080, 1920}, 2.5f, Limit::Side}, {{1080, 2400}, 2.5f, Limit::Side}, {{1080, 1440}, 2.5f, Limit::Most},
+        {{1080, 2400}, 0, Limit::Side},
+    };
+    constexpr float kNear = 2e-3f;
+    for (const auto& [screen, lowered, limit] : cases) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y << ", lowered by " << lowered);
+        Screen::SetSize(int(screen.x), int(screen.y));
+        Start(Lowered(Ladder(3), lowered));
+        const Rect view = Camera::View();
+        const Rect board = BoardOnScreen();
+        const float top = 0.43f * view.max.y, bottom = view.min.y + 4, side = std::max(board.max.x, -board.min.x);
+        const float scale = driver.World()->GetNode().Find("Layers")->Scale().x;
+        EXPECT_LE(board.max.y, top + kNear);
+        EXPECT_GE(board.min.y, bottom - kNear);
+        EXPECT_LE(side, view.max.x + kNear);
+        EXPECT_LE(scale, 1.25f);
+        switch (limit) {
+            case Limit::Top:
+                EXPECT_NEAR(board.max.y, top, kNear);
+                break;
+            case Limit::Bottom:
+                EXPECT_NEAR(board.min.y, bottom, kNear);
+                break;
+            case Limit::Side:
+                EXPECT_NEAR(side, view.max.x, kNear);
+                break;
+            case Limit::Most:
+                EXPECT_FLOAT_EQ(scale, 1.25f);
+                break;
+        }
+        EXPECT_EQ(driver.World()->GetNode().Find("Layers")->LocalPosition(), Vec2(0));
+    }
+    Screen::SetSize(1080, 1920);
+}
+
+// The board of one level and of another before it share a rebuilt root, which must not keep anything of the other.
+TEST_F(LevelFlowTest, ALevelsBoardStandsWhereverTheLevelBeforeItStood) {
+    const auto screws = [&] {
+        std::vector<Vec2> positions;
+        for (const auto& [id, screw] : driver.World()->DicScrewItem())
+            positions.push_back(screw->GetNode().WorldPosition());
+        return positions;
+    };
+    Start(Ladder(3));
+    const std::vector<Vec2> first = screws();
+    for (const LevelPtr& before : {Ladder(), Lowered(Ladder(3), 6), Lowered(Ladder(3), -2)}) {
+        Start(before);
+        Start(Ladder(3));
+        const std::vector<Vec2> again = screws();
+        ASSERT_EQ(again.size(), first.size());
+        for (size_t i = 0; i < first.size(); ++i) {
+            EXPECT_NEAR(again[i].x, first[i].x, 1e-4f) << i;
+            EXPECT_NEAR(again[i].y, first[i].y, 1e-4f) << i;
+        }
+    }
 }
 
 TEST_F(LevelFlowTest, AnUnsoundLevelIsRefused) {

@@ -8,9 +8,9 @@ namespace nuvora::levels {
 /// The scale at which the game shows planks that span `bounds`.
 float FittedScale(const Rect& bounds);
 
-/// The game enlarges a board until it fills the band between the ticker and a line a little above the boosters, or
-/// meets a side of the screen, and moves it into that band if it must. Moved by this much, a board is seated low on
-/// the screen, where one smaller than the band stays.
+/// The game scales a board about the middle of the screen until it meets a side, its share of the upper half or a
+/// line above the boosters; it never moves it. Moved by this much, a board is seated low on the screen, within that
+/// room.
 Vec2 ShiftIntoView(const Rect& bounds);
 
 }  // namespace nuvora::levels

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/ordered_map.h"
@@ -141,8 +142,8 @@ private:
     void ProcessJamHole(JamItem& jam) const;
     void BoardAdaption();
     void PrefetchPictures(std::vector<std::shared_ptr<Texture>> later) const;
-    /// The largest scale at which the board fits the screen's width and a band of that height.
-    float FittedScale(float bandHeight) const;
+    /// The largest scale at which the board keeps within its share of the screen.
+    float FittedScale() const;
 
     void RemoveJam(const JamItem& jam);
     void CheckLayerJamsUponJamRemoved(const JamItem& jam);
@@ -164,8 +165,8 @@ private:
     OrderedMap<int, std::vector<int>> _dicJamScrew;
     /// The jams left in each layer, bottom first. A layer leaves with its last jam; one that never had any stays.
     OrderedMap<int, int> _layerJamsCount;
-    /// What the jams span at scale 1, and the view that they were fitted to.
-    Rect _jamExtent;
+    /// What the jams span at scale 1 in the frame of the layers (none without jams), and the view they were fitted to.
+    std::optional<Rect> _jamExtent;
     Rect _fittedView;
 
     std::shared_ptr<Timer> _delayTimer;

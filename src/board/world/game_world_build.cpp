@@ -12,13 +12,11 @@
 #include "board/world/jam_item.h"
 #include "board/world/jam_renderer.h"
 #include "board/world/screw_item.h"
-#include "board/world/ticker_schedule.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "foundation/resources/resource_load_helper.h"
-#include "foundation/ui/set_safe_area_tool.h"
 #include "platform/log.h"
 
 namespace nuvora {
@@ -30,11 +28,11 @@ constexpr int kJamsChild = 0, kLinksChild = 1, kScrewsChild = 2;
 constexpr int kColorLayers = 4;
 constexpr int kGrayLayers = 2;
 
-constexpr float kHolderBelowBoxes = 2.55f;
-/// The board stays under the ticker's band below the holder, this far above the safe area's lower edge (clear of the
-/// boosters and of the reminder's pill over them), and this far from either side.
-constexpr float kBottomMargin = 4.25f;
-constexpr float kSideMargin = 0.44f;
+constexpr float kHolderBelowBoxes = 2.7f;
+/// From the middle of the screen the board reaches up to this share of the upper half, down to this far above the
+/// lower edge, and to either side.
+constexpr float kUpperShare = 0.43f;
+constexpr float kBottomMargin = 4;
 constexpr float kMaxScale = 1.25f;
 
 template <class T>
@@ -51,7 +49,10 @@ void GameWorld::InitLevel(std::vector<std::shared_ptr<Texture>> alsoPrefetch) {
     CreateAttributes();
     for (const auto& [id, jam] : _dicJamItems) {
         jam->CheckBound();
-        _jamExtent = _jamExtent.Including(jam->JamBounds().min).Including(jam->JamBounds().max);
+        // In the frame of the layers, which stand at scale 1 and in their own place now.
+        const Rect bounds{_trLayersRoot->ToLocal(jam->JamBounds().min), _trLayersRoot->ToLocal(jam->JamBounds().max)};
+        _jamExtent =
+            _jamExtent ? Rect{glm::min(_jamExtent->min, bounds.min), glm::max(_jamExtent->max, bounds.max)} : bounds;
         ProcessJamHole(*jam);
     }
     CheckLayerDisplayState();
@@ -103,12 +104,14 @@ void GameWorld::ClearAllLayerItems() {
     _dicJamScrew.clear();
     _dicScrewItem.clear();
     _layerJamsCount.clear();
-    _jamExtent = {};
+    _jamExtent.reset();
 }
 
 void GameWorld::CreateLayers() {
     HighlightLayers(false);
+    // The layers stand where the template has them: only their scale is fitted.
     _trLayersRoot->SetScale(1);
+    _trLayersRoot->SetLocalPosition(Vec2(0));
     for (const LayerModel& layer : _level->layer_list) {
         _layerJamsCount[layer.layer_id] = static_cast<int>(layer.jam_list.size());
     }
@@ -202,28 +205,23 @@ void GameWorld::BoardAdaption() {
     _stageArea->GetNode().SetLocalPosition({0, top});
     _holderArea->GetNode().SetLocalPosition({0, top - kHolderBelowBoxes});
     _jamFallParticleBounds->AlignScreenBottom();
-
-    // The board keeps its place from the level file unless that takes it out of its band; then it moves just enough.
-    const float bandTop =
-        _holderArea->GetNode().WorldPosition().y - TickerSchedule::kLineBelowAnchor - TickerSchedule::kLineHalfHeight;
-    const Rect view = Camera::View();
-    const float bandBottom =
-        view.min.y + SetSafeAreaTool::GetBottomSafeAreaHeight(view.Height() * 100) / 100 + kBottomMargin;
-    const float scale = FittedScale(bandTop - bandBottom);
-    float shift = std::min(0.f, bandTop - _jamExtent.max.y * scale);
-    shift = std::max(shift, bandBottom - _jamExtent.min.y * scale);
-    _trLayersRoot->SetScale(scale);
-    _trLayersRoot->SetLocalPosition({0, shift});
+    _trLayersRoot->SetScale(FittedScale());
 }
 
-float GameWorld::FittedScale(float bandHeight) const {
-    const std::pair<float, float> roomAndExtent[] = {
-        {Camera::View().Width() / 2 - kSideMargin, std::max(_jamExtent.max.x, -_jamExtent.min.x)},
-        {bandHeight, _jamExtent.Height()},
+// Each extent is measured from the middle of the screen. One that does not reach beyond it on its side, as the top of
+// a board wholly below the middle, sets no limit.
+float GameWorld::FittedScale() const {
+    if (!_jamExtent) return kMaxScale;
+    const Rect& extent = *_jamExtent;
+    const float halfHeight = Camera::HalfHeight();
+    const std::pair<float, float> roomAndReach[] = {
+        {halfHeight * Camera::Aspect(), std::max(extent.max.x, std::abs(extent.min.x))},
+        {halfHeight * kUpperShare, extent.max.y},
+        {halfHeight - kBottomMargin, std::abs(extent.min.y)},
     };
     float scale = kMaxScale;
-    for (const auto& [room, extent] : roomAndExtent) {
-        if (extent > 0) scale = std::min(scale, room / extent);
+    for (const auto& [room, reach] : roomAndReach) {
+        if (reach > 0) scale = std::min(scale, room / reach);
     }
     return std::max(scale, 0.f);
 }

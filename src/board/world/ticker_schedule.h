@@ -9,8 +9,8 @@ namespace nuvora {
 
 class TickerSchedule final : public Object {
 public:
-    /// How far below the anchor a line runs, and half the height that it needs there. The board keeps out of that band.
-    static constexpr float kLineBelowAnchor = 0.9f, kLineHalfHeight = 0.46f;
+    /// How far below the anchor a line runs.
+    static constexpr float kLineBelowAnchor = 0.9f;
 
     /// Lines run just below `anchor`.
     explicit TickerSchedule(Ref<Node> anchor) : _anchor(std::move(anchor)) {}
