@@ -129,8 +129,7 @@ void ActivityBase::DoFlyItemAnim(int addCount, float delay, Action onFinished) {
 }
 
 RewardSource ActivityBase::MakeRewardSource(std::string reason, int rewardStage, int currentProgress) const {
-    return {std::move(reason), rewardStage,    static_cast<float>(currentProgress),
-            ActivityId(),      ActivityName(), Period()};
+    return {std::move(reason), rewardStage, static_cast<float>(currentProgress), ActivityId(), KindName(), Period()};
 }
 
 void ActivityBase::ClearLastData() { UserBaseData.model = {}; }

@@ -54,7 +54,9 @@ public:
     explicit ActivityBase(TypeOfActivity type);
 
     TypeOfActivity ActivityType() const { return _type; }
-    std::string ActivityName() const override { return std::string(EnumName(_type)); }
+    /// The kind's own name, as grants, saved keys and robots give it. A kind may track under another name.
+    std::string KindName() const { return std::string(EnumName(_type)); }
+    std::string ActivityName() const override { return KindName(); }
     std::string ActivityId() const final { return UserBaseData->ActivityId; }
     int ActivitySeason() const final { return Period(); }
     int CurrentProgress() const final { return CurrentToken(); }
@@ -127,7 +129,7 @@ protected:
     void CloseNow();
     /// For an event whose rewards are missing or unreadable.
     void CloseForLackOfRewards();
-    /// A reason for a grant, with this activity's id, name and season.
+    /// A reason for a grant, with this activity's id, kind name and season.
     RewardSource MakeRewardSource(std::string reason, int rewardStage, int currentProgress) const;
 
     UserActivityBaseData UserBaseData;

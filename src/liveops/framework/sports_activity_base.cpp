@@ -187,8 +187,7 @@ RewardPairs SportsActivityBase::ClaimReward(const std::string& from) {
     if (std::exchange(UserData->HasGotReward, true)) return {};
     SaveData();
     RewardPairs rewards = GetRewardInfo();
-    if (!rewards.empty())
-        PlayerDataController::Instance().AddRewards(rewards, {from, 0, 0, ActivityId(), ActivityName()});
+    if (!rewards.empty()) PlayerDataController::Instance().AddRewards(rewards, {from, 0, 0, ActivityId(), KindName()});
     BehaviorTrackerUtil::Instance().ClaimActivityReward(UserData->Rank, "claim", *this);
     return rewards;
 }

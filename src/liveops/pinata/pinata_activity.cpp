@@ -135,7 +135,7 @@ int PinataActivity::ClaimCurrentStageReward(int extraClickCount) {
     if (!IsCurrentTaskCompleted()) return 0;
     const int coins = GetCurrentRewardCount(extraClickCount);
     if (coins >= 1) {
-        const RewardSource source = MakeRewardSource(ActivityName(), CurrentGoal(), TrackingCurrentProgress());
+        const RewardSource source = MakeRewardSource(KindName(), CurrentGoal(), TrackingCurrentProgress());
         PlayerDataController::Instance().AddCoin(coins, source, /*isTriggerEvent=*/false);
     }
     BehaviorTrackerUtil::Instance().ClaimActivityReward(CurrentGoal(), "success", *this, TrackingCurrentProgress());
