@@ -8,6 +8,9 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/time.h"
+#include "platform/wall_clock.h"
+
 namespace nuvora {
 namespace {
 
@@ -55,13 +58,15 @@ void Log::Format(LogLevel level, fmt::string_view format, fmt::format_args args)
 void Log::Exception(const std::exception& exception) { Write(LogLevel::Exception, exception.what()); }
 
 void Log::Write(LogLevel level, std::string message) {
+    const int64_t timeMs = WallClock::NowMs();
+    const int frame = Time::Frame();
     State& state = TheState();
     const std::lock_guard lock(state.mutex);
     const spdlog::details::log_msg line("", SinkLevel(level), message);
     if (state.console.should_log(line.level)) state.console.log(line);
     if (state.file) WriteToFile(state, line);
     if (state.undelivered.size() == kMaxUndelivered) state.undelivered.pop_front();
-    state.undelivered.push_back({level, std::move(message)});
+    state.undelivered.push_back({level, std::move(message), timeMs, frame});
 }
 
 int Log::AddListener(Listener listener) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <string>
@@ -14,6 +15,10 @@ enum class LogLevel { Info, Warning, Error, Exception };
 struct LogEntry {
     LogLevel level = LogLevel::Info;
     std::string message;
+    /// When it was written, by the wall clock in Unix milliseconds and by the frame then running: listeners hear
+    /// of it a frame later.
+    int64_t timeMs = 0;
+    int frame = 0;
 };
 
 /// The program's log. It takes lines from any thread and writes them out at once; listeners hear

@@ -13,6 +13,7 @@
 #include "engine/ui/toggle.h"
 #include "liveops/framework/activity_types.h"
 #include "platform/log.h"
+#include "platform/time.h"
 #include "platform/wall_clock.h"
 #include "support/input_test.h"
 
@@ -81,6 +82,15 @@ TEST_F(DebugOverlay, LinesShowLocalTimeAndFrame) {
     WallClock::SetUtcOffset(2 * 3600);
     const LogNode node{DateTime{2026, 3, 2, 23, 4, 5, 60}.ToMs(), 77, LogType::Exception, "oops", ""};
     EXPECT_EQ(DebuggerConsole::GetLogString(node), "<color=#b23333ff>[01:04:05.060][77] oops</color>");
+}
+
+TEST_F(DebugOverlay, ALineIsStampedWhenItIsWrittenNotWhenTheConsoleHearsOfIt) {
+    WallClock::SetUtcOffset(0);
+    const int frame = Time::Frame();
+    const std::string time = DateTime::FromMs(WallClock::NowMs()).Format("HH:mm:ss.fff");
+    Log::Warning("stamped");
+    RunFrames(3);
+    EXPECT_EQ(Line("Console", 0), fmt::format("<color=#ffeb04ff>[{}][{}] stamped</color>", time, frame));
 }
 
 TEST_F(DebugOverlay, LoggingFromInsideTheConsoleDoesNotRecurse) {

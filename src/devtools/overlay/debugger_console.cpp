@@ -29,9 +29,11 @@ NV_REGISTER(DebuggerConsole)
 
 void DebuggerConsole::Init() {
     DebuggerListTab::Init();
-    // The log hands its lines over once a frame, so whatever is logged from in here waits for the next.
-    _logListener = Log::AddListener(WhileAlive(
-        this, [this](const LogEntry& entry) { OnLogMessageReceived(entry.message, "", TypeOf(entry.level)); }));
+    // The log hands its lines over once a frame, so whatever is logged from in here waits for the next. A line keeps
+    // the time and frame at which it was written.
+    _logListener = Log::AddListener(WhileAlive(this, [this](const LogEntry& entry) {
+        Capture({entry.timeMs, entry.frame, TypeOf(entry.level), entry.message, ""});
+    }));
     for (const Ref<Toggle>& filter : {_infoToggle, _warningToggle, _errorToggle}) {
         filter->ValueChanged.Add(this, &DebuggerConsole::RefreshList);
     }
@@ -42,10 +44,16 @@ void DebuggerConsole::Init() {
 void DebuggerConsole::OnDestroy() { Log::RemoveListener(_logListener); }
 
 void DebuggerConsole::OnLogMessageReceived(std::string message, std::string stackTrace, LogType logType) {
+    Capture(LogNode::Create(logType, std::move(message), std::move(stackTrace)));
+}
+
+void DebuggerConsole::Capture(LogNode node) {
     if (!_receiveToggle->IsOn()) return;
-    if (logType == LogType::Assert) logType = LogType::Error;
-    _logNodes.push_back(LogNode::Create(logType, AsAscii(std::move(message)), AsAscii(std::move(stackTrace))));
-    ++CountOf(logType);
+    if (node.logType == LogType::Assert) node.logType = LogType::Error;
+    node.logMessage = AsAscii(std::move(node.logMessage));
+    node.stackTrack = AsAscii(std::move(node.stackTrack));
+    ++CountOf(node.logType);
+    _logNodes.push_back(std::make_shared<const LogNode>(std::move(node)));
     for (; std::ssize(_logNodes) > _maxLine; _logNodes.pop_front()) --CountOf(_logNodes.front()->logType);
     RefreshCount();
     RefreshList();

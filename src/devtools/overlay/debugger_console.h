@@ -36,6 +36,8 @@ private:
     using NodePtr = std::shared_ptr<const LogNode>;
 
     void OnDestroy() override;
+    /// Keeps a line, as the filters and the receive switch allow.
+    void Capture(LogNode node);
     int CacheLines() override;
     std::string LineText(int index) const override { return GetLogString(*_logNodesCache[index]); }
     bool IsSelected(int index) const override { return _logNodesCache[index] == _selectedNode; }

@@ -5,9 +5,8 @@
 
 namespace nuvora::DebuggerUtil {
 
-std::shared_ptr<const LogNode> LogNode::Create(LogType logType, std::string message, std::string stackTrace) {
-    return std::make_shared<LogNode>(
-        LogNode{WallClock::NowMs(), Time::Frame(), logType, std::move(message), std::move(stackTrace)});
+LogNode LogNode::Create(LogType logType, std::string message, std::string stackTrace) {
+    return {WallClock::NowMs(), Time::Frame(), logType, std::move(message), std::move(stackTrace)};
 }
 
 }  // namespace nuvora::DebuggerUtil

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 namespace nuvora::DebuggerUtil {
@@ -18,7 +17,7 @@ struct LogNode {
     std::string stackTrack;
 
     /// Stamped with the present time and frame.
-    static std::shared_ptr<const LogNode> Create(LogType logType, std::string message, std::string stackTrace);
+    static LogNode Create(LogType logType, std::string message, std::string stackTrace);
 };
 
 }  // namespace nuvora::DebuggerUtil
