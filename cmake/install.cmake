@@ -4,13 +4,14 @@ set(app_id games.nuvora.screws)
 # The program finds its content at ../share/nuvora, so an installed tree may be moved. Games live in games/, beside
 # bin/, as Debian has them.
 install(TARGETS nuvora DESTINATION games)
-install(DIRECTORY ${PROJECT_BINARY_DIR}/content/ DESTINATION share/nuvora PATTERN icons EXCLUDE)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/content/ DESTINATION share/nuvora PATTERN icons EXCLUDE PATTERN desktop EXCLUDE)
 foreach(side 48 64 128 256 512)
   install(FILES ${PROJECT_BINARY_DIR}/content/icons/${side}.png DESTINATION share/icons/hicolor/${side}x${side}/apps
           RENAME ${app_id}.png)
 endforeach()
-install(FILES packaging/${app_id}.desktop DESTINATION share/applications)
-install(FILES packaging/${app_id}.metainfo.xml DESTINATION share/metainfo)
+# In every language of the texts; the packing of the content writes them.
+install(FILES ${PROJECT_BINARY_DIR}/content/desktop/${app_id}.desktop DESTINATION share/applications)
+install(FILES ${PROJECT_BINARY_DIR}/content/desktop/${app_id}.metainfo.xml DESTINATION share/metainfo)
 
 # The copyright, the changelog and the manual page, the last two compressed as Debian wants them.
 set(docs ${PROJECT_BINARY_DIR}/packaging)

@@ -57,3 +57,6 @@ set_tests_properties(play.full_disk_during_play PROPERTIES SKIP_RETURN_CODE 77 T
 add_test(NAME play.read_only_disk_during_play
          COMMAND ${PROJECT_SOURCE_DIR}/tests/read_only_during_play.sh $<TARGET_FILE:nuvora-drive>)
 set_tests_properties(play.read_only_disk_during_play PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+
+add_test(NAME install.entries_speak_the_languages COMMAND ${PROJECT_SOURCE_DIR}/tests/installed_entry.sh ${PROJECT_BINARY_DIR})
+set_tests_properties(install.entries_speak_the_languages PROPERTIES TIMEOUT 300)

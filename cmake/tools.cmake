@@ -21,12 +21,15 @@ foreach(main ${tool_mains})
   nuvora_tool(nuvora-${tool} ${main})
 endforeach()
 
-# The drawing libraries keep their caches until the process ends, which the leak check would hold against us.
+# The drawing libraries keep their caches until the process ends, which the leak check would hold against us. The
+# desktop entry and the AppStream data get their translations from the texts on the way, into content/desktop.
 file(GLOB_RECURSE content_sources CONFIGURE_DEPENDS content/*)
+set(desktop_entries ${PROJECT_SOURCE_DIR}/packaging/games.nuvora.screws.desktop
+                    ${PROJECT_SOURCE_DIR}/packaging/games.nuvora.screws.metainfo.xml)
 add_custom_command(OUTPUT content.stamp
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:nuvora-packer>
-          ${PROJECT_SOURCE_DIR}/content content ${PROJECT_SOURCE_DIR}/build/content-cache
+          ${PROJECT_SOURCE_DIR}/content content ${PROJECT_SOURCE_DIR}/build/content-cache ${desktop_entries}
   COMMAND ${CMAKE_COMMAND} -E touch content.stamp
-  DEPENDS nuvora-packer ${content_sources}
+  DEPENDS nuvora-packer ${content_sources} ${desktop_entries}
   COMMENT "Packing and checking the content")
 add_custom_target(content ALL DEPENDS content.stamp)

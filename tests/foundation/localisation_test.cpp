@@ -10,6 +10,7 @@
 #include "foundation/localisation/localization_custom_text.h"
 #include "foundation/packed_content_test.h"
 #include "packer/check_texts.h"
+#include "packer/pack_entries.h"
 #include "packer/pack_texts.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
@@ -123,6 +124,34 @@ TEST_F(TextCheckTest, EachKindOfMistakeIsReportedWithItsLine) {
                             HasSubstr("a.txt:3: the German text has other placeholders"),
                             HasSubstr("a.txt:4: the ChineseSimplified text has"),
                             HasSubstr("b.txt:2: \"Good\" already has a line"), HasSubstr("a.cpp:2: \"Lost {0}\"")));
+}
+
+TEST_F(TextCheckTest, TheDesktopEntriesTakeEveryLanguageFromTheTables) {
+    const auto content = DataFolder::Path() / "content";
+    Files::Write(content / "texts/a.txt",
+                 "Game | Jeu | Spiel | Juego | Jogo | Игра | 游戏\n"
+                 "find;me | fr;a | de;b | es | pt | ru | 找\n"
+                 "Fish & chips | Poisson & frites | Fisch & Pommes | es | pt | ru | 炸鱼薯条\n");
+    Files::Write(content / "a.desktop", "[Desktop Entry]\nName=Game\nExec=game\nKeywords=find;me;\nComment=Lost\n");
+    Files::Write(content / "a.metainfo.xml",
+                 "<component>\n  <summary>Game</summary>\n  <description>\n    <p>\n      Fish &amp;\n      chips\n"
+                 "    </p>\n  </description>\n</component>\n");
+    Pack pack(DataFolder::Path() / "cache");
+    PackTexts(content, pack);
+    for (const char* entry : {"a.desktop", "a.metainfo.xml"}) PackEntry(content / entry, content / "out", pack);
+
+    EXPECT_THAT(pack.Failures(), ElementsAre(HasSubstr("a.desktop:5: \"Lost\" has no line")));
+    EXPECT_EQ(
+        Files::Read(content / "out/a.desktop"),
+        "[Desktop Entry]\nName=Game\nName[fr]=Jeu\nName[de]=Spiel\nName[es]=Juego\nName[pt]=Jogo\nName[ru]=Игра\n"
+        "Name[zh_CN]=游戏\nExec=game\nKeywords=find;me;\nKeywords[fr]=fr;a;\nKeywords[de]=de;b;\nKeywords[es]=es;\n"
+        "Keywords[pt]=pt;\nKeywords[ru]=ru;\nKeywords[zh_CN]=找;\nComment=Lost\nComment[fr]=Lost\nComment[de]=Lost\n"
+        "Comment[es]=Lost\nComment[pt]=Lost\nComment[ru]=Lost\nComment[zh_CN]=Lost\n");
+    const std::string metainfo = Files::Read(content / "out/a.metainfo.xml").value_or("");
+    EXPECT_THAT(metainfo, HasSubstr("  <summary>Game</summary>\n  <summary xml:lang=\"fr\">Jeu</summary>\n"));
+    EXPECT_THAT(metainfo, HasSubstr("    </p>\n    <p xml:lang=\"fr\">Poisson &amp; frites</p>\n"
+                                    "    <p xml:lang=\"de\">Fisch &amp; Pommes</p>\n"));
+    EXPECT_THAT(metainfo, HasSubstr("<p xml:lang=\"zh_CN\">炸鱼薯条</p>\n  </description>"));
 }
 
 }  // namespace

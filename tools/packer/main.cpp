@@ -11,6 +11,7 @@
 #include "packer/check_templates.h"
 #include "packer/check_texts.h"
 #include "packer/pack.h"
+#include "packer/pack_entries.h"
 #include "packer/pack_sources.h"
 #include "packer/pack_texts.h"
 #include "packer/sound/pack_sounds.h"
@@ -55,11 +56,12 @@ void CopyLooseFiles(const fs::path& sources, const fs::path& output) {
     }
 }
 
-int Run(const fs::path& sources, const fs::path& output, const fs::path& cache) {
+int Run(const fs::path& sources, const fs::path& output, const fs::path& cache, const std::vector<fs::path>& entries) {
     Pack pack(cache);
     Make(sources, pack);
     WriteBundles(output, pack.Entries());
     CopyLooseFiles(sources, output);
+    for (const fs::path& entry : entries) PackEntry(entry, output / "desktop", pack);
     fs::create_directories(output / "icons");
     for (const auto& [side, png] : DrawIcons(sources, "App/Icon", kIconSides, pack)) {
         Files::Write(output / "icons" / fmt::format("{}.png", side), png);
@@ -72,10 +74,11 @@ int Run(const fs::path& sources, const fs::path& output, const fs::path& cache) 
 }  // namespace
 }  // namespace nuvora
 
+// Each ENTRY, a desktop entry or AppStream data, is written in every language into OUTPUT_DIR/desktop.
 int main(int argc, char** argv) try {
-    if (argc != 4) throw std::runtime_error("usage: nuvora-packer SOURCE_DIR OUTPUT_DIR CACHE_DIR");
+    if (argc < 4) throw std::runtime_error("usage: nuvora-packer SOURCE_DIR OUTPUT_DIR CACHE_DIR [ENTRY...]");
     const char* sharedCache = std::getenv("NUVORA_CONTENT_CACHE");
-    return nuvora::Run(argv[1], argv[2], sharedCache ? sharedCache : argv[3]);
+    return nuvora::Run(argv[1], argv[2], sharedCache ? sharedCache : argv[3], {argv + 4, argv + argc});
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return EXIT_FAILURE;
