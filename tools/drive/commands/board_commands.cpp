@@ -3,6 +3,7 @@
 #include "base/strings.h"
 #include "board/data/game_data_controller.h"
 #include "board/flow/game_play_controller.h"
+#include "board/flow/game_view.h"
 #include "board/world/game_world.h"
 #include "board/world/jam_item.h"
 #include "board/world/screw_item.h"
@@ -11,6 +12,7 @@
 #include "drive/sight.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "platform/screen.h"
 
 namespace nuvora {
 namespace {
@@ -110,8 +112,19 @@ int CoveredScrews() {
     return covered;
 }
 
+/// How far, in pixels, the ticker's lane stops short of the nearer side of the screen: a line vanishes there.
+int TickerInset() {
+    const Ref<GameView> gameView = Scene::Find<GameView>();
+    const Ref<Node> lane = gameView ? gameView->GetNode().Find("Effects/TickerLane") : nullptr;
+    if (!lane) return -1;
+    const Rect band = lane->WorldRect(), view = Camera::View();
+    const float inset = std::max(band.min.x - view.min.x, view.max.x - band.max.x);
+    return static_cast<int>(std::lround(inset / view.Width() * Screen::Size().x));
+}
+
 const Probe kProbes[] = {
     {"takeable", TakeableScrews},
+    {"ticker-inset", TickerInset},
     {"covered", CoveredScrews},
     {"layers", LayerStates},
     {"jams", [] { return Scene::Root().GetAllInChildren<JamItem>().size(); }},
