@@ -141,8 +141,13 @@ void FlyAnimationManager::PlayAdBoxReviveAnimation(Vec2 startPos, Vec2 endPos, A
     Open(Taps::Blocked)->PlayAdBoxRevive(startPos, endPos, std::move(midAction), std::move(completeAction));
 }
 
+// The effect plays on after the holder has been emptied, but the board is the player's again.
 void FlyAnimationManager::PlayUseMagnetAnimation(Action midAction, Action completeAction) {
-    Open(Taps::Blocked)->PlayMagnetAnimation(std::move(midAction), std::move(completeAction));
+    const Ref<FlyAnimationView> view = Open(Taps::Blocked);
+    view->PlayMagnetAnimation(std::move(midAction), [view, completeAction] {
+        if (view) view->EnableBgRaycast(false);
+        Run(completeAction);
+    });
 }
 
 Ref<FlyAnimationView> FlyAnimationManager::PlayScrollingTickerAnimation(const ScrollingTickerModel& model,
