@@ -65,6 +65,11 @@ void PinataEntry::OnStatesChanged(bool isFirst) {
     UpdateProgress();
 }
 
+void PinataEntry::SetLockObjs(bool isLocked) {
+    ActivityEntryWithPreview::SetLockObjs(isLocked);
+    _entryEgg->SetInteractable(!isLocked);
+}
+
 void PinataEntry::DoFlyItemAni(int /*addCount*/, float /*delay*/, Action onFinished) {
     UpdateProgress();
     if (onFinished) onFinished();

@@ -38,6 +38,8 @@ private:
     void OnDisable() override;
     void OnInit() override;
     void OnStatesChanged(bool isFirst) override;
+    /// The egg is a button of its own, and a locked entry takes no taps.
+    void SetLockObjs(bool isLocked) override;
     void DoFlyItemAni(int addCount, float delay, Action onFinished) override;
     void OnButtonClicked() override;
 

@@ -27,6 +27,8 @@ void PinataEntryEgg::SetEgg(int eggIndex) {
 
 void PinataEntryEgg::SetEggActive(bool active) { GetNode().SetActive(active); }
 
+void PinataEntryEgg::SetInteractable(bool interactable) { _EggBtn->SetInteractable(interactable); }
+
 const Node& PinataEntryEgg::ClickRect() const { return _EggBtn->GetNode(); }
 
 }  // namespace nuvora

@@ -15,6 +15,7 @@ public:
     /// Past the last task the last egg stays.
     void SetEgg(int eggIndex);
     void SetEggActive(bool active);
+    void SetInteractable(bool interactable);
     const Node& ClickRect() const;
 
 private:
