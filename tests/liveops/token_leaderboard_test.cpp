@@ -1,7 +1,10 @@
 #include <fmt/core.h>
 
+#include "engine/scene/scene.h"
+#include "engine/text/text.h"
 #include "foundation/core/csv_loader.h"
 #include "league_test.h"
+#include "liveops/leaderboard/token_leaderboard_claim_show_view.h"
 #include "liveops/leaderboard/token_leaderboard_finish_view.h"
 #include "liveops/leaderboard/token_leaderboard_ui_token_item.h"
 #include "platform/files.h"
@@ -115,6 +118,33 @@ TEST_F(TokenLeaderboardTest, TheRewardIsThatOfTheTierPlayedAndPaysOnceAcrossRest
     EXPECT_EQ(Coins() - before, 200);
 }
 
+TEST_F(TokenLeaderboardTest, TheResultCardSaysOnlyWhatIsTrueOfTheRank) {
+    const struct {
+        int tier, score, rank;
+        const char *title, *description;
+    } ends[] = {{1, 500, 1, "Star Player!", "Top of the leaderboard. You owned this round!"},
+                {1, 350, 2, "Star Player!", "Promotion earned. Next league, here you come!"},
+                {2, 150, 4, "Keep Going!", "You held your own against other players. Just a bit more to go!"},
+                {2, 50, 5, "Almost There!", "Lost a little ground. Comeback starts now!"},
+                {3, 500, 1, "Star Player!", "Top of the leaderboard. You owned this round!"},
+                {3, 350, 2, "Keep Going!", "You held your own against other players. Just a bit more to go!"}};
+    for (const auto& [tier, score, rank, title, description] : ends) {
+        Join(tier, score);
+        End();
+        league->TryCloseActivity();
+        ASSERT_EQ(league->FinalRank(), rank);
+        TokenLeaderboardClaimShowView::Show(league);
+        RunFrames();
+        const Ref<TokenLeaderboardClaimShowView> card = Scene::Find<TokenLeaderboardClaimShowView>();
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->GetNode().Find("Title")->Get<Text>()->GetText(), title) << tier << " " << rank;
+        EXPECT_EQ(card->GetNode().Find("Desc")->Get<Text>()->GetText(), description) << tier << " " << rank;
+        DestroyNodeOf(card);
+        league->OnClaimBtnClicked();
+        ActivityController::Instance().OnPassLevel();
+    }
+}
+
 TEST_F(TokenLeaderboardTest, AnEndThatOnlyTheDeviceSawIsNotSettled) {
     Join(1, 500);
     league->SetStates(TypeOfActivityStates::LocalTimeEnd);
@@ -180,6 +210,13 @@ TEST_F(TokenLeaderboardTest, EncouragementFitsTheStanding) {
     EXPECT_EQ(lines.Generate({rows, 100, 4, 0, zones}), "flee 100 300");
     EXPECT_EQ(lines.Generate({rows, 100, 4, 0, zones, true}), "reach 200");
     EXPECT_EQ(lines.Generate({rows, 200, 3, 0, zones, false, true}), "");
+
+    // Below the top a gap is what is still to go, so a player already on the podium is not sent there.
+    const TokenLeaderboardEncouragement podium(CSVLoader::LoadCSVFromContent(
+        "Id,Type,Content,Params,AvailableAtHighestTier\n,,,,\ns,i,s,s,b\ng,3,podium {0},Rank3Gap,\n"));
+    EXPECT_EQ(podium.Generate({rows, 300, 2, 0, RankZones{0, 9}}), "");
+    EXPECT_EQ(podium.Generate({rows, 200, 3, 0, RankZones{0, 9}}), "");
+    EXPECT_EQ(podium.Generate({rows, 100, 4, 0, RankZones{0, 9}}), "podium 100");
 }
 
 TEST(LeaderboardListTest, SeparatorsMakeRoomOnlyWhereATierCanBeLeft) {

@@ -32,9 +32,12 @@ struct Verdict {
     const char* description;
 };
 
-Verdict VerdictOn(LeagueTierChangeType change) {
-    if (change == LeagueTierChangeType::Upgrade)
-        return {"Star Player!", "Top of the leaderboard. You owned this round!"};
+/// A winner of the highest tier is praised like one who moves up; only a winner reads that he topped the board.
+Verdict VerdictOn(LeagueTierChangeType change, int rank) {
+    if (change == LeagueTierChangeType::Upgrade) {
+        return {"Star Player!", rank == 1 ? "Top of the leaderboard. You owned this round!"
+                                          : "Promotion earned. Next league, here you come!"};
+    }
     if (change == LeagueTierChangeType::Demote) return {"Almost There!", "Lost a little ground. Comeback starts now!"};
     return {"Keep Going!", "You held your own against other players. Just a bit more to go!"};
 }
@@ -99,7 +102,8 @@ void TokenLeaderboardClaimShowView::ShowReward() {
 void TokenLeaderboardClaimShowView::ShowVerdict() {
     const bool isChampion =
         _activity->FinalRank() == 1 && _activity->IsHighestLeagueTier(_activity->LastLeagueTierModel());
-    const Verdict verdict = VerdictOn(isChampion ? LeagueTierChangeType::Upgrade : _activity->TierChangeType());
+    const Verdict verdict =
+        VerdictOn(isChampion ? LeagueTierChangeType::Upgrade : _activity->TierChangeType(), _activity->FinalRank());
     SceneObjectExtension::SetLocalText(_title, verdict.title);
     SceneObjectExtension::SetLocalText(_desc, verdict.description);
 }

@@ -1,5 +1,8 @@
 #include "liveops/leaderboard/token_leaderboard_encouragement.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "base/strings.h"
 #include "foundation/core/csv_table.h"
 #include "foundation/localisation/localization_controller.h"
@@ -32,10 +35,31 @@ std::optional<Line> ReadLine(const CSVRecord& row) {
     return line;
 }
 
+/// The rank that a gap parameter measures to, if it is a fixed one.
+std::optional<int> FixedTarget(Param param) {
+    switch (param) {
+        case Param::Rank1Gap:
+            return 1;
+        case Param::Rank2Gap:
+            return 2;
+        case Param::Rank3Gap:
+            return 3;
+        default:
+            return std::nullopt;
+    }
+}
+
+/// Below the top, a gap is the way still to go, so "Tokens to the podium" is no line for a player on it. At the top,
+/// gaps are leads.
+bool ChasesOnlyRanksAbove(const Line& line, int rank) {
+    if (line.type == Type::Top1More100 || line.type == Type::Top1Less100) return true;
+    return std::ranges::all_of(line.paramTypes, [rank](Param param) { return FixedTarget(param).value_or(0) < rank; });
+}
+
 bool Fits(const Line& line, const LeagueStanding& standing) {
     if (standing.isHighestTier && !line.availableAtHighestTier) return false;
     if (standing.rankUp == 0 && std::ranges::count(line.paramTypes, Param::RankLevelUp) > 0) return false;
-    return line.type == standing.GetEncourageType();
+    return line.type == standing.GetEncourageType() && ChasesOnlyRanksAbove(line, standing.rank);
 }
 
 }  // namespace
