@@ -70,11 +70,14 @@ void PurchaseToolView::InitView() {
 void PurchaseToolView::OnClose() {
     GamePlayController::Instance().ResumeGame();
     ShowCoins(false);
+    // The level goes on under the banner that the bundle took away.
+    if (_hidBanner) AdRewardController::Instance().DisplayBanner();
 }
 
 void PurchaseToolView::OfferBundle() {
     AdRewardController& ads = AdRewardController::Instance();
     ads.HideBanner();
+    _hidBanner = true;
     _bundleContainer->Init(ShopData::BoosterBundle(), WhileAlive(this, [this](bool bought) { OnBundleResult(bought); }),
                            "buy_item");
     _bundleContainer->GetNode().SetActive(true);

@@ -42,6 +42,8 @@ private:
 
     int _price = 0;
     bool _canUseAdTool = false;
+    /// For the bundle.
+    bool _hidBanner = false;
     std::function<void(const std::string&)> _onSuccess;
     EnumRewardItem _toolType{};
 

@@ -44,6 +44,8 @@ void ReviveOfferView::ReviveByAd() {
 
 void ReviveOfferView::Revive(const std::string& type) {
     GamePlayController::Instance().Revive(type);
+    // The bundle may have taken the banner's place, and the level goes on under it.
+    AdRewardController::Instance().DisplayBanner();
     Close();
 }
 
