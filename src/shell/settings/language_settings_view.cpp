@@ -15,7 +15,6 @@ namespace {
 constexpr float kRowHeight = 133;
 /// A row and its separator.
 constexpr float kRowPitch = 136;
-constexpr float kViewportHeight = 680;
 
 }  // namespace
 
@@ -27,6 +26,8 @@ void LanguageSettingsView::AddButtonListener() {
 
 void LanguageSettingsView::InitView() {
     const std::vector<std::string> names = LocalizationController::Instance().LanguageList();
+    // Rows, not names: a name that is no language of ours gets no row.
+    size_t rows = 0;
     size_t selected = 0;
     float height = 0;
     for (size_t i = 0; i < names.size(); ++i) {
@@ -35,19 +36,22 @@ void LanguageSettingsView::InitView() {
         const auto row =
             Instantiate<LanguageButton>(ResourceLoadHelper::LoadTemplate("UI/Settings/LanguageItem"), _itemContent);
         row->Init(*language, _toggleGroup);
-        if (row->IsOn()) selected = i;
+        if (row->IsOn()) selected = rows;
+        ++rows;
         const bool last = i + 1 == names.size();
         if (!last) Instantiate(ResourceLoadHelper::LoadTemplate("UI/Settings/LanguageItemSeparator"), _sepContent);
         height += last ? kRowHeight : kRowPitch;
     }
     _tmpLastLanguage = LocalizationController::Instance().CurrentAppLanguage();
     _rtfContent->SetSizeDelta({_rtfContent->SizeDelta().x, height});
-    ScrollTo(selected, names.size());
+    ScrollTo(selected, height);
 }
 
-void LanguageSettingsView::ScrollTo(size_t selected, size_t count) {
-    const float travel = count * kRowPitch - kViewportHeight;
-    const float wanted = (selected + 0.5f) * kRowPitch - kViewportHeight / 2;
+/// Puts the row in the middle of the viewport, as far as the ends of the list allow.
+void LanguageSettingsView::ScrollTo(size_t row, float contentHeight) {
+    const float viewport = _srMain->Viewport()->Size().y;
+    const float travel = contentHeight - viewport;
+    const float wanted = static_cast<float>(row) * kRowPitch + kRowHeight / 2 - viewport / 2;
     _srMain->SetVerticalPosition(travel <= 0 ? 1 : 1 - Clamp01(wanted / travel));
 }
 

@@ -18,7 +18,7 @@ private:
     void AddButtonListener() override;
     void InitView() override;
     void OnClose() override;
-    void ScrollTo(size_t selected, size_t count);
+    void ScrollTo(size_t row, float contentHeight);
 
     Ref<Node> _itemContent;
     Ref<Node> _sepContent;
