@@ -114,10 +114,14 @@ void GameView::JamFallScreenBottom(Vec2 screenPosition) {
     const auto burst =
         Instantiate<ParticleEmitter>(ResourceLoadHelper::LoadTemplate("Game/Effect/JamFall_lizi"), _particles);
     if (!burst) return;
-    burst->GetNode().SetWorldPosition(Camera::ScreenToWorld(screenPosition));
+    // The jam has gathered speed since it was timed, and its top is a little lower than the edge it passed.
+    const Vec2 position = Camera::ScreenToWorld(screenPosition);
+    burst->GetNode().SetWorldPosition({position.x, std::max(position.y, BoardSightBottom())});
     burst->Play();
     Timer::DelayAction(this, burst->Duration(), [burst] { DestroyNodeOf(burst); });
 }
+
+float GameView::BoardSightBottom() const { return _dock->WorldRect().max.y; }
 
 Ref<Node> GameView::SpawnUiEffect(const Asset<Template>& effect) {
     if (!effect) Log::Warning("[GameView] Effect template is null.");

@@ -52,6 +52,8 @@ public:
     /// `startPos` gives the height in the world. The caller may pause the tween; it ends by itself.
     Tween PlayScrollingTickerAnimation(const ScrollingTickerModel& model, Vec2 startPos, Action completeAction);
 
+    /// The height in the world below which the board is out of sight behind the dock.
+    float BoardSightBottom() const;
     Ref<Node> SpawnUiEffect(const Asset<Template>& effect);
     void SetUiEffectWorldPosition(const Ref<Node>& effect, Vec2 worldPosition);
 
@@ -67,6 +69,8 @@ private:
     Ref<Node> _coinIconTrans;
     Ref<ToolsArea> _toolsArea;
     Ref<Node> _particles;
+    /// The bar along the bottom, in front of the board.
+    Ref<Node> _dock;
     Ref<Text> _txtDebugInfo;
     Ref<Node> _tfBoxInit;
     OptionalRef<Node> _leaderboardTokenPanel;
@@ -74,11 +78,11 @@ private:
     OptionalRef<ParticleEmitter> _leaderboardTokenEffect;
     OptionalRef<Text> _txtLeaderboardTokenCount;
     Ref<Node> _effects;
-    /// Clips the ticker's line to the width of the board.
+    /// Clips the ticker's line at the sides of the screen.
     Ref<Node> _tickerLane;
     Ref<ScrollingTickerItem> scrollingTicker;
 
-    NV_COMPONENT(GameView, Component, _topBar, _lifePanel, _coinPanel, _coinIconTrans, _toolsArea, _particles,
+    NV_COMPONENT(GameView, Component, _topBar, _lifePanel, _coinPanel, _coinIconTrans, _toolsArea, _particles, _dock,
                  _txtDebugInfo, _tfBoxInit, _leaderboardTokenPanel, _leaderboardTokenIcon, _leaderboardTokenEffect,
                  _txtLeaderboardTokenCount, _effects, _tickerLane, scrollingTicker)
 };

@@ -1,5 +1,6 @@
 #include "board/state/jam_fall_particle_bounds.h"
 
+#include "board/flow/game_view.h"
 #include "board/world/game_action_center.h"
 #include "board/world/jam_item.h"
 #include "engine/physics/collider.h"
@@ -7,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/register.h"
 #include "foundation/core/timer.h"
+#include "foundation/ui/ui_manager.h"
 
 namespace nuvora {
 namespace {
@@ -23,7 +25,13 @@ void JamFallParticleBounds::OnWake() {
     GetNode().Get<Collider>()->onTriggerEnter.Add(this, &JamFallParticleBounds::OnTriggerEnter);
 }
 
-void JamFallParticleBounds::AlignScreenBottom() { GetNode().SetWorldPosition({0, Camera::View().min.y}); }
+// Below the dock's edge a falling jam is out of sight, and so would its burst be.
+void JamFallParticleBounds::AlignScreenBottom() {
+    float bottom = Camera::View().min.y;
+    if (const Ref<GameView> view = UIManager::Instance().GetGameView())
+        bottom = std::max(bottom, view->BoardSightBottom());
+    GetNode().SetWorldPosition({0, bottom});
+}
 
 // The jam's lower edge has arrived; its upper edge follows when it has fallen its own height.
 void JamFallParticleBounds::OnTriggerEnter(Collider& other) {

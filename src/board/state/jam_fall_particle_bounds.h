@@ -1,4 +1,5 @@
-/// A trigger along the bottom edge of the screen. It reports where a falling jam disappears, for the burst shown there.
+/// A trigger along the bottom edge of what can be seen of the board. It reports where a falling jam disappears, for the
+/// burst shown there.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -9,6 +10,7 @@ class Collider;
 
 class JamFallParticleBounds final : public Component {
 public:
+    /// Along the top of the level's dock, or the bottom of the screen without one.
     void AlignScreenBottom();
 
 private:

@@ -122,7 +122,18 @@ int TickerInset() {
     return static_cast<int>(std::lround(inset / view.Width() * Screen::Size().x));
 }
 
+/// How many pixels above the edge behind which a plank leaves sight the latest burst of a falling plank goes off.
+std::string FallBurst() {
+    const Ref<GameView> gameView = Scene::Find<GameView>();
+    const Ref<Node> burst = gameView ? gameView->GetNode().Find("Particles/JamFall_lizi") : nullptr;
+    if (!burst) return "none";
+    const Rect view = Camera::View();
+    const float above = burst->WorldPosition().y - gameView->BoardSightBottom();
+    return fmt::to_string(std::lround(above / view.Height() * Screen::Size().y));
+}
+
 const Probe kProbes[] = {
+    {"fall-burst", FallBurst},
     {"takeable", TakeableScrews},
     {"ticker-inset", TickerInset},
     {"covered", CoveredScrews},
