@@ -8,6 +8,7 @@
 #include "board/world/game_world.h"
 #include "board/world/holder_area.h"
 #include "board/world/screw_item.h"
+#include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
 #include "engine/scene/register.h"
 #include "engine/text/text.h"
@@ -64,7 +65,9 @@ void FirstLevelGuideView::OnFirstFrame() {
 }
 
 void FirstLevelGuideView::OnLateUpdate() {
-    if (_pointedScrew) _target->SetWorldPosition(_pointedScrew->GetNode().WorldPosition());
+    if (!_pointedScrew) return;
+    _target->SetWorldPosition(_pointedScrew->GetNode().WorldPosition());
+    _target->Get<CanvasGroup>()->SetAlpha(_pointedScrew->Opacity());
 }
 
 void FirstLevelGuideView::StepNext() {
