@@ -195,6 +195,26 @@ TEST_F(ComponentTest, ATallScreenWithANotchIsFitted) {
     EXPECT_EQ(low->Position().y, 0);
 }
 
+TEST_F(ComponentTest, AShrunkRectangleClearsItsInsetWhereverItsPivotIs) {
+    Screen::SetSize(540, 1200);
+    Screen::SetInsets(0.05f, 0.05f);
+    const float inset = 120;
+    for (const std::string_view type : {"Top", "Bottom"}) {
+        for (const float pivot : {0.f, 0.25f, 0.5f, 1.f}) {
+            SCOPED_TRACE(fmt::format("{} at pivot {}", type, pivot));
+            const Ref<Node> node = Show(
+                fmt::format("node A size=400 pivot=0.5,{}\n  SetSafeAreaTool curType={} changeSize=true", pivot, type));
+            // The pivot sits at 0, so the rectangle ran from -400 pivot to 400 (1 - pivot) before it was fitted.
+            const float bottom = node->Position().y - pivot * node->Size().y;
+            const float top = bottom + node->Size().y;
+            const bool atTop = type == "Top";
+            EXPECT_NEAR(node->Size().y, 400 - inset, 0.01);
+            EXPECT_NEAR(top, 400 * (1 - pivot) - (atTop ? inset : 0), 0.01);
+            EXPECT_NEAR(bottom, -400 * pivot + (atTop ? 0 : inset), 0.01);
+        }
+    }
+}
+
 TEST_F(ComponentTest, AResizedWindowIsBroughtBackToItsShapeAndLeastSize) {
     Build("node Editor\n  ResizableAspectRatioManager");
     RunFrames();

@@ -214,6 +214,19 @@ TEST_F(ViewTest, TheThirdManagerFixesItsDesignAtItsFirstWindowAndClosesWithFewer
     EXPECT_THAT(Told(), ElementsAre("B closes", "A uncovered B", "A appears B"));
 }
 
+TEST_F(ViewTest, AWindowMadeAheadIsTheOneLaterAskedFor) {
+    WindowManagerV3::PreCreateWindowCanvas(WindowManagerV3::BackgroundWindowDistance, 5);
+    const Ref<Canvas> early = WindowManagerV3::GetWindowCanvas(WindowManagerV3::BackgroundWindowDistance);
+    ASSERT_TRUE(early);
+    WindowManagerV3::PreCreateWindowCanvas(WindowManagerV3::BackgroundWindowDistance, 7);
+    const Ref<Node> asked = WindowManagerV3::CreateOrGetWindowCanvas(WindowManagerV3::BackgroundWindowDistance);
+    EXPECT_EQ(asked.Get(), &early->GetNode());
+    EXPECT_EQ(asked->Get<Canvas>()->SortingOrder(), 5);
+    const auto windows = Scene::Root().Children();
+    EXPECT_EQ(
+        std::ranges::count_if(windows, [](const Ref<Node>& node) { return node->Name() == "Window(Background)"; }), 1);
+}
+
 TEST_F(ViewTest, APopupBouncesInWithItsSoundAndClosesOnceEvenWhileTimeStandsStill) {
     Time::SetScale(0);
     Audio::Started().Add(nullptr, [](const std::string& name) { story.push_back(name); });

@@ -27,7 +27,9 @@ void SetSafeAreaTool::Clear(float canvasHeight) {
     const bool top = _curType == TypeOfSafeArea::Top;
     const float inset = top ? GetTopSafeAreaHeight(canvasHeight) : GetBottomSafeAreaHeight(canvasHeight);
     if (_changeSize) node.SetSizeDelta(node.SizeDelta() - Vec2(0, inset));
-    const float shift = _changeSize ? inset * node.Pivot().y : inset;
+    // Shrinking about the pivot has already drawn the edge at the inset in by part of it; the move makes up the rest.
+    const float pivotShare = top ? node.Pivot().y : 1 - node.Pivot().y;
+    const float shift = _changeSize ? inset * pivotShare : inset;
     node.SetPosition(node.Position() + Vec2(0, top ? -shift : shift));
 }
 

@@ -54,7 +54,7 @@ Ref<Node> WindowManagerV3::CreateWindowCanvas(int distance, int sortingOrder) {
 }
 
 void WindowManagerV3::PreCreateWindowCanvas(int distance, int sortingOrder) {
-    if (!GetWindowCanvas(distance)) CreateWindowCanvas(distance, sortingOrder);
+    if (!GetWindowCanvas(distance)) Stacks().windows[distance] = CreateWindowCanvas(distance, sortingOrder);
 }
 
 Ref<Node> WindowManagerV3::CreateOrGetWindowCanvas(int distance) {

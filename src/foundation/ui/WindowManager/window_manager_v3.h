@@ -29,7 +29,7 @@ public:
 
     static ViewStacks& Stacks();
     static Ref<Node> CreateWindowCanvas(int distance = NormalWindowDistance, int sortingOrder = 0);
-    /// Makes a window, unless one is registered, and does not register it.
+    /// Makes and registers a window with that order, unless one is registered.
     static void PreCreateWindowCanvas(int distance = NormalWindowDistance, int sortingOrder = 0);
     static Ref<Node> CreateOrGetWindowCanvas(int distance = NormalWindowDistance);
 
