@@ -69,6 +69,7 @@ const Probe kProbes[] = {
     {"edited-boxes", Boxes},
     {"edited-is-saved", MatchesFile},
     {"clipboard", Window::Clipboard},
+    {"screen-size", [] { return fmt::format("{}x{}", Screen::Width(), Screen::Height()); }},
 };
 
 }  // namespace
