@@ -55,7 +55,8 @@ TEST_F(WinStreak, AStagePaysOnceAndHoldsTheEndedEventOpenUntilThen) {
     EXPECT_EQ(Player().Coin(), 10);
     EXPECT_TRUE(Logged("reward stage has been claimed!"));
     EXPECT_TRUE(Logged("reward stage over limit!"));
-    streak->TryCloseActivity();
+    // No state changes with the claim: the next win finds it done.
+    Win();
     EXPECT_TRUE(streak->HasBeenClosed());
 }
 

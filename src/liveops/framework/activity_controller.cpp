@@ -88,6 +88,8 @@ void ActivityController::SaveData() {
 
 void ActivityController::CheckActivity() {
     ReopenSavedActivities();
+    // The closing has checked again.
+    if (CloseFinishedActivities()) return;
     if (UserInfoCache::Instance().UserInfo().user_id.empty()) return;
     if (!SaveDataHelper::Load(ActivityHttpUtil::kUserHasUploadedInfoKey, false)) {
         return ActivityHttpUtil::UploadUserInfo(WhileAlive(this, [this] { CheckActivity(); }));
@@ -106,6 +108,15 @@ void ActivityController::ReopenSavedActivities() {
         if (_openedActivities.contains(type) || !_activityData.openedActivities.contains(type)) continue;
         if (!Attempt([&] { Reopen(type, now, saved.second); })) Drop(type);
     }
+}
+
+bool ActivityController::CloseFinishedActivities() {
+    bool closed = false;
+    ForEachOpened([&closed](ActivityBase& activity) {
+        activity.TryCloseActivity();
+        closed = closed || activity.HasBeenClosed();
+    });
+    return closed;
 }
 
 void ActivityController::Reopen(TypeOfActivity type, int64_t now, int64_t endTime) {

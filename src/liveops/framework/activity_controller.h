@@ -36,7 +36,7 @@ public:
         return std::dynamic_pointer_cast<Kind>(TryGetOpenedActivity(Kind::kType, withLocked));
     }
 
-    /// Reopens the saved activities and asks the backend for new ones.
+    /// Reopens the saved activities, closes those that are done and asks the backend for new ones.
     void CheckActivity();
     /// Opens this period, unless it is over, was closed before or its kind is open.
     void TryOpenNewActivity(TypeOfActivity type, const ActivityInfoResultModel& config, int levelLimit);
@@ -60,6 +60,9 @@ private:
 
     void ReopenSavedActivities();
     void Reopen(TypeOfActivity type, int64_t now, int64_t endTime);
+    /// A kind's rule for closing is asked at each change of its state, but a period may become done without one:
+    /// by a claim after its end, which is no change of state. True when any closed.
+    bool CloseFinishedActivities();
 
     void OnEventsArrived(std::vector<SingleActivityConfig> switches, const ActivityRequestResultModel& reply);
     bool IsForcedToClose(const SingleActivityConfig& config, TypeOfActivity type) const;

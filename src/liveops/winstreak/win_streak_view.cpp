@@ -178,7 +178,8 @@ void WinStreakView::OnCloseClicked() {
     BehaviorTrackerUtil::Instance().ClickActivityPage("close_page", _from, "home", *_activity);
     ClickPage("close_page", "close", _activity->ActivityName());
     Close(_closeAction);
-    if (_activity->HasClaimAllRewards()) _activity->TryCloseActivity();
+    // A period that is over is done once its last reached stage is claimed, as one whose every stage is claimed.
+    _activity->TryCloseActivity();
 }
 
 float WinStreakView::RatioOf(int level) const {
