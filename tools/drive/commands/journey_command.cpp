@@ -25,6 +25,8 @@ constexpr const char* kWaysOn[] = {"BtnCloseAd",
                                    "ContinueBtn",
                                    "Continue",
                                    "Claim",
+                                   "BtnOK",
+                                   "OkBtn",
                                    "RefuseBtn",
                                    "BtnClose",
                                    "CloseBtn"};
@@ -56,7 +58,9 @@ const Command kPlayTo("play-to", [](Session& session, const Outline& line) {
                          [](const Ref<Node>& view) { viewsMet.insert(view->Name()); });
     const auto level = [] { return PlayerDataController::Instance().CurrentLevel(); };
     BoardHand hand(session);
-    for (const double end = Time::Real() + kLongestLevel * (NumberAt(line, 1) - level() + 1); Time::Real() < end;) {
+    // A level that takes longer than this holds something that nobody gets past.
+    double end = Time::Real() + kLongestLevel;
+    for (int reached = level(); Time::Real() < end;) {
         if (AtHomeInPeace(session)) {
             if (level() >= NumberAt(line, 1)) return;
             session.Tap(*Sight::TapPoint("PlayBtn"));
@@ -64,6 +68,10 @@ const Command kPlayTo("play-to", [](Session& session, const Outline& line) {
         const bool boardIsOpen = GamePlayController::Instance().Status() == GameStatus::Ongoing &&
                                  (Sight::TapPoint("BtnPause") || level() == 1);
         if (!boardIsOpen || !hand.TakeBest()) GetPast(session);
+        if (level() != reached) {
+            reached = level();
+            end = Time::Real() + kLongestLevel;
+        }
     }
     line.Fail(fmt::format("stuck at level {}", level()));
 });
