@@ -1,4 +1,6 @@
 #include "foundation/config/remote_config_cache.h"
+#include "packer/bundle_writer.h"
+#include "packer/pack.h"
 #include "platform/preferences.h"
 #include "services/services_fixture.h"
 #include "services/startup/sdk_helper.h"
@@ -77,6 +79,33 @@ TEST_F(Startup, TheInstallVersionIsTheFirstOneEver) {
     EXPECT_EQ(SdkHelper::GetInstallVersion(), "0.9.0");
     Preferences::DeleteKey("Game_install_version");
     EXPECT_EQ(SdkHelper::GetInstallVersion(), "0.9.0");
+}
+
+// The game settles the built-in text for the version that it first ran, and the server settles what it sends for the
+// version that signed up, so a login keeps the overrides.
+TEST_F(Startup, AnInstallVersionOverrideOutlivesTheLogin) {
+    StopOutsideServices();
+    const std::filesystem::path shipped = DataFolder::Path() / "shipped";
+    BundleEntries resources{{"resources/RemoteData/local_qz_config_android.json",
+                             R"-({"misc_config": {"back_home_level": 5, "hole_coins": 6,
+                                  "__install_version__[1.0.0,1.1)": {"back_home_level": 31},
+                                  "__install_version__(1.0.0,2.0]": {"hole_coins": 7}}})-"}};
+    for (const char* kept : {"resources/GameConfig.asset", "resources/AssetBundleManagerSetting.json"}) {
+        resources.emplace(kept, ReadSource(SourceDir() / "content" / kept));
+    }
+    WriteBundles(shipped, resources);
+    ASSERT_TRUE(Assets::Mount(shipped));
+    StartOutsideServices();
+    ASSERT_EQ(SdkHelper::GetInstallVersion(), "1.0.0");
+    RemoteConfigCache::Instance().LoadConfigFromResources();
+    const auto settled = [] { return std::pair(BackHomeLevel(), RemoteConfigCache::Live().misc_config.hole_coins); };
+    ASSERT_EQ(settled(), std::pair(31, 6));
+
+    SdkHelper::InitSdk();
+    for (const char* outcome : {"+Success", "+Success"}) {
+        EXPECT_EQ(Login(), outcome);
+        EXPECT_EQ(settled(), std::pair(31, 6));
+    }
 }
 
 TEST_F(Startup, AnUnreadableReplyIsAFailedLoginThatChangesNothing) {

@@ -1,7 +1,7 @@
 #include "foundation/config/remote_config_cache.h"
 
+#include "base/install_version_overrides.h"
 #include "engine/assets/assets.h"
-#include "foundation/config/install_version_overrides.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "services/startup/sdk_helper.h"

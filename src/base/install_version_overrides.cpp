@@ -1,4 +1,4 @@
-#include "foundation/config/install_version_overrides.h"
+#include "base/install_version_overrides.h"
 
 #include <nlohmann/json.hpp>
 
