@@ -114,6 +114,17 @@ TEST_F(Analytics, TheFirstValueOfAKeyStays) {
     EXPECT_TRUE(Logged("same key"));
 }
 
+// The common keys of an event are read one by one, so that a part of the game that is not up yet costs only its own
+// and those after it.
+TEST_F(Analytics, AValueThatCannotBeReadKeepsTheKeysBeforeIt) {
+    Tracker().BuildLaunchBaseData();
+    const auto unreadable = []() -> QZLogger::EventValue { throw std::runtime_error("not up yet"); };
+    EXPECT_THROW(Tracker().AddReadings({{"a", [] { return 1; }}, {"b", unreadable}, {"c", [] { return 3; }}}),
+                 std::runtime_error);
+    Tracker().LogEvent("custom");
+    EXPECT_THAT(Last(), EndsWith(R"(,"a":1})"));
+}
+
 TEST_F(Analytics, AJournalStaysWithinItsBounds) {
     Journal journal("bounded");
     for (int i = 0; i < 35; ++i) journal.Record(std::to_string(i), std::string(100'000, 'x'));

@@ -49,8 +49,9 @@ protected:
 };
 
 TEST_F(UserService, SignsUpLogsInAndSignsUpAgainWhenForgotten) {
-    EXPECT_EQ(Call(&QZUserServiceSDK::UpdateUserInfo, R"({"a":1})").code, Code::UserNotLogin);
-    EXPECT_EQ(Call(&QZUserServiceSDK::UpdateUserInfo, R"({"a":2,"b":3,"app_name":"x"})").code, Code::UserNotLogin);
+    EXPECT_EQ(Call(&QZUserServiceSDK::UpdateUserInfo, R"({"a":1,"c":null})").code, Code::UserNotLogin);
+    EXPECT_EQ(Call(&QZUserServiceSDK::UpdateUserInfo, R"({"a":2,"b":3,"c":4,"app_name":"x"})").code,
+              Code::UserNotLogin);
     EXPECT_EQ(Call(&QZUserServiceSDK::UpdateUserInfo, "[1]").code, Code::ParamsInvalid);
     EXPECT_TRUE(requests.empty());
 
@@ -59,7 +60,8 @@ TEST_F(UserService, SignsUpLogsInAndSignsUpAgainWhenForgotten) {
     EXPECT_EQ(
         PayloadOf(requests.back()),
         R"({"user_service_sdk_version":"4.2","bundle_id":"games.nuvora.screws","app_version":"1.0.0",)"
-        R"("app_name":"Nuvora","customer_user_id":null,"appsflyer_device_id":null,"device_token":null,"a":1,"b":3})");
+        R"("app_name":"Nuvora","customer_user_id":null,"appsflyer_device_id":null,"device_token":null,"a":1,"c":null,)"
+        R"("b":3})");
     EXPECT_FALSE(Preferences::HasKey(Keys::kUserBeforeLoginPrefKey));
 
     const std::string firstId = sdk.GetUserId();
@@ -81,12 +83,31 @@ TEST_F(UserService, EveryUndecodableReplyEndsTheLoginWithOneError) {
     IgnoreErrors();
     for (const HttpResponse& reply :
          {Raw(""), Raw("[]"), Raw(R"({"code":"x"})"), Raw(R"({"code":200})"), Raw(R"({"code":200,"data":"AAAA"})"),
-          Sealed("junk"), Sealed("{}"), Sealed(R"({"user":{},"remote_config":{"a":1}})"), Sealed("{}", 500)}) {
+          Sealed("junk"), Sealed("[]"), Sealed(R"({"user":{},"remote_config":{"a":1}})"), Sealed("{}", 500)}) {
         canned = {reply};
         EXPECT_EQ(Login(), Code::SDKInternalError) << reply.body;
     }
     EXPECT_EQ(sdk.GetUserId(), "");
     EXPECT_EQ(sdk.GetOnlineParams(), "{}");
+}
+
+// A reply says something without all its members: one that is left out is a null, and a code without data is still
+// that code.
+TEST_F(UserService, WhatAReplyLeavesOutIsNothing) {
+    canned = {Sealed(R"({"remote_config":{"a":1}})")};
+    EXPECT_EQ(Login(), Code::Success);
+    EXPECT_EQ(sdk.GetUserId(), "");
+    canned = {Sealed(R"({"user":{"user_id":"u1"}})")};
+    EXPECT_EQ(Login(), Code::Success);
+    EXPECT_EQ(sdk.GetUserId(), "u1");
+    EXPECT_EQ(sdk.GetOnlineParams(), R"({"a":1})");
+
+    canned = {Raw(R"({"code":40404,"message":"no archive"})")};
+    const Outcome fetched = Fetch();
+    EXPECT_EQ(fetched.code, Code::Success);
+    EXPECT_EQ(fetched.text, R"({"summary":"","content":""})");
+    canned = {Raw(R"({"code":20000,"data":null})")};
+    EXPECT_EQ(Link().code, Code::UserNotFound);
 }
 
 TEST_F(UserService, AnIdFromTheServerCannotChangeThePath) {

@@ -64,33 +64,33 @@ void BehaviorTrackerUtil::AddLaunchSet() {
 }
 
 void BehaviorTrackerUtil::AddBaseSet() {
+    using Player = GameReadings::Player;
     AddValues({{Key::event_id_life, data.eventIdLife},
                {Key::event_id_session, info.eventIdSession},
                {Key::video_times_level, data.videoTimesLevel}});
-    const GameReadings::Player player = GameReadings::OfPlayer();
-    AddValues({{Key::diff_curve, player.diffCurve},
-               {Key::game_time, CeilToInt(data.gameTime / 60)},
-               {Key::start_times_life, data.startTimesLife},
-               {Key::interstitial_times_life, data.interstitialTimesLife},
-               {Key::video_times_life, data.videoTimesLife},
-               {Key::level_no, player.levelIndex + 1},
-               {Key::level_num, player.levelIndexLog},
-               {Key::level_id, player.levelName},
-               {Key::level_version, player.levelVersion},
-               {Key::coins_increase_life, data.coinsIncreaseLife},
-               {Key::coins_decrease_life, data.coinsDecreaseLife},
-               {Key::current_coins, player.coins},
-               {Key::current_hole, player.holes},
-               {Key::current_hammer, player.hammers},
-               {Key::current_toolbox, player.magnets},
-               {Key::current_lives, player.lives},
-               {Key::life_duration, player.infiniteLifeSeconds},
-               {Key::group_id, UserGroupController::Instance().UserGroup()},
-               {Key::start_times_level, data.startTimesLevel},
-               {Key::user_language, player.language},
-               {Key::local_country_code, UserInfoCache::Instance().regionInfo.name},
-               {Key::use_props_times_level, data.toolTimesLevel},
-               {Key::is_no_ads, player.noAds}});
+    AddReadings({{Key::diff_curve, Player::DiffCurve},
+                 {Key::game_time, [this] { return CeilToInt(data.gameTime / 60); }},
+                 {Key::start_times_life, [this] { return data.startTimesLife; }},
+                 {Key::interstitial_times_life, [this] { return data.interstitialTimesLife; }},
+                 {Key::video_times_life, [this] { return data.videoTimesLife; }},
+                 {Key::level_no, [] { return Player::LevelIndex() + 1; }},
+                 {Key::level_num, Player::LevelIndexLog},
+                 {Key::level_id, Player::LevelName},
+                 {Key::level_version, Player::LevelVersion},
+                 {Key::coins_increase_life, [this] { return data.coinsIncreaseLife; }},
+                 {Key::coins_decrease_life, [this] { return data.coinsDecreaseLife; }},
+                 {Key::current_coins, Player::Coins},
+                 {Key::current_hole, Player::Holes},
+                 {Key::current_hammer, Player::Hammers},
+                 {Key::current_toolbox, Player::Magnets},
+                 {Key::current_lives, Player::Lives},
+                 {Key::life_duration, Player::InfiniteLifeSeconds},
+                 {Key::group_id, [] { return UserGroupController::Instance().UserGroup(); }},
+                 {Key::start_times_level, [this] { return data.startTimesLevel; }},
+                 {Key::user_language, Player::Language},
+                 {Key::local_country_code, [] { return UserInfoCache::Instance().regionInfo.name; }},
+                 {Key::use_props_times_level, [this] { return data.toolTimesLevel; }},
+                 {Key::is_no_ads, Player::NoAds}});
     const GameReadings::Memory memory = GameReadings::OfMemory();
     AddValues(
         {{Key::is_low_mem, memory.isLow}, {Key::cur_pss, memory.appMb}, {Key::sys_available_ram, memory.availableMb}});
@@ -99,6 +99,10 @@ void BehaviorTrackerUtil::AddBaseSet() {
                {Key::cur_interstitial_cache, ads.interstitialsReady},
                {Key::history_video_cache, ads.videosLoaded},
                {Key::history_interstitial_cache, ads.interstitialsLoaded}});
+}
+
+void BehaviorTrackerUtil::AddReadings(Readings readings) {
+    for (const auto& [key, read] : readings) AddValue(key, read());
 }
 
 void BehaviorTrackerUtil::AddValue(Text key, QZLogger::EventValue value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -94,6 +95,9 @@ public:
     void BuildLaunchBaseData();
     /// A second value for a key is logged as an error and dropped.
     void AddValue(Text key, QZLogger::EventValue value);
+    using Readings = std::initializer_list<std::pair<const char*, std::function<QZLogger::EventValue()>>>;
+    /// Reads each value as it adds its key, in order: one that throws leaves those before it, and the throw goes on.
+    void AddReadings(Readings readings);
     void AddActivityTrackingParams(const IActivityTrackingContext* activity, std::optional<int> currentProgress = {});
     void AddGetActivityTokenParams(Activity activity, int amount);
     void AddFinishActivityParams(Activity activity);

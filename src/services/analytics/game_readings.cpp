@@ -13,24 +13,33 @@
 
 namespace nuvora {
 
-GameReadings::Player GameReadings::OfPlayer() {
-    const PlayerDataController& player = PlayerDataController::Instance();
-    const GameDataController& levels = GameDataController::Instance();
-    const NuvoraDiffCurve* curve = levels.CurrentDiffCurve();
-    return {.diffCurve = curve ? curve->ToString() : "",
-            .levelIndex = player.CurLevelIndex(),
-            .levelIndexLog = player.CurLevelIndexLog(),
-            .levelName = player.CurLevelName(),
-            .levelVersion = levels.GetLevelVersion(),
-            .coins = player.Coin(),
-            .holes = player.HoleNum(),
-            .hammers = player.HammerNum(),
-            .magnets = player.BoxNum(),
-            .lives = player.CurEnergy(),
-            .infiniteLifeSeconds = player.InfiniteEnergyTime(),
-            .language = std::string(EnumName(LocalizationController::Instance().CurrentAppLanguage())),
-            .noAds = ShopController::Instance().Data().IsNoAdUser()};
+namespace {
+
+const PlayerDataController& PlayerData() { return PlayerDataController::Instance(); }
+
+}  // namespace
+
+std::string GameReadings::Player::DiffCurve() {
+    const NuvoraDiffCurve* curve = GameDataController::Instance().CurrentDiffCurve();
+    return curve ? curve->ToString() : "";
 }
+
+int GameReadings::Player::LevelIndex() { return PlayerData().CurLevelIndex(); }
+int GameReadings::Player::LevelIndexLog() { return PlayerData().CurLevelIndexLog(); }
+std::string GameReadings::Player::LevelName() { return PlayerData().CurLevelName(); }
+std::string GameReadings::Player::LevelVersion() { return GameDataController::Instance().GetLevelVersion(); }
+int GameReadings::Player::Coins() { return PlayerData().Coin(); }
+int GameReadings::Player::Holes() { return PlayerData().HoleNum(); }
+int GameReadings::Player::Hammers() { return PlayerData().HammerNum(); }
+int GameReadings::Player::Magnets() { return PlayerData().BoxNum(); }
+int GameReadings::Player::Lives() { return PlayerData().CurEnergy(); }
+float GameReadings::Player::InfiniteLifeSeconds() { return PlayerData().InfiniteEnergyTime(); }
+
+std::string GameReadings::Player::Language() {
+    return std::string(EnumName(LocalizationController::Instance().CurrentAppLanguage()));
+}
+
+bool GameReadings::Player::NoAds() { return ShopController::Instance().Data().IsNoAdUser(); }
 
 GameReadings::Level GameReadings::OfLevel() {
     const GamePlayController& driver = GamePlayController::Instance();

@@ -8,20 +8,22 @@ namespace nuvora {
 /// All that the tracker reads from the rest of the game by itself, in one place.
 class GameReadings final {
 public:
+    /// The player's state, a value at a time, so that the tracker can read each as it adds its key: one that cannot
+    /// be read leaves those before it in the event.
     struct Player {
-        std::string diffCurve;
-        int levelIndex = 0;
-        int levelIndexLog = 0;
-        std::string levelName;
-        std::string levelVersion;
-        int coins = 0;
-        int holes = 0;
-        int hammers = 0;
-        int magnets = 0;
-        int lives = 0;
-        float infiniteLifeSeconds = 0;
-        std::string language;
-        bool noAds = false;
+        static std::string DiffCurve();
+        static int LevelIndex();
+        static int LevelIndexLog();
+        static std::string LevelName();
+        static std::string LevelVersion();
+        static int Coins();
+        static int Holes();
+        static int Hammers();
+        static int Magnets();
+        static int Lives();
+        static float InfiniteLifeSeconds();
+        static std::string Language();
+        static bool NoAds();
     };
 
     /// The running level.
@@ -55,7 +57,6 @@ public:
         int interstitialsLoaded = 0;
     };
 
-    static Player OfPlayer();
     static Level OfLevel();
     static Tokens OfTokens();
     static Memory OfMemory();

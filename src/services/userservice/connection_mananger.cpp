@@ -84,7 +84,9 @@ void ConnectionMananger::NewRequest(const Operation& operation, const HttpReques
     Send(operation, request, [success, failed](const HttpResponse& response) {
         const Reply reply(response);
         if (!response.Succeeded()) return failed(response.status, reply.message);
-        success(reply.Code(), reply.Data());
+        // A code other than success is a result by itself; it may bring data or not.
+        const int code = reply.Code();
+        success(code, code == wire::kOk || reply.data ? reply.Data() : "");
     });
 }
 

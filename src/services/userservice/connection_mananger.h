@@ -23,7 +23,8 @@ public:
 
     /// `success` gets the data of a reply with code 200; `failed` any other code and its message.
     static void Request(const Operation& operation, const HttpRequest& request, Handler success, Handler failed);
-    /// `success` gets the code and data of every reply; `failed` is for failed transfers only.
+    /// `success` gets the code and data of every reply, the empty text for the data that one with a code other than
+    /// 200 left out; `failed` is for failed transfers only.
     static void NewRequest(const Operation& operation, const HttpRequest& request, Handler success, Handler failed);
     /// A raw transfer to or from an address of the storage; handlers get the status and the body.
     static void S3Request(const Operation& operation, const HttpRequest& request, Handler success, Handler failed);

@@ -39,8 +39,16 @@ json::Tree AttributesBeforeLogin() {
     return stored ? stored : json::Parse("{}");
 }
 
-/// A name that `target` already has a value for keeps that value.
+/// A name that `target` already has keeps its value, even a null one.
 void AddMissingMembers(Json& target, const Json& source) {
+    json::ForEachMember(source, [&target](const std::string& name, const Json& value) {
+        if (!json::Member(target, name)) json::SetTree(json::AddMember(target, name), value);
+    });
+}
+
+/// The same, except that a null in `target` takes the value: a device field that this run does not know yet, such as
+/// a push token given before the first login, goes with what was stored.
+void FillMembers(Json& target, const Json& source) {
     json::ForEachMember(source, [&target](const std::string& name, const Json& value) {
         Json& member = json::AddMember(target, name);
         if (json::IsNull(member)) json::SetTree(member, value);
@@ -106,7 +114,7 @@ void QZUserServiceSDKEditor::UpdateUserInfo(const std::string& userInfo, Callbac
 void QZUserServiceSDKEditor::Login(Callback callback) {
     const Operation operation(this, callback);
     const json::Tree payload = SimulateDeviceInfo();
-    AddMissingMembers(*payload, *AttributesBeforeLogin());
+    FillMembers(*payload, *AttributesBeforeLogin());
     const HttpRequest request = Prepare(EndpointConst::kLogin, payload.get());
     if (!IsLoggedIn()) return SignUp(operation, request, Code::Success);
 
@@ -232,15 +240,17 @@ json::Tree QZUserServiceSDKEditor::SimulateDeviceInfo() const {
 
 void QZUserServiceSDKEditor::SaveUserData(const std::string& result) {
     const json::Tree reply = json::Parse(result);
-    const Json& user = Required(*reply, "user");
-    const Json& config = Required(*reply, "remote_config");
-    if (!json::IsNull(user)) {
-        const std::string userId = wire::ReadText(user, "user_id").value_or("");
+    if (!json::IsObject(*reply)) throw std::runtime_error("The reply is no object.");
+    // A member that is left out counts as null.
+    const Json* user = json::Member(*reply, "user");
+    const Json* config = json::Member(*reply, "remote_config");
+    if (user && !json::IsNull(*user)) {
+        const std::string userId = wire::ReadText(*user, "user_id").value_or("");
         if (Trim(userId).empty()) throw std::runtime_error("The reply has no user_id.");
         Preferences::SetString(kUserIdPrefKey, userId);
-        Preferences::SetString(kUserInfoPrefKey, json::Dump(user));
+        Preferences::SetString(kUserInfoPrefKey, json::Dump(*user));
     }
-    if (!json::IsNull(config)) Preferences::SetString(kUserEnvPrefKey, json::Dump(config));
+    if (config && !json::IsNull(*config)) Preferences::SetString(kUserEnvPrefKey, json::Dump(*config));
     Preferences::DeleteKey(kUserBeforeLoginPrefKey);
 }
 
