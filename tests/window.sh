@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the given program in a real window under a small window manager, works a popup with the real mouse, sees
-# that it rests while minimised, and closes it. Then checks how it refuses what it cannot run with. Needs a display.
+# that it rests while minimised, and closes it; then starts a test play in the editor. Then checks how it refuses what
+# it cannot run with. Needs a display.
 set -euo pipefail
 program=$1
 data=$(mktemp -d)
@@ -93,6 +94,33 @@ refuses "a second copy" "$program" --data-dir "$data/game"
 kill -TERM $game
 wait $game || fail "the game did not close cleanly: $(cat "$data/output")"
 ! grep -E '\[(error|critical)\]' "$data/output" || fail "the game logged errors"
+
+# The editor's test play gets an upright window as large as the game's own, not a strip of the editor's height. Its
+# controls scale with the window: the fractions are those of its Play button and of the OK of its warning.
+"$program" --editor --data-dir "$data/editor" >"$data/editor-output" 2>&1 &
+editor=$!
+editor_log=$data/editor/editor/nuvora.log
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Nuvora Level Editor$')
+for _ in {1..60}; do
+  grep -qF "The first frame is on the screen." "$editor_log" 2>/dev/null && break
+  sleep 1
+done
+eval "$(xdotool getwindowgeometry --shell "$window")"
+editor_height=$HEIGHT
+for _ in {1..30}; do
+  xdotool mousemove --window "$window" $((WIDTH * 838 / 1000)) $((HEIGHT * 28 / 1000)) click 1
+  sleep 1
+  xdotool mousemove --window "$window" $((WIDTH * 617 / 1000)) $((HEIGHT * 568 / 1000)) click 1
+  sleep 1
+  grep -qF "GameView[]View Did Appear" "$editor_log" && break
+done
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "The editor's window is ${editor_height} high; its test play ${WIDTH}x${HEIGHT}"
+((HEIGHT > editor_height && WIDTH * 16 < HEIGHT * 10)) ||
+  fail "the test play has a window of ${WIDTH}x${HEIGHT} after an editor ${editor_height} high"
+kill -TERM $editor
+wait $editor || fail "the editor did not close cleanly: $(cat "$data/editor-output")"
 
 refuses "an unknown option" "$program" --fly
 refuses "an unwritable data folder" "$program" --data-dir /proc/nuvora

@@ -29,13 +29,18 @@ bool HasDesktop() {
     return driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
 }
 
+/// The largest window of that shape that leaves some of the display's usable part around it.
+SDL_Point LargestOnDisplay(int display, float aspect) {
+    SDL_Rect desktop{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(display, &desktop);
+    const float height = kDesktopShare * std::min(float(desktop.h), float(desktop.w) / aspect);
+    return {int(height * aspect), int(height)};
+}
+
 SDL_Point InitialSize(const WindowOptions& options) {
     if (options.offscreen) return {kOffscreenSide, kOffscreenSide};
     if (options.width > 0 && options.height > 0) return {options.width, options.height};
-    SDL_Rect desktop{0, 0, 1920, 1080};
-    SDL_GetDisplayUsableBounds(0, &desktop);
-    const float height = kDesktopShare * std::min(float(desktop.h), float(desktop.w) / options.aspect);
-    return {int(height * options.aspect), int(height)};
+    return LargestOnDisplay(0, options.aspect);
 }
 
 SDL_Window* OpenWindow(const WindowOptions& options) {
@@ -189,9 +194,19 @@ void Window::SetIcon(std::string_view encodedPicture) {
     SDL_FreeSurface(surface);
 }
 
-void Window::Resize(int width, int height) {
+void Window::Resize(int width, int height, bool centre) {
     SDL_SetWindowSize(_window.get(), width, height);
+    if (centre) {
+        const int display = std::max(SDL_GetWindowDisplayIndex(_window.get()), 0);
+        SDL_SetWindowPosition(_window.get(), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    }
     PublishSize();
+}
+
+void Window::FitToDisplay(float aspect) {
+    const SDL_Point size = LargestOnDisplay(std::max(SDL_GetWindowDisplayIndex(_window.get()), 0), aspect);
+    Resize(size.x, size.y, true);
 }
 
 void Window::SetFullscreen(bool fullscreen) {

@@ -52,7 +52,10 @@ public:
 
     void SetTitle(const std::string& title);
     void SetIcon(std::string_view encodedPicture);
-    void Resize(int width, int height);
+    /// The window manager may keep the window as it is.
+    void Resize(int width, int height, bool centre = false);
+    /// As large, at this shape, as a window opens by default on its display, and in the middle of it.
+    void FitToDisplay(float aspect);
     void SetFullscreen(bool fullscreen);
     bool IsFullscreen() const;
 

@@ -1,5 +1,7 @@
 #include "board/data/game_data_controller.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -12,6 +14,7 @@
 #include "board/world/game_action_center.h"
 #include "devtools/editor/level_data_controller.h"
 #include "foundation/config/remote_config_cache.h"
+#include "foundation/localisation/localization_controller.h"
 #include "foundation/resources/resource_load_helper.h"
 #include "foundation/resources/resource_manager.h"
 #include "liveops/framework/activity_controller.h"
@@ -156,6 +159,12 @@ LevelPtr GameDataController::LoadCurrentLevelModel() const {
 int GameDataController::CurrentLevelIndex() const { return Player().CurLevelIndex(); }
 
 const std::string& GameDataController::CurrentLevelName() const { return Player().CurLevelName(); }
+
+std::string GameDataController::CurrentLevelTitle() const {
+    // The editor's profile stands at the end of the list; its number says nothing of the level under test.
+    if (_playsEditorLevel && _currentLevel) return _currentLevel->level_name;
+    return fmt::format("{} {}", Localize("LEVEL"), CurrentLevelIndex() + 1);
+}
 
 const NuvoraDiffCurve* GameDataController::CurrentDiffCurve() const {
     return Row(CurrentLevelIndex()).GetGameDiffCurve(Player().CurLevelChallengeTimes());

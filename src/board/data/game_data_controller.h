@@ -57,6 +57,8 @@ public:
     // The current level.
     int CurrentLevelIndex() const;
     const std::string& CurrentLevelName() const;
+    /// What the level's screens call it: "LEVEL 14", or, for a level that the editor is testing, the level's own name.
+    std::string CurrentLevelTitle() const;
     /// Null before the first level, and when its file could not be read.
     const LevelPtr& CurrentLevel() const { return _currentLevel; }
     void SetCurrentLevel(LevelPtr level) { _currentLevel = std::move(level); }

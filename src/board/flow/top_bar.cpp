@@ -1,5 +1,7 @@
 #include "board/flow/top_bar.h"
 
+#include <fmt/core.h>
+
 #include "board/data/game_data_controller.h"
 #include "board/data/player_data_controller.h"
 #include "board/flow/game_play_controller.h"
@@ -11,7 +13,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "foundation/core/time_utils.h"
-#include "foundation/localisation/localization_controller.h"
 #include "foundation/localisation/localization_custom_text.h"
 #include "foundation/resources/resource_load_helper.h"
 #include "foundation/ui/pop_up_base_view.h"
@@ -83,9 +84,7 @@ void TopBar::OnGetCoinProgress(float progress) {
 
 void TopBar::OnLevelChanged() { _txtLevel->SetText(GetLevelString()); }
 
-std::string TopBar::GetLevelString() {
-    return fmt::format("{} {}", Localize("LEVEL"), GameDataController::Instance().CurrentLevelIndex() + 1);
-}
+std::string TopBar::GetLevelString() { return GameDataController::Instance().CurrentLevelTitle(); }
 
 void TopBar::InitTimeLimit(float timeLimit) {
     _drain.Kill();

@@ -49,7 +49,15 @@ void ResizeScreen(Vec2 size) {
     const int width = RoundToInt(size.x), height = RoundToInt(size.y);
     Screen::SetSize(width, height);
     // A window has the last word: its manager may keep it at the size it has.
-    if (Window* window = Window::Current()) window->Resize(width, height);
+    if (Window* window = Window::Current()) window->Resize(width, height, true);
+}
+
+/// Upright, as the game itself opens: the editor's wide window is seldom tall enough for the whole of its height to
+/// make a board that a person can play on. Without a window, the screen stays as tall as the editor's.
+void ResizeScreenForPlay(Vec2 workspace) {
+    Window* window = Window::Current();
+    if (!window) return ResizeScreen(Camera::kDesignSize * (workspace.y / Camera::kDesignSize.y));
+    window->FitToDisplay(Camera::kDesignSize.x / Camera::kDesignSize.y);
 }
 
 }  // namespace
@@ -61,7 +69,7 @@ std::optional<std::string> EditorHost::StartTestPlay() {
     _workspace->SetActive(false);
     _playBar->SetActive(true);
     _workspaceSize = Screen::Size();
-    ResizeScreen(Camera::kDesignSize * (_workspaceSize.y / Camera::kDesignSize.y));
+    ResizeScreenForPlay(_workspaceSize);
 
     UIManager::Instance().ShowGameView();
     GameDataController::Instance().ReadEditorCurrentLevel();

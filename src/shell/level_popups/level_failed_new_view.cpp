@@ -1,12 +1,12 @@
 #include "shell/level_popups/level_failed_new_view.h"
 
+#include "board/data/game_data_controller.h"
 #include "board/data/player_data_controller.h"
 #include "board/flow/game_play_controller.h"
 #include "engine/render/image.h"
 #include "engine/scene/register.h"
 #include "engine/ui/button.h"
 #include "foundation/audio/screw_audio_player.h"
-#include "foundation/localisation/localization_controller.h"
 #include "foundation/localisation/localization_custom_text.h"
 #include "foundation/resources/resource_load_helper.h"
 #include "shell/level_popups/level_popup_steps.h"
@@ -21,8 +21,7 @@ constexpr const char* kViewName = "level_failed";
 NV_REGISTER(LevelFailedNewView)
 
 void LevelFailedNewView::InitView() {
-    _customLevelText->Init(
-        [] { return fmt::format("{} {}", Localize("LEVEL"), PlayerDataController::Instance().CurrentLevel()); });
+    _customLevelText->Init([] { return GameDataController::Instance().CurrentLevelTitle(); });
     LevelPopupSteps::TakeLife();
     ScrewAudioPlayer::PlayLevelFailedSound();
     if (PlayerDataController::Instance().IsInfinite()) ShowInfiniteLife();
