@@ -38,8 +38,9 @@ void PlayInWindow(const LaunchOptions& launch, const WindowOptions& options) {
         for (InputEvent& event : window.PollEvents()) Input::Push(std::move(event));
         Engine::Frame([&] {
             if (window.IsMinimised()) return;
-            renderer.Draw();
-            window.Present();
+            if (window.TakeExposed()) renderer.Redraw();
+            // A frame the same as the one on the screen costs neither rasterising nor presenting.
+            if (renderer.Draw()) window.Present();
         });
         // The first frame only loads the scene. The icon waits until the second is shown.
         if (Time::Frame() == 2) {

@@ -97,6 +97,20 @@ std::optional<InputEvent> TranslateWindowEvent(const SDL_WindowEvent& event) {
     return std::nullopt;
 }
 
+/// Whatever the window showed may be gone, or the wrong size.
+bool LosesPixels(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::optional<InputEvent> Translate(SDL_Window* window, const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -165,6 +179,7 @@ std::vector<InputEvent> Window::PollEvents() {
     std::vector<InputEvent> events;
     if (_offscreen) return events;
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_WINDOWEVENT && LosesPixels(event.window)) _exposed = true;
         if (auto translated = Translate(_window.get(), event)) events.push_back(std::move(*translated));
     }
     const bool minimised = (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) != 0;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/input_event.h"
@@ -45,6 +46,9 @@ public:
     std::vector<InputEvent> PollEvents();
     /// Shows what has been drawn.
     void Present();
+    /// Whether, since the last call, the window has lost what was presented in it: it was uncovered, shown again or
+    /// resized, and needs drawing even if nothing in the game has changed.
+    bool TakeExposed() { return std::exchange(_exposed, false); }
     /// Sleeps until the next frame is due: at most `framesPerSecond`, and no faster than the display can show; while
     /// minimised, only often enough to notice being brought back.
     void WaitForNextFrame(int framesPerSecond);
@@ -80,6 +84,7 @@ private:
     std::chrono::steady_clock::time_point _nextFrame;
     bool _offscreen;
     bool _minimised = false;
+    bool _exposed = false;
 };
 
 }  // namespace nuvora

@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <GLES3/gl3.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -7,6 +8,7 @@
 
 #include "base/outline.h"
 #include "engine/assets/bundle.h"
+#include "engine/render/gl_object.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/image.h"
 #include "engine/render/line_renderer.h"
@@ -201,6 +203,90 @@ TEST_F(RendererTest, AViewDecodesAheadOnlyThePicturesItShows) {
     view->Find("World")->Get<SpriteRenderer>()->SetSprite(counted("World"));
     PrefetchPictures(*view);
     EXPECT_EQ(reads, (std::map<std::string, int>{{"Shown", 1}, {"World", 1}}));
+}
+
+/// Stands in for a window of the screen's size, which the offscreen one is not.
+class WindowPixels final {
+public:
+    explicit WindowPixels(Vec2 size) : _size(size) {
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+        glBindRenderbuffer(GL_RENDERBUFFER, _color.Name());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, GLsizei(size.x), GLsizei(size.y));
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _color.Name());
+    }
+
+    /// Draws into these pixels; false if the renderer drew nothing.
+    bool Draw(Renderer& renderer) {
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+        return renderer.Draw();
+    }
+
+    /// From the top, as screenshots are.
+    Bitmap Read() {
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+        Bitmap rows(int(_size.x), int(_size.y)), picture(int(_size.x), int(_size.y));
+        glReadPixels(0, 0, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.bytes.data());
+        for (int y = 0; y < rows.height; ++y)
+            std::copy_n(rows.At(0, y), rows.width * 4, picture.At(0, rows.height - 1 - y));
+        return picture;
+    }
+
+private:
+    Vec2 _size;
+    GlObject _framebuffer{GlObject::Kind::Framebuffer};
+    GlObject _color{GlObject::Kind::Renderbuffer};
+};
+
+TEST_F(RendererTest, AFrameIsDrawnOnlyWhereItChangesAndNotAtAllWhenNothingDoes) {
+    const Ref<Node> view = Build(R"(
+node View anchor=stretch
+  node Backdrop anchor=stretch
+    Image color=#203040
+  node Moving size=100 pos=-300,100
+    Image
+  node Tinted size=200 pos=0,-500
+    Image
+  node Label size=600,200 pos=0,600
+    Text text=Same fontSize=120
+)",
+                                 _canvas);
+    const auto tint = std::make_shared<Material>("tint.mat", "uniform vec4 _Tint;\nvec4 Shade() { return _Tint; }");
+    view->Find("Tinted")->Get<Image>()->SetMaterial(tint);
+    view->Find("Moving")->Get<Image>()->SetSprite(Flag());
+    WindowPixels window(Screen::Size());
+    const auto drawsTheSame = [&](std::string_view when) {
+        EXPECT_TRUE(window.Draw(_renderer)) << when;
+        EXPECT_TRUE(window.Read().bytes == _renderer.Screenshot().bytes) << when;
+    };
+    drawsTheSame("first");
+    EXPECT_FALSE(window.Draw(_renderer));
+    // Far enough each time that what is left where it was would show.
+    const auto move = [&](std::string_view when) {
+        for (int step = 1; step <= 3; ++step) {
+            view->Find("Moving")->SetLocalPosition({-300 + 170.3f * float(step), 100.6f * float(step)});
+            drawsTheSame(when);
+        }
+    };
+    move("moved");
+    EXPECT_FALSE(window.Draw(_renderer));
+    tint->SetColor("_Tint", Color::Rgb(kGreen));
+    drawsTheSame("tinted");
+    view->Find("Label")->Get<Text>()->SetText("Other");
+    drawsTheSame("relabelled");
+
+    // A frame with a mask is drawn beside the window.
+    Build("node Masked size=300 pos=200,200\n  Image\n  Mask\n  node Content size=600\n    Image color=#FF0000", view);
+    drawsTheSame("masked");
+    move("moved with a mask");
+
+    _renderer.Redraw();
+    EXPECT_TRUE(window.Draw(_renderer));
+    // The time may change what a material draws, and it runs on even while nothing else changes.
+    tint->SetColor("_Tint", Color::Rgb(kBlue));
+    view->Find("Tinted")->Get<Image>()->SetMaterial(
+        std::make_shared<Material>("clock.mat", "vec4 Shade() { return vec4(fract(uTime)); }"));
+    drawsTheSame("timed");
+    EXPECT_TRUE(window.Draw(_renderer));
 }
 
 TEST_F(RendererTest, BordersKeepTheirWidthAndTilesRepeat) {

@@ -46,6 +46,8 @@ struct DrawList {
         std::array<std::uint8_t, 4> color;
         /// A glyph's coverage is its distance times x, plus y.
         Vec2 edge;
+
+        bool operator==(const Vertex&) const = default;
     };
     struct Batch {
         DrawState state;
@@ -53,6 +55,8 @@ struct DrawList {
         std::size_t indexCount = 0;
         /// Around its triangles, in screen pixels.
         Rect bounds;
+
+        bool operator==(const Batch&) const = default;
     };
 
     Vec2 screenSize{0};
@@ -63,12 +67,21 @@ struct DrawList {
     std::vector<Vertex> vertices;
     std::vector<unsigned> indices;
     std::vector<Batch> batches;
+    /// The batches and indices as they were painted, before batches were joined, which leaves the picture the same;
+    /// empty if none were. Two lists that were painted alike hold the same triangles, however they were joined.
+    std::vector<unsigned> paintedIndices;
+    std::vector<Batch> paintedBatches;
+
+    const std::vector<unsigned>& PaintedIndices() const { return paintedBatches.empty() ? indices : paintedIndices; }
+    const std::vector<Batch>& PaintedBatches() const { return paintedBatches.empty() ? batches : paintedBatches; }
 
     void Clear() {
         covered = false;
         vertices.clear();
         indices.clear();
         batches.clear();
+        paintedIndices.clear();
+        paintedBatches.clear();
     }
 };
 

@@ -4,12 +4,58 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
+#include <vector>
 
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
+#include "engine/render/texture_pages.h"
 
 namespace nuvora {
 namespace {
+
+/// A frame that changes over more of the screen than this is drawn whole, straight into the window.
+constexpr float kLargestPart = 0.75f;
+
+/// Where a frame differs from the one shown: a few rectangles of the screen, each of which takes in what is added near
+/// it, so that changes far apart need not redraw everything between them.
+class Damage final {
+public:
+    void Add(const Rect& area) {
+        Rect grown{area.min - 1.f, area.max + 1.f};
+        for (auto other = _areas.begin(); other != _areas.end();) {
+            if (!other->Overlaps(grown)) {
+                ++other;
+                continue;
+            }
+            grown = Union(grown, *other);
+            other = _areas.erase(other);
+        }
+        if (_areas.size() < kMost) return _areas.push_back(grown);
+        // The one that grows least takes it.
+        const auto growth = [&](const Rect& other) { return Area(Union(other, grown)) - Area(other); };
+        Rect& nearest = *std::ranges::min_element(_areas, {}, growth);
+        nearest = Union(nearest, grown);
+    }
+
+    /// In whole pixels, on the screen.
+    std::vector<Rect> Pixels(Vec2 screenSize) const {
+        std::vector<Rect> pixels;
+        for (const Rect& area : _areas) {
+            const Rect whole = Rect{glm::floor(area.min), glm::ceil(area.max)}.Intersection({Vec2(0), screenSize});
+            if (whole.Width() > 0 && whole.Height() > 0) pixels.push_back(whole);
+        }
+        return pixels;
+    }
+
+private:
+    static constexpr std::size_t kMost = 4;
+
+    static Rect Union(const Rect& a, const Rect& b) { return a.Including(b.min).Including(b.max); }
+    static float Area(const Rect& area) { return area.Width() * area.Height(); }
+
+    std::vector<Rect> _areas;
+};
 
 /// OpenGL takes offsets into its buffers as pointers.
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
@@ -21,28 +67,33 @@ void DescribeAttribute(GLuint index, GLint count, GLenum type, std::size_t offse
     glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex), Offset(offset));
 }
 
+void Scissor(const Rect& area, Vec2 screenSize) {
+    Switch(GL_SCISSOR_TEST, area.Size() != screenSize);
+    glScissor(GLint(area.min.x), GLint(area.min.y), GLsizei(area.Width()), GLsizei(area.Height()));
+}
+
 bool Masked(const DrawList& list) {
     return std::ranges::any_of(list.batches, [](auto& batch) { return batch.state.stencilUse == StencilUse::Push; });
 }
 
-void Clear(const DrawList& list, Color background) {
+/// Only `area`, which is whole pixels.
+void Clear(const DrawList& list, Color background, const Rect& area) {
     const bool masked = Masked(list);
-    glDisable(GL_SCISSOR_TEST);
+    Scissor(area, list.screenSize);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(background.r, background.g, background.b, 1);
     glClear((list.covered ? 0 : GL_COLOR_BUFFER_BIT) | (masked ? GL_STENCIL_BUFFER_BIT : 0));
 }
 
-void Apply(const DrawState& state, Vec2 screenSize, GLuint nearest) {
+/// Draws only inside `clip`.
+void Apply(const DrawState& state, const Rect& clip, Vec2 screenSize, GLuint nearest) {
     static constexpr GLenum kStencilOperations[] = {GL_KEEP, GL_INCR, GL_DECR};
     const bool paints = state.stencilUse == StencilUse::Test;
     glBindTexture(GL_TEXTURE_2D, state.texture);
     glBindSampler(0, state.nearest ? nearest : 0);
     Switch(GL_BLEND, state.blend);
     glColorMask(paints, paints, paints, paints);
-    Switch(GL_SCISSOR_TEST, state.clip.Size() != screenSize);
-    glScissor(GLint(state.clip.min.x), GLint(state.clip.min.y), GLsizei(state.clip.Width()),
-              GLsizei(state.clip.Height()));
+    Scissor(clip, screenSize);
     Switch(GL_STENCIL_TEST, state.stencilDepth > 0 || !paints);
     glStencilFunc(GL_EQUAL, state.stencilDepth, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, kStencilOperations[int(state.stencilUse)]);
@@ -80,60 +131,153 @@ GlDevice::GlDevice() {
     glSamplerParameteri(_nearest.Name(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-/// A picture of the screen's size with a stencil, drawn into instead of the window while it lives.
+/// A picture of the screen's size, drawn into instead of the window while it lives.
 struct GlDevice::Target {
-    explicit Target(Vec2 screenSize) : size(screenSize) {
+    Target(Vec2 screenSize, bool withStencil) : size(screenSize), hasStencil(withStencil) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
         AttachStorage(color, GL_RGBA8, GL_COLOR_ATTACHMENT0, size);
-        AttachStorage(stencil, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT, size);
+        if (hasStencil) AttachStorage(stencil, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT, size);
     }
 
-    GlObject framebuffer{GlObject::Kind::Framebuffer};  // deleting it puts the window back
+    bool Suits(Vec2 screenSize, bool masked) const { return size == screenSize && (hasStencil || !masked); }
+
+    GlObject framebuffer{GlObject::Kind::Framebuffer};
     GlObject color{GlObject::Kind::Renderbuffer};
     GlObject stencil{GlObject::Kind::Renderbuffer};
     Vec2 size;
+    bool hasStencil;
 };
 
 GlDevice::~GlDevice() = default;
 
-void GlDevice::Draw(const DrawList& list, Color background) {
+bool GlDevice::Draw(const DrawList& list, Color background) {
+    std::optional<std::vector<Rect>> changed = Changed(list, background);
+    if (changed && changed->empty()) return false;
+    if (changed) {
+        float area = 0;
+        for (const Rect& part : *changed) area += part.Width() * part.Height();
+        if (area > kLargestPart * list.screenSize.x * list.screenSize.y) changed.reset();
+    }
+    _partsInARow = changed ? _partsInARow + 1 : 0;
+    Remember(list, background);
+    GLint window = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
+    const bool masked = Masked(list);
     // The window has no stencil, which spares a software rasteriser a depth and stencil tile for every tile of colour
-    // in every frame. A frame with masks is drawn beside it and copied over.
-    if (!Masked(list)) {
-        _maskTarget.reset();
-        return Paint(list, background);
+    // in every frame. A frame with masks is drawn beside it and copied over. So is one that changes only in part, from
+    // the second such frame on: the canvas keeps the rest of the last frame, which the window need not.
+    if (!masked && (!changed || (!_canvas && _partsInARow < 2))) {
+        _canvas.reset();
+        glBindFramebuffer(GL_FRAMEBUFFER, window);
+        Paint(list, background, {});
+        return true;
     }
-    if (!_maskTarget || _maskTarget->size != list.screenSize) {
-        _maskTarget.reset();
-        _maskTarget = std::make_unique<Target>(list.screenSize);
+    if (!_canvas || !_canvas->Suits(list.screenSize, masked)) {
+        _canvas.reset();
+        _canvas = std::make_unique<Target>(list.screenSize, masked);
+        changed.reset();
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, _maskTarget->framebuffer.Name());
-    Paint(list, background);
+    glBindFramebuffer(GL_FRAMEBUFFER, _canvas->framebuffer.Name());
+    Paint(list, background, changed ? std::span<const Rect>(*changed) : std::span<const Rect>());
     const auto width = GLint(list.screenSize.x), height = GLint(list.screenSize.y);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, window);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, window);
+    return true;
+}
+
+std::optional<std::vector<Rect>> GlDevice::Changed(const DrawList& list, Color background) {
+    if (!_shown || _shown->background != background || _shown->uploads != TexturePages::Uploads()) return std::nullopt;
+    const DrawList& shown = _shown->list;
+    const std::vector<DrawList::Batch>&was = shown.PaintedBatches(), &is = list.PaintedBatches();
+    if (shown.screenSize != list.screenSize || shown.view != list.view || shown.covered != list.covered ||
+        was.size() != is.size()) {
+        return std::nullopt;
+    }
+    Damage damage;
+    auto shader = _shown->shaders.begin();
+    std::span<const float> values = _shown->values;
+    for (std::size_t i = 0; i < is.size(); ++i) {
+        if (was[i].state != is[i].state) return std::nullopt;
+        bool whole = was[i].indexCount != is[i].indexCount;
+        if (const Material* material = is[i].state.material) {
+            if (shader == _shown->shaders.end() || *shader++ != &material->GetShader()) return std::nullopt;
+            const std::span<const float> own = material->Values();
+            if (own.size() > values.size()) return std::nullopt;
+            whole |= ProgramFor(is[i].state).ReadsTime() || !std::ranges::equal(values.first(own.size()), own);
+            values = values.subspan(own.size());
+        }
+        if (whole) {
+            damage.Add(was[i].bounds);
+            damage.Add(is[i].bounds);
+            continue;
+        }
+        // Where a triangle has moved or changed, both where it was and where it is.
+        const unsigned* then = &shown.PaintedIndices()[was[i].firstIndex];
+        const unsigned* now = &list.PaintedIndices()[is[i].firstIndex];
+        for (std::size_t corner = 0; corner + 2 < is[i].indexCount; corner += 3) {
+            const auto same = [&](std::size_t k) { return shown.vertices[then[k]] == list.vertices[now[k]]; };
+            if (same(corner) && same(corner + 1) && same(corner + 2)) continue;
+            const auto bounds = [&](const DrawList& from, const unsigned* indices) {
+                const Vec2 first = from.vertices[indices[corner]].position;
+                return Rect{first, first}
+                    .Including(from.vertices[indices[corner + 1]].position)
+                    .Including(from.vertices[indices[corner + 2]].position);
+            };
+            damage.Add(bounds(shown, then));
+            damage.Add(bounds(list, now));
+        }
+    }
+    return damage.Pixels(list.screenSize);
+}
+
+void GlDevice::Remember(const DrawList& list, Color background) {
+    if (!_shown) _shown.emplace();
+    _shown->list = list;
+    _shown->background = background;
+    _shown->uploads = TexturePages::Uploads();
+    _shown->shaders.clear();
+    _shown->values.clear();
+    for (const DrawList::Batch& batch : list.PaintedBatches()) {
+        if (!batch.state.material) continue;
+        _shown->shaders.push_back(&batch.state.material->GetShader());
+        _shown->values.insert(_shown->values.end(), batch.state.material->Values().begin(),
+                              batch.state.material->Values().end());
+    }
 }
 
 Bitmap GlDevice::DrawToBitmap(const DrawList& list, Color background) {
-    const Target target(list.screenSize);
-    Paint(list, background);
-    return ReadPixels(list.screenSize);
+    GLint window = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
+    const Target target(list.screenSize, true);
+    Paint(list, background, {});
+    Bitmap picture = ReadPixels(list.screenSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, window);
+    return picture;
 }
 
-void GlDevice::Paint(const DrawList& list, Color background) {
+void GlDevice::Paint(const DrawList& list, Color background, std::span<const Rect> only) {
+    const Rect screen{Vec2(0), list.screenSize};
     glViewport(0, 0, GLsizei(list.screenSize.x), GLsizei(list.screenSize.y));
-    Clear(list, background);
     Upload(list);
-    for (const DrawList::Batch& batch : list.batches) {
-        const GlProgram& program = ProgramFor(batch.state);
-        if (!program.IsValid()) continue;
-        program.Use(list, batch.state);
-        Apply(batch.state, list.screenSize, _nearest.Name());
-        glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
-                       Offset(batch.firstIndex * sizeof(unsigned)));
+    // The same pixels come of a draw in part, for each is shaded only from the triangles over it.
+    for (const Rect& area : only.empty() ? std::span<const Rect>(&screen, 1) : only) {
+        Clear(list, background, area);
+        for (const DrawList::Batch& batch : list.batches) {
+            const Rect clip = batch.state.clip.Intersection(area);
+            if (clip.Width() <= 0 || clip.Height() <= 0 ||
+                !Rect{batch.bounds.min - 1.f, batch.bounds.max + 1.f}.Overlaps(clip)) {
+                continue;
+            }
+            const GlProgram& program = ProgramFor(batch.state);
+            if (!program.IsValid()) continue;
+            program.Use(list, batch.state);
+            Apply(batch.state, clip, list.screenSize, _nearest.Name());
+            glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
+                           Offset(batch.firstIndex * sizeof(unsigned)));
+        }
     }
 }
 

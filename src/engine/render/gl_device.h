@@ -3,6 +3,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <tuple>
 
 #include "engine/render/draw_list.h"
@@ -19,15 +21,33 @@ public:
     GlDevice(const GlDevice&) = delete;
     GlDevice& operator=(const GlDevice&) = delete;
 
-    /// Draws into the window.
-    void Draw(const DrawList& list, Color background);
+    /// Draws into the window, or into the framebuffer bound instead. Returns false, having drawn nothing, when the list
+    /// would come out the same as the one drawn there last, for it still shows that.
+    bool Draw(const DrawList& list, Color background);
+    /// Makes the next `Draw` draw, whatever it is given: the window has lost what it showed.
+    void Forget() { _shown.reset(); }
     /// Draws into a picture of the list's screen size instead.
     Bitmap DrawToBitmap(const DrawList& list, Color background);
 
 private:
     struct Target;
+    /// What the window shows, with all that the picture depends on beyond the list.
+    struct Shown {
+        DrawList list;
+        Color background;
+        std::uint64_t uploads;
+        /// The shader and values of the material of each batch as painted, in order.
+        std::vector<const Shader*> shaders;
+        std::vector<float> values;
+    };
 
-    void Paint(const DrawList& list, Color background);
+    /// Where the list would draw differently from what the window shows: everywhere, or only inside these rectangles of
+    /// whole pixels, of which there are none when the frame would come out the same.
+    std::optional<std::vector<Rect>> Changed(const DrawList& list, Color background);
+    void Remember(const DrawList& list, Color background);
+
+    /// Over what is there, only inside these rectangles of whole pixels, or everywhere if there are none.
+    void Paint(const DrawList& list, Color background, std::span<const Rect> only);
     void Upload(const DrawList& list) const;
     const GlProgram& ProgramFor(const DrawState& state);
 
@@ -36,8 +56,12 @@ private:
     /// For draws that need no filtering.
     GlObject _nearest{GlObject::Kind::Sampler};
     std::map<std::tuple<Surface, const Shader*, bool, bool>, GlProgram> _programs;
-    /// Made for a frame with masks, and kept until one without.
-    std::unique_ptr<Target> _maskTarget;
+    /// Drawn into for a frame with masks, and for a frame that changes only in part, for which it keeps the rest of
+    /// what is shown. It goes with the first frame drawn whole without masks.
+    std::unique_ptr<Target> _canvas;
+    /// Frames in a row that changed only in part.
+    int _partsInARow = 0;
+    std::optional<Shown> _shown;
 };
 
 }  // namespace nuvora

@@ -19,6 +19,8 @@ public:
     /// False when it did not compile; that has been logged.
     bool IsValid() const { return _valid; }
     void Use(const DrawList& list, const DrawState& state) const;
+    /// Whether it draws differently as time goes on, even with all else the same.
+    bool ReadsTime() const { return _time >= 0; }
 
 private:
     int Location(const char* name) const;

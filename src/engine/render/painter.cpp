@@ -174,8 +174,8 @@ void Painter::Finish() {
         batch.indexCount = indices.size() - batch.firstIndex;
         merged.push_back(batch);
     }
-    _list.indices = std::move(indices);
-    batches = std::move(merged);
+    _list.paintedIndices = std::exchange(_list.indices, std::move(indices));
+    _list.paintedBatches = std::exchange(batches, std::move(merged));
 }
 
 DrawState Painter::StateFor(Surface surface, const TextureRegion* region) const {

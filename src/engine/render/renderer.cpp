@@ -14,7 +14,9 @@ Renderer::Renderer() : _device(std::make_unique<GlDevice>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw() { _device->Draw(Prepare(), Camera::Background()); }
+bool Renderer::Draw() { return _device->Draw(Prepare(), Camera::Background()); }
+
+void Renderer::Redraw() { _device->Forget(); }
 
 Bitmap Renderer::Screenshot() { return _device->DrawToBitmap(Prepare(), Camera::Background()); }
 

@@ -16,8 +16,11 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Into the window; `Window::Present` shows it.
-    void Draw();
+    /// Into the window; `Window::Present` shows it. Returns false, having drawn nothing, when the frame would come out
+    /// the same as the one drawn there last: the window still shows that, and need not be presented again.
+    bool Draw();
+    /// Makes the next `Draw` draw even an unchanged frame, for the window has lost its pixels.
+    void Redraw();
     /// At the size of `Screen`, whatever the window's.
     Bitmap Screenshot();
     /// The processor's share of a frame: sorts and batches the scene without rasterising it.

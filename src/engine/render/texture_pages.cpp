@@ -67,6 +67,7 @@ std::shared_ptr<const GlObject> TexturePages::NewPage(int width, int height) con
 }
 
 void TexturePages::Upload(const Slot& slot, int width, int height, const std::uint8_t* texels) const {
+    ++uploads;
     glBindTexture(GL_TEXTURE_2D, slot.page->Name());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x, slot.y, width, height, _channels == 1 ? GL_RED : GL_RGBA,

@@ -30,6 +30,8 @@ public:
 
     /// Uploads rows given from the top. Needs the window's context.
     TextureRegion Add(int width, int height, std::span<const std::uint8_t> texels, bool share = true);
+    /// How many uploads there have been to pages of any kind. Whatever is drawn can only look different once it grows.
+    static std::uint64_t Uploads() { return uploads; }
 
 private:
     /// A row of a page that takes pictures of about one height, left to right.
@@ -48,6 +50,8 @@ private:
     Slot Reserve(int width, int height);
     std::shared_ptr<const GlObject> NewPage(int width, int height) const;
     void Upload(const Slot& slot, int width, int height, const std::uint8_t* texels) const;
+
+    static inline std::uint64_t uploads = 0;
 
     int _channels;
     std::vector<Shelf> _shelves;
