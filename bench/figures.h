@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -30,6 +31,13 @@ public:
 private:
     std::vector<double> _ms;
 };
+
+/// The processor time that the process has taken so far, on all of its threads.
+inline double ProcessorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+}
 
 inline double PeakMemoryMb() {
     std::ifstream status("/proc/self/status");

@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 
 constexpr int kLaunches = 5;
 constexpr double kPopupGoal = 8;
+/// Of a processor's time, while nothing on the screen moves.
+constexpr double kRestGoal = 1;
 
 struct Row {
     std::string what;
@@ -91,25 +93,30 @@ std::vector<Row> Tabulate(const std::map<std::string, double>& figures) {
     }
     const double frameGoal = 1.25 * figure("reference-frame");
     return {
-        {"a whole frame, busiest level", figure("frame-level"), frameGoal, "ms"},
+        {"a whole frame, busiest level, to the reference frame", figure("frame-level") / figure("reference-frame"), 1,
+         "x"},
         {"a whole frame, home screen", figure("frame-home"), frameGoal, "ms"},
         {"a whole frame, leaderboard", figure("frame-leaderboard"), frameGoal, "ms"},
-        {"a frame's work without rasterising, 99th percentile", figure("work"), 1, "ms"},
+        {"a frame's work without rasterising, 99th percentile", figure("work"), 0.5, "ms"},
         {"choosing a box, V2, 99th percentile", figure("box-v2"), 1, "ms"},
         {"choosing a box, V3, 99th percentile", figure("box-v3"), 1, "ms"},
         {"building the largest level", figure("build"), 30, "ms"},
         {"opening the slowest popup, " + slowest.second, slowest.first, kPopupGoal, "ms"},
-        {"process start to first frame", figure("start"), 2 * figure("reference-start"), "ms"},
-        {"peak memory at home after 20 levels", figure("memory-20"), figure("reference-memory") + 120, "MB"},
+        {"process start to first frame, to the reference program", figure("start") / figure("reference-start"), 1.5,
+         "x"},
+        {"peak memory at home after 20 levels, above the reference program",
+         figure("memory-20") - figure("reference-memory"), 60, "MB"},
         {"peak memory after 200 levels", figure("memory-200"), 1.05 * figure("memory-20"), "MB"},
+        {"processor time of a second at rest, home screen", figure("rest-home"), kRestGoal, "cores"},
+        {"processor time of a second at rest, busiest level", figure("rest-level"), kRestGoal, "cores"},
         {"installed size", figure("size"), 40, "MB"},
     };
 }
 
 void Print(const std::vector<Row>& rows) {
-    fmt::print("{:<58}{:>10}{:>10}\n", "", "measured", "goal");
+    fmt::print("{:<68}{:>10}{:>10}\n", "", "measured", "goal");
     for (const Row& row : rows) {
-        fmt::print("{:<58}{:>10.2f}{:>10.2f} {}{}\n", row.what, row.measured, row.goal, row.unit,
+        fmt::print("{:<68}{:>10.2f}{:>10.2f} {}{}\n", row.what, row.measured, row.goal, row.unit,
                    row.measured <= row.goal ? "" : "  missed");
     }
 }

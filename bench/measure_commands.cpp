@@ -1,5 +1,6 @@
 // The script commands that take the measurements.
 
+#include <chrono>
 #include <memory>
 
 #include "board/data/game_data_controller.h"
@@ -14,6 +15,7 @@
 #include "figures.h"
 #include "foundation/core/event_util.h"
 #include "foundation/ui/view_utils.h"
+#include "platform/time.h"
 #include "platform/window.h"
 #include "results.h"
 
@@ -34,12 +36,24 @@ struct Display {
         return display;
     }
 
+    /// Draws and presents even a frame that is the same as the last, to measure drawing.
     void Frame() {
         window.PollEvents();
         Engine::Frame([this] {
+            renderer.Redraw();
             renderer.Draw();
             window.Present();
         });
+    }
+
+    /// A frame as the game's own window loop runs it.
+    void PlayFrame() {
+        window.PollEvents();
+        Engine::Frame([this] {
+            if (window.TakeExposed()) renderer.Redraw();
+            if (renderer.Draw()) window.Present();
+        });
+        window.WaitForNextFrame(Engine::TargetFrameRate());
     }
 };
 
@@ -64,6 +78,25 @@ const Command kMeasureFrames("measure-frames", [](Session&, const Outline& line)
     Timings frames;
     for (int i = 0; i < kFrames; ++i) frames.Time([] { Display::Get().Frame(); });
     Results::Record(line.Word(1), frames.Percentile(50));
+});
+
+// The processor time, on every thread, that a second of the game at its frame rate costs in its window while nothing
+// on the screen moves. On a busy machine the frame rate may not be reached, so this is the time of a frame times the
+// frame rate.
+const Command kMeasureRest("measure-rest", [](Session&, const Outline& line) {
+    constexpr double kSeconds = 3;
+    const int rate = Engine::TargetFrameRate();
+    // Real time, as the game would run on its own.
+    Time::UseSteppedClock(1.0 / rate);
+    Display& display = Display::Get();
+    display.PlayFrame();
+    const auto start = std::chrono::steady_clock::now();
+    const double processor = ProcessorSeconds();
+    int frames = 0;
+    for (; std::chrono::steady_clock::now() - start < std::chrono::duration<double>(kSeconds); ++frames)
+        display.PlayFrame();
+    Results::Record(line.Word(1), (ProcessorSeconds() - processor) / frames * rate);
+    Time::UseSteppedClock(Session::kFrameTime);
 });
 
 const Command kMeasureWork("measure-work", [](Session& session, const Outline& line) {
