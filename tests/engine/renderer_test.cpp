@@ -246,8 +246,11 @@ node View anchor=stretch
     Image
   node Tinted size=200 pos=0,-500
     Image
-  node Label size=600,200 pos=0,600
-    Text text=Same fontSize=120
+  node Pair pos=0,600
+    node A size=200 pos=-150,0
+      Image color=#FFFF00
+    node B size=200 pos=150,0
+      Image color=#FFFF00
 )",
                                  _canvas);
     const auto tint = std::make_shared<Material>("tint.mat", "uniform vec4 _Tint;\nvec4 Shade() { return _Tint; }");
@@ -271,8 +274,9 @@ node View anchor=stretch
     EXPECT_FALSE(window.Draw(_renderer));
     tint->SetColor("_Tint", Color::Rgb(kGreen));
     drawsTheSame("tinted");
-    view->Find("Label")->Get<Text>()->SetText("Other");
-    drawsTheSame("relabelled");
+    // Shapes that come and go in a batch, as particles do.
+    view->Find("B")->SetActive(false);
+    drawsTheSame("one shape fewer");
 
     // A frame with a mask is drawn beside the window.
     Build("node Masked size=300 pos=200,200\n  Image\n  Mask\n  node Content size=600\n    Image color=#FF0000", view);
