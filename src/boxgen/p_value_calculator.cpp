@@ -1,9 +1,10 @@
 #include "boxgen/p_value_calculator.h"
 
 #include <algorithm>
-#include <functional>
+#include <bit>
 #include <limits>
-#include <span>
+#include <map>
+#include <vector>
 
 #include "board/state/game_state.h"
 
@@ -11,17 +12,83 @@ namespace nuvora {
 namespace {
 
 using NodeList = ScrewDependencyGraph::NodeList;
+using Word = NodeSet::Word;
 
-/// Calls `visit` once for every way of extending `current` by `k` of the elements.
-void GenerateCombinations(std::span<const ScrewDependencyGraphNode* const> elements, int k, NodeList& current,
-                          const std::function<void()>& visit) {
-    if (k == 0) return visit();
-    for (size_t i = 0; i < elements.size(); ++i) {
-        current.push_back(elements[i]);
-        GenerateCombinations(elements.subspan(i + 1), k - 1, current, visit);
-        current.pop_back();
+/// Blocked screws of the colour that a dig treats alike. Screws with the same blockers that nothing else in the search
+/// needs out of the way are interchangeable: which of them are dug makes no difference, and each adds only itself. Any
+/// other screw is a group of its own.
+struct DigGroup {
+    /// The free screws of the colour, and all that must go to dig out one of the group, itself included unless
+    /// `addsItself`.
+    std::vector<Word> dug;
+    int members = 1;
+    bool addsItself = false;
+    /// The price of digging out one of them.
+    int alone = 0;
+};
+
+/// Finds the cheapest way of digging out `count` of the blocked screws. A dig's price only grows as it takes more, so
+/// a branch stops as soon as it costs as much as the best dig found; groups are tried cheapest first, and the search
+/// ends when it reaches a price that no dig can beat.
+class DigSearch {
+public:
+    DigSearch(std::vector<Word> colour, int quota) : _colour(std::move(colour)), _quota(quota) {}
+
+    /// Screws of the colour beyond the quota go to the holder like any other.
+    int Price(const Word* dug, int ownAdded) const {
+        int all = ownAdded, own = ownAdded;
+        for (size_t i = 0; i < _colour.size(); ++i) {
+            all += std::popcount(dug[i]);
+            own += std::popcount(dug[i] & _colour[i]);
+        }
+        return all - std::min(own, _quota);
     }
-}
+
+    int Cheapest(std::vector<DigGroup> groups, int count) {
+        for (DigGroup& group : groups) group.alone = Price(group.dug.data(), group.addsItself ? 1 : 0);
+        std::ranges::stable_sort(groups, {}, &DigGroup::alone);
+        _groups = std::move(groups);
+        // Each of the screws dug costs at least its price alone.
+        for (int left = count; const DigGroup& group : _groups)
+            if ((left -= group.members) <= 0) {
+                _floor = group.alone;
+                break;
+            }
+        _scratch.assign(count * _colour.size(), 0);
+        _best = std::numeric_limits<int>::max();
+        _budget = PValueCalculator::kMaxDigsScored;
+        Extend(0, 0, count, nullptr, 0);
+        return _best;
+    }
+
+private:
+    void Extend(size_t first, int usedOfFirst, int left, const Word* dug, int ownAdded) {
+        Word* const next = _scratch.data() + (left - 1) * _colour.size();
+        for (size_t g = first; g < _groups.size() && _best > _floor && _budget > 0; ++g) {
+            const DigGroup& group = _groups[g];
+            if (group.alone >= _best) return;
+            const int used = g == first ? usedOfFirst : 0;
+            if (used == group.members) continue;
+            --_budget;
+            for (size_t i = 0; i < _colour.size(); ++i) next[i] = dug ? dug[i] | group.dug[i] : group.dug[i];
+            const int added = ownAdded + (group.addsItself ? 1 : 0);
+            const int price = Price(next, added);
+            if (price >= _best) continue;
+            if (left == 1)
+                _best = price;
+            else
+                Extend(g, used + 1, left - 1, next, added);
+        }
+    }
+
+    std::vector<Word> _colour;
+    int _quota;
+    std::vector<DigGroup> _groups;
+    std::vector<Word> _scratch;
+    int _floor = 0;
+    int _best = 0;
+    int _budget = 0;
+};
 
 }  // namespace
 
@@ -44,27 +111,45 @@ PValueInfo PValueCalculator::CalPValueForScrew(int screwType) const {
     return info;
 }
 
-int PValueCalculator::CheapestDig(int screwType, NodeList chosen, const NodeList& blocked, int missing) const {
-    // With too few screws in sight, the price is that of digging out all there are.
-    const int k = std::min(missing, static_cast<int>(blocked.size()));
-    int best = std::numeric_limits<int>::max();
-    GenerateCombinations(blocked, k, chosen, [&] { best = std::min(best, DigCost(screwType, chosen)); });
-    return best;
-}
+int PValueCalculator::CheapestDig(int screwType, const NodeList& free, const NodeList& blocked, int missing) const {
+    const size_t words = NodeSet::WordsFor(_graph.Nodes().size());
+    const auto wordsOf = [&](const NodeSet& nodes) {
+        std::vector<Word> all(words);
+        nodes.CopyTo(all.data(), words);
+        return all;
+    };
+    // The free screws first and then the blocked ones, in order: in a cycle, what a screw's blockers are depends on
+    // which screw was asked first.
+    const NodeSet freed = ScrewDependencyGraph::FindsAllScrewsWithDependencies(free);
+    NodeSet needed = freed;
+    for (const ScrewDependencyGraphNode* node : blocked) needed |= node->GetAllDependencies();
 
-int PValueCalculator::DigCost(int screwType, const NodeList& targets) const {
-    const std::set<int> dug = ScrewDependencyGraph::FindsAllScrewsWithDependencies(targets);
-    return static_cast<int>(dug.size() - FindScrewsWhichMatchStages(dug, screwType).size());
-}
+    std::vector<DigGroup> groups;
+    std::map<std::vector<Word>, size_t> groupOfBlockers;
+    for (const ScrewDependencyGraphNode* node : blocked) {
+        NodeSet dug = node->GetAllDependencies();
+        dug |= freed;
+        const bool interchangeable = !needed.Contains(node->Index);
+        if (!interchangeable) dug.Insert(node->Index);
+        std::vector<Word> key = wordsOf(dug);
+        if (interchangeable) {
+            const auto [found, added] = groupOfBlockers.try_emplace(key, groups.size());
+            if (!added) {
+                ++groups[found->second].members;
+                continue;
+            }
+        }
+        groups.push_back({.dug = std::move(key), .addsItself = interchangeable});
+    }
 
-// Only the candidate colour counts as going into boxes; every other screw dug out is charged to the holder.
-std::set<int> PValueCalculator::FindScrewsWhichMatchStages(const std::set<int>& screws, int candidateScrewType) const {
-    const size_t quota = _state.AvailableHolesForScrew(candidateScrewType) + kScrewsPerStage;
-    std::set<int> matched;
+    NodeSet colour;
     for (const ScrewDependencyGraphNode& node : _graph.Nodes())
-        if (node.ScrewType == candidateScrewType && matched.size() < quota && screws.contains(node.Screw))
-            matched.insert(node.Screw);
-    return matched;
+        if (node.ScrewType == screwType) colour.Insert(node.Index);
+    DigSearch search(wordsOf(colour), _state.AvailableHolesForScrew(screwType) + kScrewsPerStage);
+    // With too few screws in sight, the price is that of digging out all there are.
+    const int count = std::min(missing, static_cast<int>(blocked.size()));
+    if (count == 0) return search.Price(wordsOf(freed).data(), 0);
+    return search.Cheapest(std::move(groups), count);
 }
 
 }  // namespace nuvora

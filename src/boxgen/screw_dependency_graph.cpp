@@ -7,9 +7,10 @@
 namespace nuvora {
 namespace {
 
-const BoardScrew* FindScrew(const std::vector<BoardScrew>& screws, int id) {
-    const auto found = std::ranges::find(screws, id, &BoardScrew::id);
-    return found == screws.end() ? nullptr : &*found;
+template <class Map>
+auto* Find(const Map& map, int id) {
+    const auto found = map.find(id);
+    return found == map.end() ? nullptr : found->second;
 }
 
 }  // namespace
@@ -18,34 +19,35 @@ void ScrewDependencyGraphNode::AddDependency(const ScrewDependencyGraphNode& nod
     if (std::ranges::count(DirectDependencies, &node) == 0) DirectDependencies.push_back(&node);
 }
 
-const std::set<int>& ScrewDependencyGraphNode::GetAllDependencies() const {
+const NodeSet& ScrewDependencyGraphNode::GetAllDependencies() const {
     if (_allDependencies) return *_allDependencies;
     // Stored before it is filled, so that a cycle ends at this node.
-    std::set<int>& all = _allDependencies.emplace();
+    _allDependencies.emplace();
     for (const ScrewDependencyGraphNode* dependency : DirectDependencies) {
-        all.insert(dependency->Screw);
-        for (int id : dependency->GetAllDependencies()) all.insert(id);
+        _allDependencies->Insert(dependency->Index);
+        *_allDependencies |= dependency->GetAllDependencies();
     }
-    return all;
+    return *_allDependencies;
 }
 
 ScrewDependencyGraph::ScrewDependencyGraph(const IScrewBoard& board) {
     const std::vector<BoardScrew> screws = board.Screws();
+    ScrewsById byId;
+    for (const BoardScrew& screw : screws) byId.try_emplace(screw.id, &screw);
     for (const BoardScrew& screw : screws)
-        if (screw.visible) AddScrew(screw, board, screws);
+        if (screw.visible) AddScrew(screw, board, byId);
 }
 
-void ScrewDependencyGraph::AddScrew(const BoardScrew& screw, const IScrewBoard& board,
-                                    const std::vector<BoardScrew>& screws) {
+void ScrewDependencyGraph::AddScrew(const BoardScrew& screw, const IScrewBoard& board, const ScrewsById& screws) {
     std::vector<ScrewCover> covers = board.CoversOf(screw.id);
     // A screw taken in this very frame has left the board, though its collider has not.
     std::erase_if(covers, [&](const ScrewCover& cover) {
-        return cover.kind == ScrewCover::Kind::Screw && !FindScrew(screws, cover.id);
+        return cover.kind == ScrewCover::Kind::Screw && !Find(screws, cover.id);
     });
     if (covers.empty()) AddDependency(screw, nullptr);
     for (const ScrewCover& cover : covers) {
         for (int id : cover.kind == ScrewCover::Kind::Screw ? std::vector{cover.id} : board.ScrewsPinnedTo(cover.id)) {
-            const BoardScrew* blocker = FindScrew(screws, id);
+            const BoardScrew* blocker = Find(screws, id);
             if (!blocker) Log::Error("can not find screw with id {}", id);
             AddDependency(screw, blocker);
         }
@@ -58,13 +60,13 @@ void ScrewDependencyGraph::AddDependency(const BoardScrew& screw, const BoardScr
 }
 
 ScrewDependencyGraphNode& ScrewDependencyGraph::NodeOf(const BoardScrew& screw) {
-    const auto found = std::ranges::find(_nodes, screw.id, &ScrewDependencyGraphNode::Screw);
-    return found != _nodes.end() ? *found : _nodes.emplace_back(screw);
+    ScrewDependencyGraphNode*& node = _nodeOfScrew[screw.id];
+    if (!node) node = &_nodes.emplace_back(screw, static_cast<int>(_nodes.size()));
+    return *node;
 }
 
 const ScrewDependencyGraphNode* ScrewDependencyGraph::FindNode(int screwId) const {
-    const auto found = std::ranges::find(_nodes, screwId, &ScrewDependencyGraphNode::Screw);
-    return found == _nodes.end() ? nullptr : &*found;
+    return Find(_nodeOfScrew, screwId);
 }
 
 ScrewDependencyGraph::NodeList ScrewDependencyGraph::GetScrews(int screwType, bool directTaken) const {
@@ -87,13 +89,18 @@ std::vector<int> ScrewDependencyGraph::GetAllScrewTypes() const {
     return types;
 }
 
-std::set<int> ScrewDependencyGraph::FindsAllScrewsWithDependencies(const NodeList& nodes) {
-    std::set<int> ids;
+NodeSet ScrewDependencyGraph::FindsAllScrewsWithDependencies(const NodeList& nodes) {
+    NodeSet all;
     for (const ScrewDependencyGraphNode* node : nodes) {
-        ids.insert(node->Screw);
-        const std::set<int>& blockers = node->GetAllDependencies();
-        ids.insert(blockers.begin(), blockers.end());
+        all.Insert(node->Index);
+        all |= node->GetAllDependencies();
     }
+    return all;
+}
+
+std::vector<int> ScrewDependencyGraph::Ids(const NodeSet& nodes) const {
+    std::vector<int> ids;
+    nodes.ForEach([&](int index) { ids.push_back(_nodes[index].Screw); });
     return ids;
 }
 

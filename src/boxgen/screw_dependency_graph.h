@@ -4,9 +4,10 @@
 
 #include <deque>
 #include <optional>
-#include <set>
+#include <unordered_map>
 #include <vector>
 
+#include "boxgen/node_set.h"
 #include "boxgen/screw_board.h"
 
 namespace nuvora {
@@ -15,19 +16,21 @@ struct ScrewDependencyGraphNode {
     int Screw;
     int ScrewType;
     bool Visible;
+    /// The node's place in the graph's creation order.
+    int Index;
     std::vector<const ScrewDependencyGraphNode*> DirectDependencies;
 
-    explicit ScrewDependencyGraphNode(const BoardScrew& screw)
-        : Screw(screw.id), ScrewType(screw.type), Visible(screw.visible) {}
+    ScrewDependencyGraphNode(const BoardScrew& screw, int index)
+        : Screw(screw.id), ScrewType(screw.type), Visible(screw.visible), Index(index) {}
 
     /// The screw can be taken now.
     bool DirectTaken() const { return Visible && DirectDependencies.empty(); }
     void AddDependency(const ScrewDependencyGraphNode& node);
-    /// The ids of everything that must go first.
-    const std::set<int>& GetAllDependencies() const;
+    /// Everything that must go first.
+    const NodeSet& GetAllDependencies() const;
 
 private:
-    mutable std::optional<std::set<int>> _allDependencies;
+    mutable std::optional<NodeSet> _allDependencies;
 };
 
 class ScrewDependencyGraph final {
@@ -45,15 +48,20 @@ public:
     NodeList GetScrews(int screwType, bool directTaken) const;
     const ScrewDependencyGraphNode* GetNonDependencyScrewNode(int screwType) const;
     std::vector<int> GetAllScrewTypes() const;
-    /// The ids of the given screws and of all that block them.
-    static std::set<int> FindsAllScrewsWithDependencies(const NodeList& nodes);
+    /// The given screws and all that block them.
+    static NodeSet FindsAllScrewsWithDependencies(const NodeList& nodes);
+    /// The screw ids of a set, in node order.
+    std::vector<int> Ids(const NodeSet& nodes) const;
 
 private:
-    void AddScrew(const BoardScrew& screw, const IScrewBoard& board, const std::vector<BoardScrew>& screws);
+    using ScrewsById = std::unordered_map<int, const BoardScrew*>;
+
+    void AddScrew(const BoardScrew& screw, const IScrewBoard& board, const ScrewsById& screws);
     void AddDependency(const BoardScrew& screw, const BoardScrew* dependency);
     ScrewDependencyGraphNode& NodeOf(const BoardScrew& screw);
 
     std::deque<ScrewDependencyGraphNode> _nodes;  // A deque, because nodes point at each other.
+    std::unordered_map<int, ScrewDependencyGraphNode*> _nodeOfScrew;
 };
 
 }  // namespace nuvora

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <random>
+#include <set>
+
 #include "boxgen/p_value_calculator.h"
 #include "boxgen/plain_board.h"
 #include "boxgen/stage_creation_strategy_by_game_board_v2.h"
@@ -33,7 +36,7 @@ TEST(ScrewDependencyGraph, BlockersFollowTheirScrewAndDependenciesAreTransitive)
     EXPECT_THAT(NodeOrder(graph), ElementsAre(0, 2, 3, 1, 4));
     EXPECT_THAT(graph.GetAllScrewTypes(), ElementsAre(1, 3, 4, 2, 5));
     EXPECT_EQ(graph.FindNode(bottom)->DirectDependencies.size(), 2u);
-    EXPECT_THAT(graph.FindNode(bottom)->GetAllDependencies(), ElementsAre(2, 3, 4));
+    EXPECT_THAT(graph.Ids(graph.FindNode(bottom)->GetAllDependencies()), ElementsAre(2, 3, 4));
     EXPECT_TRUE(graph.FindNode(free)->DirectTaken());
     EXPECT_EQ(graph.GetNonDependencyScrewNode(1), nullptr);
 }
@@ -54,7 +57,8 @@ TEST(ScrewDependencyGraph, SurvivesACycle) {
     PlainBoard board;
     board.AddJam(10, {1}, {11});
     board.AddJam(11, {2}, {10});
-    EXPECT_THAT(ScrewDependencyGraph(board).FindNode(0)->GetAllDependencies(), ElementsAre(0, 1));
+    const ScrewDependencyGraph graph(board);
+    EXPECT_THAT(graph.Ids(graph.FindNode(0)->GetAllDependencies()), ElementsAre(0, 1));
 }
 
 TEST(PValue, ABoxfulOffTheBoardRelievesTheHolder) {
@@ -103,6 +107,90 @@ TEST(PValue, OwnColourBeyondOneBoxGoesToTheHolderToo) {
     EXPECT_EQ(info.NValue, 3);
     EXPECT_FALSE(info.CanFillStage);
     EXPECT_EQ(Price(Level(scarce), 8).NValue, 0);
+}
+
+/// The search as first written, which lists every combination of blocked screws and prices each from scratch.
+int ListedNValue(const GameState& state, const ScrewDependencyGraph& graph, int type) {
+    using NodeList = ScrewDependencyGraph::NodeList;
+    const NodeList free = graph.GetScrews(type, true);
+    const NodeList blocked = graph.GetScrews(type, false);
+    const int held = state.ScrewsCountInHolder(type);
+    const int need = kScrewsPerStage - held - state.ScrewsCountInClearedScrewsPool(type);
+    if (need <= 0) return -held;
+    if (std::ssize(free) >= need) return 0;
+
+    std::vector<NodeList> combinations;
+    NodeList current;
+    const std::function<void(size_t)> extend = [&](size_t start) {
+        if (std::ssize(current) == need - std::ssize(free)) return combinations.push_back(current);
+        for (size_t i = start; i < blocked.size(); ++i) {
+            current.push_back(blocked[i]);
+            extend(i + 1);
+            current.pop_back();
+        }
+    };
+    extend(0);
+    if (combinations.empty()) combinations.push_back(blocked);
+
+    const int quota = state.AvailableHolesForScrew(type) + kScrewsPerStage;
+    int best = std::numeric_limits<int>::max();
+    for (const NodeList& combination : combinations) {
+        std::set<int> dug;
+        for (const NodeList* part : {&free, &combination})
+            for (const ScrewDependencyGraphNode* node : *part) {
+                dug.insert(node->Screw);
+                for (int id : graph.Ids(node->GetAllDependencies())) dug.insert(id);
+            }
+        const int own =
+            static_cast<int>(std::ranges::count_if(dug, [&](int id) { return graph.FindNode(id)->ScrewType == type; }));
+        best = std::min(best, static_cast<int>(dug.size()) - std::min(own, quota));
+    }
+    return best;
+}
+
+/// Screws of few colours under planks that lie over one another, even in circles, and under each other; some grey,
+/// some under a screw that has just been taken; and some screws of each colour in the holder, the pool and boxes.
+std::unique_ptr<Level> TangledLevel(std::mt19937& random) {
+    const auto below = [&](int n) { return static_cast<int>(random() % n); };
+    const int colours = 1 + below(3), jams = 1 + below(8);
+    PlainBoard board;
+    for (int jam = 0; jam < jams; ++jam) {
+        std::vector<int> types(below(5));
+        for (int& type : types) type = below(colours);
+        std::vector<int> over;
+        for (int i = below(3); i > 0; --i) over.push_back(below(jams));
+        board.AddJam(jam, types, over);
+    }
+    for (int i = 4 + below(20); i > 0; --i) {
+        std::vector<int> over;
+        for (int j = below(3); j > 0 && jams > 0; --j) over.push_back(below(jams));
+        board.Add(below(colours), over, below(10) != 0);
+    }
+    for (int i = below(8); i > 0; --i)
+        board.covers[below(std::ssize(board.screws))].push_back({ScrewCover::Kind::Screw, below(50)});
+
+    std::vector<int> holder(below(4));
+    for (int& type : holder) type = below(colours);
+    auto level = std::make_unique<Level>(board, holder, below(3));
+    for (int i = below(3); i > 0; --i) level->state.AddScrewToClearedPoolAndFillStage(ScrewOfType(below(colours)));
+    return level;
+}
+
+TEST(PValue, DiggingPricesAsListingEveryCombinationWould) {
+    std::mt19937 random(7);
+    int dug = 0;
+    for (int trial = 0; trial < 1000; ++trial) {
+        SCOPED_TRACE(trial);
+        const std::unique_ptr<Level> level = TangledLevel(random);
+        // Each from a graph of its own, since a circle's closures depend on the order they are asked for.
+        for (int type = 0; type < 3; ++type) {
+            const ScrewDependencyGraph listed(*level->board);
+            const int expected = ListedNValue(level->state, listed, type);
+            ASSERT_EQ(Price(*level, type).NValue, expected) << "colour " << type;
+            dug += expected > 0;
+        }
+    }
+    EXPECT_GT(dug, 300);  // The boards do make the search dig.
 }
 
 }  // namespace
