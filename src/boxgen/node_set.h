@@ -16,6 +16,13 @@ public:
     static constexpr int kWordBits = 64;
 
     static size_t WordsFor(size_t nodes) { return (nodes + kWordBits - 1) / kWordBits; }
+    /// The bits set in a word. The library's count is a call unless the build may assume the processor's instruction.
+    static int CountBits(Word word) {
+        word -= (word >> 1) & 0x5555555555555555;
+        word = (word & 0x3333333333333333) + ((word >> 2) & 0x3333333333333333);
+        word = (word + (word >> 4)) & 0x0f0f0f0f0f0f0f0f;
+        return static_cast<int>((word * 0x0101010101010101) >> 56);
+    }
 
     void Insert(int index) {
         const size_t word = static_cast<size_t>(index) / kWordBits;
@@ -36,7 +43,7 @@ public:
 
     int Count() const {
         int count = 0;
-        for (Word word : _words) count += std::popcount(word);
+        for (Word word : _words) count += CountBits(word);
         return count;
     }
 

@@ -1,7 +1,6 @@
 #include "boxgen/p_value_calculator.h"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 #include <map>
 #include <vector>
@@ -38,8 +37,8 @@ public:
     int Price(const Word* dug, int ownAdded) const {
         int all = ownAdded, own = ownAdded;
         for (size_t i = 0; i < _colour.size(); ++i) {
-            all += std::popcount(dug[i]);
-            own += std::popcount(dug[i] & _colour[i]);
+            all += NodeSet::CountBits(dug[i]);
+            own += NodeSet::CountBits(dug[i] & _colour[i]);
         }
         return all - std::min(own, _quota);
     }

@@ -13,7 +13,7 @@ class PValueCalculator final {
 public:
     /// Digging searches score at most this many ways of choosing screws for one colour, then keep the cheapest found.
     /// Boards of real levels stay far below it; it bounds one made to defeat the search.
-    static constexpr int kMaxDigsScored = 20000;
+    static constexpr int kMaxDigsScored = 1000;
 
     PValueCalculator(const GameState& state, const ScrewDependencyGraph& graph) : _state(state), _graph(graph) {}
 
