@@ -26,6 +26,13 @@ public:
     /// The screws still on the board, in the order it created them.
     virtual std::vector<BoardScrew> Screws() const = 0;
     virtual std::vector<ScrewCover> CoversOf(int screwId) const = 0;
+    /// `CoversOf` of each of the screws, which a board may answer more cheaply all at once.
+    virtual std::vector<std::vector<ScrewCover>> CoversOfAll(const std::vector<int>& screwIds) const {
+        std::vector<std::vector<ScrewCover>> covers;
+        covers.reserve(screwIds.size());
+        for (int id : screwIds) covers.push_back(CoversOf(id));
+        return covers;
+    }
     /// The ids of the screws that still hold a jam; none once it is falling.
     virtual std::vector<int> ScrewsPinnedTo(int jamId) const = 0;
 };

@@ -34,12 +34,16 @@ ScrewDependencyGraph::ScrewDependencyGraph(const IScrewBoard& board) {
     const std::vector<BoardScrew> screws = board.Screws();
     ScrewsById byId;
     for (const BoardScrew& screw : screws) byId.try_emplace(screw.id, &screw);
+    std::vector<int> shown;
     for (const BoardScrew& screw : screws)
-        if (screw.visible) AddScrew(screw, board, byId);
+        if (screw.visible) shown.push_back(screw.id);
+    std::vector<std::vector<ScrewCover>> covers = board.CoversOfAll(shown);
+    for (size_t i = 0; const BoardScrew& screw : screws)
+        if (screw.visible) AddScrew(screw, std::move(covers[i++]), board, byId);
 }
 
-void ScrewDependencyGraph::AddScrew(const BoardScrew& screw, const IScrewBoard& board, const ScrewsById& screws) {
-    std::vector<ScrewCover> covers = board.CoversOf(screw.id);
+void ScrewDependencyGraph::AddScrew(const BoardScrew& screw, std::vector<ScrewCover> covers, const IScrewBoard& board,
+                                    const ScrewsById& screws) {
     // A screw taken in this very frame has left the board, though its collider has not.
     std::erase_if(covers, [&](const ScrewCover& cover) {
         return cover.kind == ScrewCover::Kind::Screw && !Find(screws, cover.id);

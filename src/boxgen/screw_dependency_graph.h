@@ -56,7 +56,8 @@ public:
 private:
     using ScrewsById = std::unordered_map<int, const BoardScrew*>;
 
-    void AddScrew(const BoardScrew& screw, const IScrewBoard& board, const ScrewsById& screws);
+    void AddScrew(const BoardScrew& screw, std::vector<ScrewCover> covers, const IScrewBoard& board,
+                  const ScrewsById& screws);
     void AddDependency(const BoardScrew& screw, const BoardScrew* dependency);
     ScrewDependencyGraphNode& NodeOf(const BoardScrew& screw);
 

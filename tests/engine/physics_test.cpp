@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <fmt/format.h>
+
 #include "engine/physics/polygon_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "support/engine_test.h"
@@ -97,6 +99,41 @@ node Board
     EXPECT_EQ(names({1.5f, 0}, 0, {}), "RopeRingFar");
     EXPECT_EQ(names({0, 0}, 0.9f, {}), "RopeFar");
     EXPECT_EQ(names({0, 0}, 1.1f, {.layerMask = ~0u << 12, .maxDepth = 8.999f}), "Ring");
+}
+
+TEST_F(PhysicsTest, CirclesAskedTogetherGetTheAnswersTheyGetOneByOne) {
+    // Rings, bars and discs of several depths and layers, turned and scaled, some overlapping, one far away.
+    std::string scene = "node Board\n";
+    for (int i = 0; i < 60; ++i) {
+        const int column = i % 8, row = i / 8;
+        const float x = static_cast<float>(column) * 1.3f - 4, y = static_cast<float>(row) * 1.1f - 4;
+        scene += fmt::format("  node N{} pos={},{} rot={} scale={},1 depth={} layer={}\n", i, x, y, i * 37 % 360,
+                             i % 3 == 0 ? -1.5 : 0.8, i % 5, i % 4);
+        scene += i % 2 == 0 ? fmt::format("    CircleCollider radius={}\n", 0.2 + (i % 7) * 0.15)
+                            : "    PolygonCollider outlines=[[-1,-0.2 1,-0.2 1,0.2 -1,0.2]]\n";
+    }
+    scene += "  node Away pos=900,-900\n    CircleCollider radius=2\n";
+    Build(scene);
+
+    std::vector<CircleQuery> circles;
+    for (int i = 0; i < 200; ++i) {
+        const int column = i % 20, row = i / 20;
+        const Vec2 center{static_cast<float>(column) * 0.55f - 5.5f, static_cast<float>(row) * 0.9f - 5};
+        circles.push_back({center, (i % 4) * 0.3f, {.layerMask = i % 3 == 0 ? ~0u : 0b101u, .maxDepth = i % 5 + 0.5f}});
+    }
+    circles.push_back({{900, -898.5f}, 0.1f, {}});
+    circles.push_back({{0, 0}, 20, {}});
+    const auto answers = Physics::OverlapCircles(circles);
+    ASSERT_EQ(answers.size(), circles.size());
+    int found = 0;
+    for (size_t i = 0; i < circles.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto alone = Physics::OverlapCircle(circles[i].center, circles[i].radius, circles[i].filter);
+        ASSERT_EQ(answers[i].size(), alone.size());
+        for (size_t j = 0; j < alone.size(); ++j) EXPECT_EQ(answers[i][j].Get(), alone[j].Get());
+        found += static_cast<int>(alone.size());
+    }
+    EXPECT_GT(found, 200);
 }
 
 TEST(ConvexSplitTest, PiecesAreConvexAndAddUpToTheShape) {

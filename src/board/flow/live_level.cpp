@@ -12,6 +12,7 @@
 #include "boxgen/stage_creation_strategy_by_game_board_v2.h"
 #include "boxgen/stage_creation_strategy_by_game_board_v3.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/polygon_collider.h"
 #include "foundation/config/remote_config_cache.h"
 #include "foundation/core/event_util.h"
 
@@ -47,19 +48,45 @@ public:
     }
 
     std::vector<ScrewCover> CoversOf(int screwId) const override {
-        std::vector<ScrewCover> covers;
-        for (const Ref<Collider>& collider : _world->DicScrewItem().at(screwId)->CheckOverlapedColliders()) {
-            const Node& node = collider->GetNode();
-            if (const auto screw = node.Get<ScrewItem>())
-                covers.push_back({ScrewCover::Kind::Screw, screw->Model()->id});
-            if (const auto jam = node.Get<JamItem>()) covers.push_back({ScrewCover::Kind::Jam, jam->Model()->id});
-        }
+        return CoversBy(_world->DicScrewItem().at(screwId)->CheckOverlapedColliders());
+    }
+
+    std::vector<std::vector<ScrewCover>> CoversOfAll(const std::vector<int>& screwIds) const override {
+        std::vector<CircleQuery> queries;
+        queries.reserve(screwIds.size());
+        for (int id : screwIds) queries.push_back(_world->DicScrewItem().at(id)->CoverQuery());
+        std::vector<std::vector<ScrewCover>> covers;
+        covers.reserve(screwIds.size());
+        for (const std::vector<Ref<Collider>>& colliders : Physics::OverlapCircles(queries))
+            covers.push_back(CoversBy(colliders));
         return covers;
     }
 
     std::vector<int> ScrewsPinnedTo(int jamId) const override { return _world->DicJamScrew().ValueOr(jamId); }
 
 private:
+    static std::vector<ScrewCover> CoversBy(const std::vector<Ref<Collider>>& colliders) {
+        std::vector<ScrewCover> covers;
+        for (const Ref<Collider>& collider : colliders) {
+            const Node& node = collider->GetNode();
+            const auto asScrew = [&]() -> std::optional<ScrewCover> {
+                if (const auto screw = node.Get<ScrewItem>())
+                    return ScrewCover{ScrewCover::Kind::Screw, screw->Model()->id};
+                return {};
+            };
+            const auto asJam = [&]() -> std::optional<ScrewCover> {
+                if (const auto jam = node.Get<JamItem>()) return ScrewCover{ScrewCover::Kind::Jam, jam->Model()->id};
+                return {};
+            };
+            // Planks have outlines and screws are round, so the likelier kind is asked first.
+            const bool outlined = dynamic_cast<const PolygonCollider*>(collider.Get()) != nullptr;
+            std::optional<ScrewCover> cover = outlined ? asJam() : asScrew();
+            if (!cover) cover = outlined ? asScrew() : asJam();
+            if (cover) covers.push_back(*cover);
+        }
+        return covers;
+    }
+
     Ref<GameWorld> _world;
 };
 

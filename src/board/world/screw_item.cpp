@@ -103,6 +103,8 @@ std::vector<Ref<Collider>> ScrewItem::CheckOverlapedColliders() const {
     return Physics::OverlapCircle(OverlapCirclePosition(), OverlapRadius(), CoverFilter());
 }
 
+CircleQuery ScrewItem::CoverQuery() const { return {OverlapCirclePosition(), OverlapRadius(), CoverFilter()}; }
+
 CollectStatus ScrewItem::TryCollect() {
     if ((!_collectedByLine && !CanClick()) || _isClicked || !CheckAttribute()) return CollectStatus::CannotClick;
     if (!_tryCollectFunc(_screwModel, this)) return CollectStatus::NoSpace;

@@ -59,6 +59,8 @@ public:
     Vec2 OverlapCirclePosition() const;
     /// Whatever lies over its head in higher layers.
     std::vector<Ref<Collider>> CheckOverlapedColliders() const;
+    /// The question that `CheckOverlapedColliders` puts, for asking it of many screws at once.
+    CircleQuery CoverQuery() const;
     CollectStatus TryCollect();
     /// Marks it taken, and tells the attributes of the board and its jam. Only the first call counts.
     void DoCollect();

@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -23,6 +24,76 @@ bool Admits(const ColliderFilter& filter, const Node& node) {
     return depth >= filter.minDepth && depth <= filter.maxDepth;
 }
 
+void SortByDepth(std::vector<Ref<Collider>>& found) {
+    std::ranges::stable_sort(found, {}, [](const Ref<Collider>& collider) { return collider->GetNode().WorldDepth(); });
+}
+
+/// The colliders that come near a set of circles, by the cells of a grid over the circles that their bounds reach into.
+/// A collider whose bounds are not finite is near every circle.
+class ColliderGrid final {
+public:
+    ColliderGrid(const std::vector<Collider*>& colliders, std::span<const Rect> areas)
+        : _side(std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(areas.size())))))) {
+        Rect all{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Rect& area : areas) all = all.Including(area.min).Including(area.max);
+        _area = all;
+        _origin = all.min;
+        _cell = glm::max(all.Size(), Vec2(kMargin)) / static_cast<float>(_side);
+        _cells.resize(static_cast<size_t>(_side) * _side);
+        for (size_t i = 0; i < colliders.size(); ++i) {
+            const Rect bounds = colliders[i]->Bounds();
+            if (!IsFinite(bounds)) {
+                _everywhere.push_back(i);
+            } else if (Touches(bounds, _area)) {
+                ForCells(bounds, [&](std::vector<size_t>& cell) { cell.push_back(i); });
+            }
+        }
+    }
+
+    /// The places in the collider list of the colliders whose bounds may reach into the area, one of those given to
+    /// the grid, in list order.
+    std::vector<size_t> Near(const Rect& area) {
+        std::vector<size_t> near = _everywhere;
+        ForCells(area, [&](const std::vector<size_t>& cell) { near.insert(near.end(), cell.begin(), cell.end()); });
+        std::ranges::sort(near);
+        near.erase(std::ranges::unique(near).begin(), near.end());
+        return near;
+    }
+
+private:
+    /// Rectangles are widened by this much, so that rounding never keeps a collider from a circle that touches it.
+    static constexpr float kMargin = 1e-3f;
+
+    static bool IsFinite(const Rect& rect) {
+        return std::isfinite(rect.min.x) && std::isfinite(rect.min.y) && std::isfinite(rect.max.x) &&
+               std::isfinite(rect.max.y);
+    }
+
+    static bool Touches(const Rect& a, const Rect& b) {
+        return a.min.x <= b.max.x + kMargin && b.min.x <= a.max.x + kMargin && a.min.y <= b.max.y + kMargin &&
+               b.min.y <= a.max.y + kMargin;
+    }
+
+    int CellOf(float offset, float cell) const {
+        return static_cast<int>(std::clamp(std::floor(offset / cell), 0.f, static_cast<float>(_side - 1)));
+    }
+
+    template <class F>
+    void ForCells(const Rect& rect, F visit) {
+        const Vec2 low = rect.min - kMargin - _origin, high = rect.max + kMargin - _origin;
+        for (int y = CellOf(low.y, _cell.y); y <= CellOf(high.y, _cell.y); ++y)
+            for (int x = CellOf(low.x, _cell.x); x <= CellOf(high.x, _cell.x); ++x)
+                visit(_cells[static_cast<size_t>(y) * _side + x]);
+    }
+
+    int _side;
+    Rect _area;
+    Vec2 _origin{0};
+    Vec2 _cell{1};
+    std::vector<std::vector<size_t>> _cells;
+    std::vector<size_t> _everywhere;
+};
+
 }  // namespace
 
 void Physics::SetLayersCollide(int a, int b, bool collide) { PhysicsWorld::Instance().SetLayersCollide(a, b, collide); }
@@ -32,8 +103,39 @@ std::vector<Ref<Collider>> Physics::OverlapCircle(Vec2 center, float radius, con
     for (Collider* collider : PhysicsWorld::Instance().colliders) {
         if (Admits(filter, collider->GetNode()) && collider->Overlaps(center, radius)) found.emplace_back(collider);
     }
-    std::ranges::stable_sort(found, {}, [](const Ref<Collider>& collider) { return collider->GetNode().WorldDepth(); });
+    SortByDepth(found);
     return found;
+}
+
+std::vector<std::vector<Ref<Collider>>> Physics::OverlapCircles(std::span<const CircleQuery> circles) {
+    const std::vector<Collider*>& colliders = PhysicsWorld::Instance().colliders;
+    std::vector<Rect> areas;
+    areas.reserve(circles.size());
+    for (const CircleQuery& circle : circles)
+        areas.push_back(Rect::Around(circle.center, Vec2(2 * std::abs(circle.radius))));
+    // Circles of no finite extent are asked of every collider.
+    const bool bounded = std::ranges::all_of(areas, [](const Rect& area) {
+        return std::isfinite(area.min.x) && std::isfinite(area.min.y) && std::isfinite(area.max.x) &&
+               std::isfinite(area.max.y);
+    });
+    if (!bounded) {
+        std::vector<std::vector<Ref<Collider>>> answers;
+        for (const CircleQuery& circle : circles)
+            answers.push_back(OverlapCircle(circle.center, circle.radius, circle.filter));
+        return answers;
+    }
+    ColliderGrid grid(colliders, areas);
+    std::vector<std::vector<Ref<Collider>>> answers(circles.size());
+    for (size_t i = 0; i < circles.size(); ++i) {
+        const CircleQuery& circle = circles[i];
+        for (size_t near : grid.Near(areas[i])) {
+            Collider* collider = colliders[near];
+            if (Admits(circle.filter, collider->GetNode()) && collider->Overlaps(circle.center, circle.radius))
+                answers[i].emplace_back(collider);
+        }
+        SortByDepth(answers[i]);
+    }
+    return answers;
 }
 
 bool Physics::AnyOverlapsCircle(Vec2 center, float radius, const ColliderFilter& filter,

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "base/math.h"
@@ -18,6 +19,12 @@ struct ColliderFilter {
     /// Bounds of the node's world depth, both included.
     float minDepth = std::numeric_limits<float>::lowest();
     float maxDepth = std::numeric_limits<float>::max();
+};
+
+struct CircleQuery {
+    Vec2 center{0};
+    float radius = 0;
+    ColliderFilter filter;
 };
 
 class Physics final {
@@ -37,6 +44,9 @@ public:
     /// a question asked every frame, or of every screw, stays cheap.
     static bool AnyOverlapsCircle(Vec2 center, float radius, const ColliderFilter& filter,
                                   bool (*which)(const Collider&));
+    /// `OverlapCircle` for each of many circles, with the same answers. The colliders' bounds are worked out once for
+    /// all of them, so that a circle looks closely only at the colliders near it.
+    static std::vector<std::vector<Ref<Collider>>> OverlapCircles(std::span<const CircleQuery> circles);
 
     /// For the frame: runs the fixed steps that are due, each after `beforeStep`, and places the bodies' nodes.
     static void Advance(float seconds, const Action& beforeStep);
