@@ -100,6 +100,7 @@ std::vector<Row> Tabulate(const std::map<std::string, double>& figures) {
         {"a frame's work without rasterising, 99th percentile", figure("work"), 0.5, "ms"},
         {"choosing a box, V2, 99th percentile", figure("box-v2"), 1, "ms"},
         {"choosing a box, V3, 99th percentile", figure("box-v3"), 1, "ms"},
+        {"choosing a box, slowest, with a board made to be slow", figure("box-slowest"), 2, "ms"},
         {"building the largest level", figure("build"), 30, "ms"},
         {"opening the slowest popup, " + slowest.second, slowest.first, kPopupGoal, "ms"},
         {"process start to first frame, to the reference program", figure("start") / figure("reference-start"), 1.5,

@@ -108,15 +108,26 @@ const Command kMeasureWork("measure-work", [](Session& session, const Outline& l
     Results::Record(line.Word(1), frames.Percentile(99));
 });
 
-// Draws every box of the level at once, with the board at its fullest, in each phase.
+/// The level file that the line's `board=` names, beside the script; without one, the busiest level.
+void StartBoxesLevel(Session& session, const Outline& line) {
+    const auto board = line.Get<std::string>("board");
+    if (board.empty()) return StartBusiestLevel(session, line);
+    Command::All().at("board")(session, Outline::Parse("board " + board, line.file).front());
+    session.Wait(3);
+    ViewUtils::ClearPopupView();
+}
+
+// Draws every box of the level at once, with the board at its fullest, in each phase. The slowest decision of all
+// these measurements counts as well.
 const Command kMeasureBoxes("measure-boxes", [](Session& session, const Outline& line) {
     Timings choices;
     for (const GameFlowPhase phase : {GameFlowPhase::Easy, GameFlowPhase::Puzzle, GameFlowPhase::Stuck}) {
-        StartBusiestLevel(session, line);
+        StartBoxesLevel(session, line);
         IStageCreationStrategy& generator = *Driver().CurrentGameState().StageCreationStrategy();
         while (generator.CanCreateNewStage()) choices.Time([&] { generator.CreateNextStage(phase); });
     }
     Results::Record(line.Word(1), choices.Percentile(99));
+    Results::Record("box-slowest", choices.Percentile(100));
 });
 
 const Command kMeasureBuild("measure-build", [](Session& session, const Outline& line) {
