@@ -273,7 +273,14 @@ TEST_F(ViewTest, MissingViewsLeaveThePlayerAtHome) {
     ui.BackToHome("level");
     ui.ShowTipDialog("OK");
     EXPECT_THAT(Told(), IsEmpty());
-    for (const char* line : {"Null Asset", "Can't find view", "no template"}) EXPECT_TRUE(Logged(line));
+    // A mistyped name says which file is missing and who asked for it.
+    const int line = __LINE__ + 1;
+    EXPECT_FALSE(ui.OpenUI("UI/Popup/TipVeiw"));
+    EXPECT_TRUE(
+        Logged(fmt::format("There is no view UI/Popup/TipVeiw: content/templates/UI/Popup/TipVeiw.view is "
+                           "missing (opened at tests/foundation/views_test.cpp:{})",
+                           line)));
+    for (const char* text : {"Null Asset", "Can't find view", "no template"}) EXPECT_TRUE(Logged(text));
 }
 
 TEST_F(ViewTest, AnEntryRunsExactlyWhileItsCheckHolds) {

@@ -12,12 +12,15 @@
 #include "base/ref.h"
 #include "base/reflect.h"
 
-/// Last in the class. Lists fields, and methods of at most one argument for animation events; up to 52 in all.
-#define NV_COMPONENT(Name, Base, ...)                     \
-public:                                                   \
-    using BaseComponent = Base;                           \
-    static const ::nuvora::ComponentType& StaticType();   \
-    const ::nuvora::ComponentType& Type() const override; \
+/// Last in the class. Lists fields, and methods of at most one argument for animation events; up to 52 in all. A class
+/// whose .cpp file lacks `NV_REGISTER` fails to link, on the undefined
+/// `Name::NV_REGISTER_in_its_cpp_file_defines_this`.
+#define NV_COMPONENT(Name, Base, ...)                                                                         \
+public:                                                                                                       \
+    using BaseComponent = Base;                                                                               \
+    static const ::nuvora::ComponentType& NV_REGISTER_in_its_cpp_file_defines_this();                         \
+    static const ::nuvora::ComponentType& StaticType() { return NV_REGISTER_in_its_cpp_file_defines_this(); } \
+    const ::nuvora::ComponentType& Type() const override { return StaticType(); }                             \
     BOOST_DESCRIBE_CLASS(Name, (), (__VA_ARGS__), (), ())
 
 namespace nuvora {

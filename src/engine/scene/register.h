@@ -9,12 +9,11 @@
 #include "engine/scene/node.h"
 
 /// Once for every class with `NV_COMPONENT`, abstract ones too, in the class's namespace.
-#define NV_REGISTER(Name)                                                        \
-    const ::nuvora::ComponentType& Name::StaticType() {                          \
-        static const auto& type = ::nuvora::registration::Describe<Name>(#Name); \
-        return type;                                                             \
-    }                                                                            \
-    const ::nuvora::ComponentType& Name::Type() const { return StaticType(); }   \
+#define NV_REGISTER(Name)                                                             \
+    const ::nuvora::ComponentType& Name::NV_REGISTER_in_its_cpp_file_defines_this() { \
+        static const auto& type = ::nuvora::registration::Describe<Name>(#Name);      \
+        return type;                                                                  \
+    }                                                                                 \
     [[maybe_unused]] static const auto& k##Name##Type = Name::StaticType();
 
 namespace nuvora::registration {

@@ -63,6 +63,10 @@ bool ResourceLoadHelper::HasSpriteAtlas(std::string_view atlasName) {
     return ResourceManager::Instance().HasAsset(PathIn<SpriteAtlas>(GameResourcePath, atlasName));
 }
 
+bool ResourceLoadHelper::HasTemplate(std::string_view key) {
+    return ResourceManager::Instance().HasAsset(PathIn<Template>(GameResourcePath, key));
+}
+
 Asset<SpriteAtlas> ResourceLoadHelper::LoadSpriteAtlas(std::string_view atlasName) {
     return LoadFrom<SpriteAtlas>(GameResourcePath, atlasName);
 }

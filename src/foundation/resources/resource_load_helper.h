@@ -44,6 +44,7 @@ public:
     static Asset<Sprite> LoadSprite(std::string_view key);
     static Asset<Sprite> LoadEditorSprite(std::string_view key);
     static bool HasSpriteAtlas(std::string_view atlasName);
+    static bool HasTemplate(std::string_view key);
     static Asset<SpriteAtlas> LoadSpriteAtlas(std::string_view atlasName);
     static Asset<Sprite> LoadAtlasSprite(std::string_view atlasName, std::string_view spriteName);
 

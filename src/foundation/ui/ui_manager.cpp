@@ -7,7 +7,9 @@
 #include "engine/scene/register.h"
 #include "foundation/core/event_util.h"
 #include "foundation/core/scene_object_extension.h"
+#include "foundation/resources/resource_load_helper.h"
 #include "foundation/ui/view_utils.h"
+#include "platform/log.h"
 #include "services/analytics/behavior_tracker_util.h"
 #include "shell/home/home_view.h"
 #include "shell/rewards/tip_view.h"
@@ -44,24 +46,46 @@ Ref<Node> UIManager::OpenSingle(std::string_view uiName) const {
     return uiName == kTipView || uiName == kNoAdsView ? GetPopupUI(uiName) : nullptr;
 }
 
-Ref<Node> UIManager::OpenUI(std::string_view uiName, bool isPause) {
-    const Ref<Node> open = OpenSingle(uiName);
-    return open ? open : Announce(ViewUtils::ShowPopUpView(uiName, false, true, isPause));
+void UIManager::NameMissingTemplate(std::string_view uiName, const std::source_location& caller) {
+    if (ResourceLoadHelper::HasTemplate(uiName)) return;
+    // From the root of the checkout, which the compiler's full path leads to.
+    std::string_view file = caller.file_name();
+    for (const std::string_view root : {"/src/", "/tools/", "/tests/", "/bench/"}) {
+        if (const size_t at = file.rfind(root); at != file.npos) {
+            file.remove_prefix(at + 1);
+            break;
+        }
+    }
+    Log::Error("There is no view {}: content/templates/{}.view is missing (opened at {}:{})", uiName, uiName, file,
+               caller.line());
 }
 
-Ref<Node> UIManager::OpenCoveringUI(std::string_view uiName, bool isPause) {
+Ref<Node> UIManager::OpenUI(std::string_view uiName, bool isPause, std::source_location caller) {
     const Ref<Node> open = OpenSingle(uiName);
-    return open ? open : Announce(ViewUtils::ShowPopUpView(uiName, true, true, isPause));
+    if (open) return open;
+    NameMissingTemplate(uiName, caller);
+    return Announce(ViewUtils::ShowPopUpView(uiName, false, true, isPause));
 }
 
-Ref<Node> UIManager::OpenNormalUI(std::string_view uiName) {
+Ref<Node> UIManager::OpenCoveringUI(std::string_view uiName, bool isPause, std::source_location caller) {
     const Ref<Node> open = OpenSingle(uiName);
-    return open ? open : Announce(ViewUtils::ShowNormalView(uiName));
+    if (open) return open;
+    NameMissingTemplate(uiName, caller);
+    return Announce(ViewUtils::ShowPopUpView(uiName, true, true, isPause));
 }
 
-Ref<Node> UIManager::OpenTopUI(std::string_view uiName) {
+Ref<Node> UIManager::OpenNormalUI(std::string_view uiName, std::source_location caller) {
     const Ref<Node> open = OpenSingle(uiName);
-    return open ? open : Announce(ViewUtils::ShowTopView(uiName));
+    if (open) return open;
+    NameMissingTemplate(uiName, caller);
+    return Announce(ViewUtils::ShowNormalView(uiName));
+}
+
+Ref<Node> UIManager::OpenTopUI(std::string_view uiName, std::source_location caller) {
+    const Ref<Node> open = OpenSingle(uiName);
+    if (open) return open;
+    NameMissingTemplate(uiName, caller);
+    return Announce(ViewUtils::ShowTopView(uiName));
 }
 
 void UIManager::CloseUI(const Ref<Node>& uiView) {
