@@ -1,11 +1,13 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
 #include "engine/render/mesh.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/slider.h"
 #include "foundation/audio/screw_audio_player.h"
 #include "foundation/audio/screw_vibrate_controller.h"
@@ -178,6 +180,21 @@ TEST_F(ComponentTest, ASequencePlacesItsStepsSkipsInvalidOnesAndStartsAfresh) {
     sequence->DoCloseTween([&] { calls.push_back("closed"); });
     EXPECT_THAT(calls, ElementsAre("after", "action", "closed"));
     EXPECT_EQ(sequence->Status(), TweenStatus::None);
+}
+
+// The padlock is two sprites, which its unlocking clip fades through one transparency.
+TEST_F(ComponentTest, AnOpenedPadlockFadesItsSpritesAsOne) {
+    MountContent();
+    const Ref<Node> lock = Build("node Lock use=Game/Attribute/LockAttribute");
+    const auto sprites = lock->Find("Padlock")->GetAllInChildren<SpriteRenderer>();
+    ASSERT_EQ(sprites.size(), 2u);
+    lock->Get<Animator>()->Play("Unlock");
+    RunSeconds(0.55);
+    for (const Ref<SpriteRenderer>& sprite : sprites) {
+        EXPECT_GT(sprite->Alpha(), 0.2f) << sprite->GetNode().Name();
+        EXPECT_LT(sprite->Alpha(), 0.8f) << sprite->GetNode().Name();
+        EXPECT_FLOAT_EQ(sprite->Alpha(), sprites.front()->Alpha());
+    }
 }
 
 TEST_F(ComponentTest, ATallScreenWithANotchIsFitted) {
