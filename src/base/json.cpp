@@ -18,6 +18,10 @@ constexpr size_t kQuotedLength = 40;
 /// Starts true, so that it lies in initialised thread data: a lone zeroed one-byte thread variable can be placed just
 /// outside the loaded segments, and then the loader cannot protect it and the program does not start.
 thread_local bool lenient = true;
+/// What is being read, and the path of fields within it.
+thread_local std::string origin;
+thread_local std::vector<const char*> fieldPath;
+RangeReporter rangeReporter = nullptr;
 
 [[noreturn]] void Mismatch(const Json& value, std::string_view expected) {
     const std::string found = value.is_structured() ? value.type_name() : Dump(value).substr(0, kQuotedLength);
@@ -180,12 +184,40 @@ void ReadFields(const Json& object, std::span<const FieldSlot> fields) {
     ForEachMember(object, [&](const std::string& name, const Json& member) {
         const auto slot = std::ranges::find_if(fields, [&](const FieldSlot& field) { return name == field.name; });
         try {
-            if (slot != fields.end()) return slot->read(member, slot->field);
+            if (slot != fields.end()) {
+                fieldPath.push_back(slot->name);
+                try {
+                    slot->read(member, slot->field);
+                } catch (...) {
+                    fieldPath.pop_back();
+                    throw;
+                }
+                return fieldPath.pop_back();
+            }
             if (!lenient) throw JsonError("no such field");
         } catch (const JsonError& error) {
             throw JsonError(name + ": " + error.what());
         }
     });
+}
+
+Origin::Origin(std::string name) : _before(std::exchange(origin, std::move(name))) {}
+Origin::~Origin() { origin = std::move(_before); }
+
+void SetRangeReporter(RangeReporter reporter) { rangeReporter = reporter; }
+
+bool IsInRange(const Json& value, const FieldRange& range, std::optional<double> keptDefault) {
+    const double number = ToReal(value);
+    if (number >= range.min && number <= range.max) return true;
+    if (!rangeReporter) return false;
+    std::string kept = keptDefault ? fmt::format("kept the default {}", *keptDefault) : "dropped it";
+    if (range.repair == OutOfRange::Clamp && !std::isnan(number))
+        kept = fmt::format("held it at {}", number < range.min ? range.min : range.max);
+    std::string path;
+    for (const char* field : fieldPath) path.append(path.empty() ? "" : "/").append(field);
+    rangeReporter(fmt::format("{}: {} is {}, outside {} to {}; {}", origin.empty() ? "a record" : origin, path,
+                              Dump(value).substr(0, kQuotedLength), range.min, range.max, kept));
+    return false;
 }
 
 Strict::Strict() : _before(std::exchange(lenient, false)) {}

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -74,6 +75,27 @@ void SetTree(Json& target, const Json& value);
 /// Reads {"x": .., "y": ..} or [x, y] (components left out stay), or one number for all.
 void ReadVector(const Json& value, std::span<float> components);
 void WriteVector(Json& target, std::span<const float> components);
+
+/// Names what is being read, a file or a record of the save, in reports of numbers beyond their ranges while it
+/// exists on this thread.
+class Origin final {
+public:
+    explicit Origin(std::string name);
+    ~Origin();
+    Origin(const Origin&) = delete;
+
+private:
+    std::string _before;
+};
+
+/// Where reports of numbers beyond their ranges go. The log sets it; before that they go nowhere.
+using RangeReporter = void (*)(const std::string& message);
+void SetRangeReporter(RangeReporter reporter);
+
+/// Whether the number lies in the range; otherwise it is reported, with the origin, the field and what takes its place
+/// (the nearest end for a range that clamps, otherwise `keptDefault`, or nothing for an item of a list). Throws
+/// `JsonError` for what is no number.
+bool IsInRange(const Json& value, const FieldRange& range, std::optional<double> keptDefault);
 
 /// One field of a record, without its type, so that the loop over fields is compiled once.
 struct FieldSlot {
@@ -227,12 +249,81 @@ struct Codec<E> {
     static void Write(Json& target, E value) { json::SetInteger(target, static_cast<int64_t>(value)); }
 };
 
+namespace json {
+
+template <class T>
+concept Number = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+
+/// Reads a number into `value` if it lies in the range or the range clamps it; false when it keeps its default.
+template <Number N>
+bool ReadInRange(const Json& source, N& value, const FieldRange& range, bool isItem = false) {
+    if (IsInRange(source, range, isItem ? std::nullopt : std::optional(static_cast<double>(value)))) {
+        FromJson(source, value);
+        return true;
+    }
+    const double number = ToReal(source);
+    if (range.repair == OutOfRange::Default || std::isnan(number)) return false;
+    value = static_cast<N>(number < range.min ? range.min : range.max);
+    return true;
+}
+
+/// A field with a declared range: a number, an optional one, or a list, set or map of them. Out of a list or map, a
+/// number beyond the range is dropped unless the range clamps it.
+template <class F>
+void ReadRanged(const Json& source, F& field, const FieldRange& range) {
+    if constexpr (requires { field.reset(); }) {
+        if (IsNull(source)) return field.reset();
+    } else if (IsNull(source)) {
+        return;
+    }
+    if constexpr (Number<F>) {
+        ReadInRange(source, field, range);
+    } else if constexpr (requires { field.value_or(0); }) {
+        static_assert(Number<typename F::value_type>, "a range is for numbers");
+        typename F::value_type number = field.value_or(0);
+        if (ReadInRange(source, number, range)) field = number;
+    } else if constexpr (requires { typename F::mapped_type; }) {
+        static_assert(Number<typename F::mapped_type>, "a range is for numbers");
+        field.clear();
+        const Tree name = Make();
+        ForEachMember(source, [&](const std::string& text, const Json& member) {
+            typename F::key_type key{};
+            SetText(*name, text);
+            FromJson(*name, key);
+            if (typename F::mapped_type number{}; !IsNull(member) && ReadInRange(member, number, range, true))
+                field[key] = number;
+        });
+    } else {
+        static_assert(Number<typename F::value_type>, "a range is for numbers");
+        field.clear();
+        for (size_t i = 0; i < ListSize(source); ++i) {
+            const Json& item = Item(source, i);
+            if (typename F::value_type number{}; !IsNull(item) && ReadInRange(item, number, range, true))
+                field.insert(field.end(), number);
+        }
+    }
+}
+
+}  // namespace json
+
 template <Record T>
 struct Codec<T> {
+    static_assert(RangesFitFields<T>(), "each range names a field of the record");
+
     static void Read(const Json& source, T& record) {
         std::vector<json::FieldSlot> slots;
-        ForEachField(record, [&]<class F>(const char* name, F& field) {
-            slots.push_back({name, &field, [](const Json& from, void* to) { FromJson(from, *static_cast<F*>(to)); }});
+        ForEachFieldDescriptor<T>([&]<class Field>() {
+            auto& field = record.*Field::pointer;
+            using F = std::remove_cvref_t<decltype(field)>;
+            constexpr int kRange = RangeIndexOf<T>(Field::name);
+            if constexpr (kRange >= 0) {
+                slots.push_back({Field::name, &field, [](const Json& from, void* to) {
+                                     json::ReadRanged(from, *static_cast<F*>(to), T::kFieldRanges[kRange]);
+                                 }});
+            } else {
+                slots.push_back(
+                    {Field::name, &field, [](const Json& from, void* to) { FromJson(from, *static_cast<F*>(to)); }});
+            }
         });
         json::ReadFields(source, slots);
     }

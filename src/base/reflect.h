@@ -6,12 +6,17 @@
 ///         NV_RECORD(Reward, kind, counts)
 ///     };
 ///
+/// A number that comes from outside is held to the values that make sense for its field, declared beside the list:
+///
+///         NV_RANGES({"kind", 0, 20}, {"counts", 0, kMostCount, OutOfRange::Clamp})
+///
 ///     enum class Side { Left, Right };
 ///     NV_ENUM(Side, Left, Right)
 #pragma once
 
 #include <boost/describe.hpp>
 #include <boost/mp11/algorithm.hpp>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -26,6 +31,24 @@
 
 namespace nuvora {
 
+/// What a number beyond its field's range becomes when it is read.
+enum class OutOfRange { Default, Clamp };
+
+/// The values that a numeric field, or each number of a list field, may take. Reading reports a number beyond them and
+/// keeps the field's default in its place, or the nearest end, so that no arithmetic ever sees it.
+struct FieldRange {
+    std::string_view field;
+    double min;
+    double max;
+    OutOfRange repair = OutOfRange::Default;
+};
+
+/// The last second of the year 9999 in UTC seconds, beyond which no moment from outside means anything.
+inline constexpr double kLatestTime = 253402300799;
+
+/// Inside the class, after its field list. A derived record declares the ranges of its base's fields again.
+#define NV_RANGES(...) static constexpr ::nuvora::FieldRange kFieldRanges[] = {__VA_ARGS__};
+
 template <class T>
 concept Record = boost::describe::has_describe_members<T>::value;
 
@@ -38,6 +61,39 @@ void ForEachField(T& record, F&& visit) {
     using namespace boost::describe;
     using Fields = describe_members<std::remove_const_t<T>, mod_any_access | mod_inherited>;
     boost::mp11::mp_for_each<Fields>([&](auto field) { visit(field.name, record.*field.pointer); });
+}
+
+/// Calls `visit.template operator()<Field>()` with each field's descriptor, as `ForEachField` does with the fields.
+template <class T, class F>
+constexpr void ForEachFieldDescriptor(F&& visit) {
+    using namespace boost::describe;
+    boost::mp11::mp_for_each<describe_members<T, mod_any_access | mod_inherited>>(
+        [&]<class Field>(Field) { visit.template operator()<Field>(); });
+}
+
+/// Where the range declared for the field of that name stands among the record's ranges, or -1.
+template <class T>
+constexpr int RangeIndexOf(std::string_view field) {
+    if constexpr (requires { T::kFieldRanges; }) {
+        for (int i = 0; i < static_cast<int>(std::size(T::kFieldRanges)); ++i) {
+            if (T::kFieldRanges[i].field == field) return i;
+        }
+    }
+    return -1;
+}
+
+/// Whether each declared range names a field of the record, and holds no more than it.
+template <class T>
+consteval bool RangesFitFields() {
+    bool fit = true;
+    if constexpr (requires { T::kFieldRanges; }) {
+        for (const FieldRange& range : T::kFieldRanges) {
+            bool named = false;
+            ForEachFieldDescriptor<T>([&]<class Field>() { named = named || range.field == Field::name; });
+            fit = fit && named && range.min <= range.max;
+        }
+    }
+    return fit;
 }
 
 /// Empty for a value without a name.

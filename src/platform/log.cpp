@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 
+#include "base/json.h"
 #include "platform/time.h"
 #include "platform/wall_clock.h"
 
@@ -48,6 +49,11 @@ void WriteToFile(State& state, const spdlog::details::log_msg& line) {
         state.file.reset();  // The disk is full; the console carries on.
     }
 }
+
+void ReportOutOfRange(const std::string& message) { Log::Warning("[Range] {}", message); }
+
+/// Numbers from outside beyond the ranges of their fields are warned of from the start, before anything is read.
+[[maybe_unused]] const bool kReportsRanges = (json::SetRangeReporter(ReportOutOfRange), true);
 
 }  // namespace
 

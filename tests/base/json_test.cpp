@@ -48,6 +48,60 @@ TEST(Json, RefusesWhatDoesNotFit) {
     }
 }
 
+struct Ranged {
+    int stage = 1;
+    int64_t coins = 0;
+    float share = 0.5f;
+    std::optional<int> tier;
+    std::vector<int> days;
+    std::map<std::string, int> counts;
+    NV_RECORD(Ranged, stage, coins, share, tier, days, counts)
+    NV_RANGES({"stage", 1, 1000}, {"coins", 0, 1e9, OutOfRange::Clamp}, {"share", 0, 1}, {"tier", 1, 9}, {"days", 1, 7},
+              {"counts", 0, 99, OutOfRange::Clamp})
+};
+
+std::vector<std::string> reports;
+
+void Collect(const std::string& message) { reports.push_back(message); }
+
+TEST(Json, NumbersBeyondTheirRangesAreReportedAndReplaced) {
+    const struct {
+        std::string_view text;
+        std::string_view read;
+        std::string_view report;
+    } cases[] = {
+        {R"({"stage":1000,"coins":5,"share":0,"tier":9,"days":[1,7],"counts":{"a":0}})",
+         R"({"stage":1000,"coins":5,"share":0.0,"tier":9,"days":[1,7],"counts":{"a":0}})", ""},
+        {R"({"stage":2147483647})", R"({"stage":1,"coins":0,"share":0.5,"days":[],"counts":{}})",
+         "save: stage is 2147483647, outside 1 to 1000; kept the default 1"},
+        {R"({"stage":"-9223372036854775808"})", R"({"stage":1,"coins":0,"share":0.5,"days":[],"counts":{}})",
+         "outside 1 to 1000"},
+        {R"({"stage":1e300})", R"({"stage":1,"coins":0,"share":0.5,"days":[],"counts":{}})", "kept the default 1"},
+        {R"({"coins":-1})", R"({"stage":1,"coins":0,"share":0.5,"days":[],"counts":{}})", "coins is -1"},
+        {R"({"coins":9223372036854775807})", R"({"stage":1,"coins":1000000000,"share":0.5,"days":[],"counts":{}})",
+         "held it at 1000000000"},
+        {R"({"share":"nan"})", R"({"stage":1,"coins":0,"share":0.5,"days":[],"counts":{}})", "share is \"nan\""},
+        {R"({"tier":0})", R"({"stage":1,"coins":0,"share":0.5,"days":[],"counts":{}})", "tier is 0"},
+        {R"({"days":[3,2147483647,-1,5]})", R"({"stage":1,"coins":0,"share":0.5,"days":[3,5],"counts":{}})",
+         "days is -1, outside 1 to 7; dropped it"},
+        {R"({"counts":{"a":-5,"b":7}})", R"({"stage":1,"coins":0,"share":0.5,"days":[],"counts":{"a":0,"b":7}})",
+         "counts is -5, outside 0 to 99; held it at 0"},
+    };
+    json::SetRangeReporter(Collect);
+    for (const auto& [text, read, report] : cases) {
+        reports.clear();
+        const json::Origin origin("save");
+        EXPECT_EQ(ToJsonText(ParseJson<Ranged>(text)), read) << text;
+        EXPECT_EQ(reports.empty(), report.empty()) << text;
+        if (!reports.empty()) {
+            EXPECT_TRUE(Contains(reports.back(), report)) << reports.back();
+        }
+    }
+    // What is no number at all is still refused, as it was before any range.
+    EXPECT_FALSE(TryParseJson<Ranged>(R"({"stage":"first"})"));
+    EXPECT_FALSE(TryParseJson<Ranged>(R"({"days":[true]})"));
+}
+
 TEST(Json, PeekingFindsOnlyTheOutermostSwitch) {
     const struct {
         std::string_view text;

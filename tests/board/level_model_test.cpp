@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include "base/json.h"
+#include "base/strings.h"
 #include "board/data/leaderboard_token_placement.h"
 #include "board/data/level_config.h"
 #include "board/model/level_check.h"
@@ -19,6 +22,28 @@ constexpr const char* kLevelText =
     R"("v_mirror":false,"h_mirror":true}]}],"stage_list":[],"screw_id_count":8,"jam_id_count":5})";
 
 TEST(LevelModel, WritesBackWhatItRead) { EXPECT_EQ(ToJsonText(ParseJson<LevelModel>(kLevelText)), kLevelText); }
+
+std::vector<std::string> reports;
+
+TEST(LevelModel, AnIdCountBeyondItsRangeIsReportedAndHeldAtItsEnd) {
+    json::SetRangeReporter([](const std::string& message) { reports.push_back(message); });
+    const std::pair<const char*, int> cases[] = {
+        {"8", 8}, {"1000000", 1000000}, {"1000001", 1000000}, {"2147483647", 1000000}, {"-1", 0}};
+    for (const auto& [count, read] : cases) {
+        reports.clear();
+        const std::string text =
+            ReplaceAll(kLevelText, R"("jam_id_count":5)", fmt::format(R"("jam_id_count":{})", count));
+        const json::Origin origin("Level_007");
+        const auto level = ParseJson<LevelModel>(text);
+        EXPECT_EQ(level.jam_id_count, read) << count;
+        EXPECT_EQ(level.screw_id_count, 8) << count;
+        EXPECT_EQ(reports.size(), read == ParseInt(count) ? 0u : 1u) << count;
+        for (const std::string& report : reports)
+            EXPECT_THAT(report,
+                        testing::StartsWith(fmt::format(
+                            "Level_007: jam_id_count is {}, outside 0 to 1000000; held it at {}", count, read)));
+    }
+}
 
 TEST(LevelModel, ForcesTheTopLayersIntoColour) {
     auto level = ParseJson<LevelModel>(R"({"layer_list":[{},{},{},{},{},{}]})");

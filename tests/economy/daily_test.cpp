@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "board/data/game_base_data_controller.h"
 #include "board/data/player_data_controller.h"
+#include "economy/daily/daily_login_controller.h"
 #include "economy/daily/daily_quest_controller.h"
 #include "economy/daily/daily_reward_icon.h"
 #include "economy/daily/daily_spin_controller.h"
@@ -149,6 +151,23 @@ TEST_F(DailyTest, AnEmptyChestIsNeverOffered) {
     DailyQuestController& quests = StartQuests("1,1,1,1;5,");
     ASSERT_TRUE(quests.DailyQuestClaimOneTaskReward(1));
     EXPECT_FALSE(quests.CanClaimDailyQuest());
+}
+
+TEST_F(DailyTest, ACalendarCellOutOfTheWeekIsReportedAndStandsInItsRowsPlace) {
+    ShipTables(
+        {{"configs/DailyLoginConfig.csv", "Day,Rewards\n-\n-\n1,1;10\n2147483647,1;20\n3,1;30\n0,1;40\n5,1;50"}});
+    SaveDataHelper::Save("DailyLoginDataKey", DailyLoginDataModel{{1, 2147483647}});
+    const DailyLoginController& login = DailyLoginController::Instance();
+    std::vector<int> days;
+    for (const DailyLoginDayModel& cell : login.WeekModel().days) days.push_back(cell.day);
+    EXPECT_THAT(days, ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_TRUE(Logged("DailyLoginConfig: Day is 2147483647, outside 1 to 7; took 2"));
+    EXPECT_TRUE(Logged("DailyLoginConfig: Day is 0, outside 1 to 7; took 4"));
+    EXPECT_TRUE(Logged("DailyLoginDataKey: loginDays is 2147483647"));
+    // On the day of the first launch, a cell at the end of int is held there rather than wrapped.
+    GameBaseDataController::Instance().LaunchAfterSyncTime();
+    EXPECT_EQ(login.GetRealStayDay(std::numeric_limits<int>::max()), std::numeric_limits<int>::max());
+    EXPECT_TRUE(login.HasDayLogin(1));
 }
 
 TEST_F(DailyTest, UnlimitedLifeHasAnIcon) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "foundation/config/remote_config_cache.h"
 #include "foundation/core/save_data_helper.h"
 #include "foundation/packed_content_test.h"
@@ -55,6 +57,17 @@ TEST_F(ConfigTest, UnreadableTextsLeaveTheDefaults) {
     for (const char* line :
          {"deserilize local config", "Check Config Exception", "can't be read", "local_config is invalid"})
         EXPECT_TRUE(Logged(line)) << line;
+}
+
+TEST_F(ConfigTest, APriceBelowNothingIsReportedAndKeepsItsDefault) {
+    for (const auto& [price, read] : {std::pair{"0", 0}, {"2147483647", 2147483647}, {"-1", 65}, {"-2147483648", 65}}) {
+        ShipConfig(fmt::format(R"({{"misc_config": {{"hole_coins": {}, "box_coins": 7}}}})", price));
+        RemoteConfigCache::Instance().LoadConfigFromResources();
+        EXPECT_EQ(HoleCoins(), read) << price;
+        EXPECT_EQ(RemoteConfigCache::Live().misc_config.box_coins, 7);
+        EXPECT_EQ(Logged(fmt::format("the remote configuration: misc_config/hole_coins is {},", price)), read == 65)
+            << price;
+    }
 }
 
 TEST_F(ConfigTest, AnOverrideHoldsWithinItsInterval) {

@@ -61,14 +61,20 @@ protected:
         return SourceFiles(_root / "samples");
     }
 
-    /// Without the edits that it fails just as well without.
+    /// Without the edits that it fails just as well without: first in halves, then in ever smaller pieces, since a case
+    /// that sends the ends of the types everywhere has hundreds of edits and seldom needs more than one.
     Case CutDown(Case failing) {
-        for (size_t i = failing.edits.size(); i-- > 0 && failing.edits.size() > 1;) {
-            Case shorter = failing;
-            shorter.edits.erase(shorter.edits.begin() + static_cast<ptrdiff_t>(i));
-            if (!Run(shorter)) failing = shorter;
+        for (size_t piece = std::max<size_t>(failing.edits.size() / 2, 1);; piece /= 2) {
+            for (size_t end = failing.edits.size(); end > 0 && failing.edits.size() > 1;) {
+                const size_t start = end > piece ? end - piece : 0;
+                Case shorter = failing;
+                shorter.edits.erase(shorter.edits.begin() + static_cast<ptrdiff_t>(start),
+                                    shorter.edits.begin() + static_cast<ptrdiff_t>(end));
+                if (!shorter.edits.empty() && !Run(shorter)) failing = shorter;
+                end = start;
+            }
+            if (piece == 1) return failing;
         }
-        return failing;
     }
 
 private:

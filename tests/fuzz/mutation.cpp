@@ -21,6 +21,37 @@ constexpr const char* kIntegers[] = {"0",  "0",   "1",    "-1",      "-1",      
                                      "20", "100", "-100", "1000000", "2147483647", "2147483647", "-2147483648"};
 constexpr const char* kWideIntegers[] = {"9223372036854775807", "-9223372036854775808", "4294967296", "99999999999999"};
 constexpr const char* kReals[] = {"0", "-1", "1e-30", "0.001", "999", "-999", "1e9", "3e38", "-3e38"};
+/// The ends of every numeric type that a field may be read into, and the nearest values past them.
+constexpr const char* kIntegerEdges[] = {"0",
+                                         "-1",
+                                         "1",
+                                         "127",
+                                         "-128",
+                                         "255",
+                                         "32767",
+                                         "-32768",
+                                         "65535",
+                                         "2147483647",
+                                         "-2147483648",
+                                         "2147483648",
+                                         "-2147483649",
+                                         "4294967295",
+                                         "9223372036854775807",
+                                         "-9223372036854775808",
+                                         "18446744073709551615",
+                                         "\"9223372036854775807\""};
+constexpr const char* kRealEdges[] = {"3.4028234663852886e38",
+                                      "-3.4028234663852886e38",
+                                      "3.5e38",
+                                      "1.401298464324817e-45",
+                                      "1.7976931348623157e308",
+                                      "-1.7976931348623157e308",
+                                      "-0.0",
+                                      "16777217",
+                                      "\"nan\"",
+                                      "\"inf\"",
+                                      "\"-inf\"",
+                                      "2147483648.5"};
 constexpr const char* kStrangers[] = {"null",     "",     "",       "[]",    "{}",   "true",
                                       "\"text\"", "[{}]", "[null]", "1e300", "[[0]]"};
 constexpr const char* kTexts[] = {"",
@@ -116,6 +147,44 @@ std::string OtherValue(const Json& value, RandomGenerator& dice) {
     return OneIn(2, dice) ? "{}" : "";
 }
 
+bool IsNumeric(const Json& value) {
+    return value.is_number() || (value.is_string() && !value.get<std::string>().empty() &&
+                                 ParseDouble(value.get<std::string>()).has_value());
+}
+
+std::string EdgeValue(RandomGenerator& dice) {
+    return OneIn(4, dice) ? Pick(kRealEdges, dice) : Pick(kIntegerEdges, dice);
+}
+
+/// Puts the ends of the numeric types into every numeric place of the document, or into a share of them that is
+/// drawn afresh for each case, so that each field meets them both alone and beside others at their ends.
+Edits EdgesOfTree(const Json& tree, const Places& places, RandomGenerator& dice) {
+    const double share = OneIn(2, dice) ? 1 : dice.NextDouble();
+    Edits edits;
+    for (const auto& [field, fellows] : places) {
+        for (const Pointer& at : fellows) {
+            if (IsNumeric(tree[at]) && dice.NextDouble() < share)
+                edits.push_back({.at = at.to_string(), .put = EdgeValue(dice)});
+        }
+    }
+    return edits;
+}
+
+/// The same for the numbers of a table, from the last, so that each edit's place is still where it was found.
+Edits EdgesOfBytes(const std::string& document, RandomGenerator& dice) {
+    constexpr const char* kDigits = "0123456789";
+    const double share = OneIn(2, dice) ? 1 : dice.NextDouble();
+    Edits edits;
+    for (size_t digit = document.find_first_of(kDigits); digit != std::string::npos;) {
+        const size_t end = std::min(document.find_first_not_of(kDigits, digit), document.size());
+        if (dice.NextDouble() < share)
+            edits.push_back({"", static_cast<int>(digit), static_cast<int>(end - digit), Pick(kIntegerEdges, dice)});
+        digit = document.find_first_of(kDigits, end);
+    }
+    std::ranges::reverse(edits);
+    return edits;
+}
+
 Edits EditsOfTree(const Json& tree, const Places& places, RandomGenerator& dice) {
     Edits edits(dice.Next(1, kMostEdits + 1));
     for (Edit& edit : edits) {
@@ -149,7 +218,13 @@ Edits Mutate(const std::string& document, RandomGenerator& dice) {
     const Json tree = Json::parse(document, nullptr, false);
     Places places;
     Survey(tree, Pointer(), "", places);
-    if (!places.empty() && !OneIn(10, dice)) return EditsOfTree(tree, places, dice);
+    // Every other case sends the ends of the numeric types everywhere; the others damage a few places at random.
+    const bool isTree = !places.empty() && !OneIn(10, dice);
+    if (OneIn(2, dice)) {
+        Edits edges = isTree ? EdgesOfTree(tree, places, dice) : EdgesOfBytes(document, dice);
+        if (!edges.empty()) return edges;
+    }
+    if (isTree) return EditsOfTree(tree, places, dice);
 
     Edits edits(dice.Next(1, kMostEdits / 2));
     for (Edit& edit : edits) edit = EditOfBytes(document, dice);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <climits>
 #include <limits>
 
@@ -157,6 +159,26 @@ TEST_F(Activities, TimesFarAheadOrDamagedNeitherWrapNorOverflow) {
     const auto streak = Open<WinStreakActivity>(damaged);
     ASSERT_TRUE(streak);
     EXPECT_GT(streak->RemainingSeconds(), INT_MAX / 2);
+}
+
+TEST_F(Activities, AMomentOfTheReplyBeyondItsRangeIsReportedAndKeepsItsDefault) {
+    const auto read = [](const std::string& end) {
+        const json::Origin origin("the reply of the live events");
+        return ParseJson<ActivityRequestResultModel>(R"({"events":[{"period":3,"end_timestamp":)" + end + "}]}")
+            .events.at(0);
+    };
+    for (const auto& [end, kept] : {std::pair{"1767225600000", int64_t{1767225600000}},
+                                    {"0", 0},
+                                    {"-1", 0},
+                                    {"9223372036854775807", 0},
+                                    {"253402300799001", 0}}) {
+        const ActivityInfoResultModel event = read(end);
+        EXPECT_EQ(event.end_timestamp, kept) << end;
+        EXPECT_EQ(event.period, 3);
+        EXPECT_EQ(Logged(fmt::format("the reply of the live events: events/end_timestamp is {},", end)),
+                  std::to_string(kept) != end)
+            << end;
+    }
 }
 
 TEST_F(Activities, AnOpeningThatThrowsHarmsNoOther) {

@@ -67,6 +67,24 @@ TEST_F(TokenLeaderboardTest, TheStreakMultipliesTokensUntilALoss) {
     EXPECT_EQ(Restored()->CurrentScore(), 108);
 }
 
+TEST_F(TokenLeaderboardTest, ASavedStageBeyondItsRangeIsReportedAndTheStreakStartsAgain) {
+    const auto save = [](int stage) {
+        UserTokenLeaderBoardDataModel saved;
+        saved.stage = saved.preStage = stage;
+        SaveDataHelper::Save("UserTokenLeaderboardActivityData", saved);
+    };
+    save(std::numeric_limits<int>::max());
+    Join(0);
+    EXPECT_TRUE(Logged("UserTokenLeaderboardActivityData: stage is 2147483647, outside 1 to 1000; kept the default 1"));
+    Win();
+    EXPECT_EQ(league->Stage(), 2);
+    for (const auto& [stage, read] : {std::pair{3, 3}, {1000, 1000}, {0, 1}, {-1, 1}, {1001, 1}}) {
+        save(stage);
+        EXPECT_EQ(Restored()->Stage(), read) << stage;
+        EXPECT_EQ(Logged(fmt::format("stage is {},", stage)), stage != read) << stage;
+    }
+}
+
 TEST_F(TokenLeaderboardTest, WithoutAMultiplierEveryWinCountsOnce) {
     rewards.leaderboard_config[0].enable_streak_multiplier = false;
     Join();

@@ -1,6 +1,7 @@
 /// Owns the launch record, from which the daily features count days. Times are UTC seconds of the server clock.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 
 #include "base/reflect.h"
@@ -14,6 +15,7 @@ struct GameBaseData {
     int launchTimes = 0;
 
     NV_RECORD(GameBaseData, firstLaunchTime, lastLaunchTime, launchTimes)
+    NV_RANGES({"firstLaunchTime", -1, kLatestTime}, {"lastLaunchTime", -1, kLatestTime}, {"launchTimes", 0, INT_MAX})
 };
 
 class GameBaseDataController final : public Singleton<GameBaseDataController> {

@@ -140,6 +140,7 @@ LevelPtr GameDataController::LoadLevelModelByName(const std::string& name) {
 
 LevelPtr GameDataController::ParseLevel(const std::string& name, const Asset<TextAsset>& file) {
     try {
+        const json::Origin origin(name);
         if (file) return std::make_shared<LevelModel>(ParseJson<LevelModel>(file->text));
         Log::Error("{} is empty!", name);
     } catch (const JsonError& error) {

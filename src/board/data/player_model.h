@@ -1,6 +1,7 @@
 /// The player's saved record.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,8 @@ struct EnergyModel {
     int infiniteDuration = 0;
 
     NV_RECORD(EnergyModel, curEnergy, restoreStartTime, infiniteStartTime, infiniteDuration)
+    NV_RANGES({"curEnergy", 0, INT_MAX}, {"restoreStartTime", -1, kLatestTime}, {"infiniteStartTime", -1, kLatestTime},
+              {"infiniteDuration", 0, INT_MAX})
 };
 
 struct ToolModel {
@@ -24,6 +27,8 @@ struct ToolModel {
     int boxNum = 0;  ///< Magnets.
 
     NV_RECORD(ToolModel, holeNum, hammerNum, boxNum)
+    NV_RANGES({"holeNum", 0, INT_MAX, OutOfRange::Clamp}, {"hammerNum", 0, INT_MAX, OutOfRange::Clamp},
+              {"boxNum", 0, INT_MAX, OutOfRange::Clamp})
 };
 
 struct PlayerModel {
@@ -41,6 +46,8 @@ struct PlayerModel {
 
     NV_RECORD(PlayerModel, curLevelIndex, curLevelName, energyModel, toolModel, coin, playInterstitialLimit,
               curLevelChallengeTimes, logLevelIndex, localTimeZone, hasRated, lastShowLevel)
+    NV_RANGES({"curLevelIndex", 0, INT_MAX}, {"coin", 0, INT_MAX, OutOfRange::Clamp},
+              {"playInterstitialLimit", 0, kLatestTime}, {"curLevelChallengeTimes", 0, INT_MAX})
 };
 
 }  // namespace nuvora

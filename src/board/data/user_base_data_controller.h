@@ -1,6 +1,7 @@
 /// Owns the player's profile: name, avatar and frame. Every change is saved. It also names the simulated opponents.
 #pragma once
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct UserBaseData {
     static std::string GetRandomName();
 
     NV_RECORD(UserBaseData, userName, avatarIndex, frameIndex, tokenLeaderboardFrameCount)
+    NV_RANGES({"tokenLeaderboardFrameCount", 0, INT_MAX})
 };
 
 class UserBaseDataController final : public Singleton<UserBaseDataController> {

@@ -41,6 +41,9 @@ struct LevelModel {
 
     NV_RECORD(LevelModel, level_name, time_limit, is_hard, force_display_layer, screw_color_weight, layer_list,
               stage_list, screw_id_count, jam_id_count)
+    /// Far more ids than a board holds, so that the editor counts on from either end without wrapping.
+    static constexpr double kMostIds = 1e6;
+    NV_RANGES({"screw_id_count", 0, kMostIds, OutOfRange::Clamp}, {"jam_id_count", 0, kMostIds, OutOfRange::Clamp})
 };
 
 using LevelPtr = std::shared_ptr<LevelModel>;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/game/ad_show_controller.h"
+#include "base/math.h"
 #include "board/data/game_base_data_controller.h"
 #include "board/data/player_data_controller.h"
 #include "economy/daily/daily_table.h"
@@ -28,7 +29,9 @@ Action Answer(const std::function<void(bool)>& callback, bool success) {
 void DailyLoginController::Init() {
     _data.dataModel = SaveDataHelper::Load<DailyLoginDataModel>(kSaveKey);
     DailyTable::ForEachRow("DailyLoginConfig", [this](const CSVRecord& row) {
-        const int day = DailyTable::ToInt(DailyTable::Field(row, "Day"));
+        // A cell out of the week stands in the place of its row.
+        const int place = static_cast<int>(_data.weekModel.days.size()) + 1;
+        const int day = DailyTable::Int(row, "Day", {"Day", 1, kWeek}, place);
         _data.weekModel.days.push_back({day, DailyTable::Rewards(row, "Rewards")});
     });
 }
@@ -38,6 +41,10 @@ int DailyLoginController::TodayStayDay() const { return GameBaseDataController::
 int DailyLoginController::GetTodayIndex() const {
     const int remainder = TodayStayDay() % kWeek;
     return remainder == 0 ? kWeek : remainder;
+}
+
+int DailyLoginController::GetRealStayDay(int weekDayIndex) const {
+    return SumToInt(int64_t{weekDayIndex} + TodayStayDay(), -int64_t{GetTodayIndex()});
 }
 
 bool DailyLoginController::HasDayLogin(int weekDayIndex) const {

@@ -19,7 +19,7 @@ public:
     const DailyLoginWeekModel& WeekModel() const { return _data.weekModel; }
     int TodayStayDay() const;
     int GetTodayIndex() const;
-    int GetRealStayDay(int weekDayIndex) const { return weekDayIndex + TodayStayDay() - GetTodayIndex(); }
+    int GetRealStayDay(int weekDayIndex) const;
     bool HasDayLogin(int weekDayIndex) const;
     bool HasTodayLogin() const { return HasDayLogin(GetTodayIndex()); }
     bool IsToday(int weekDayIndex) const { return weekDayIndex == GetTodayIndex(); }

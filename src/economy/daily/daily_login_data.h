@@ -23,6 +23,9 @@ struct DailyLoginDataModel {
     std::vector<int> loginDays;
 
     NV_RECORD(DailyLoginDataModel, loginDays)
+    /// A million days from the first launch.
+    static constexpr double kMostDays = 1e6;
+    NV_RANGES({"loginDays", 1, kMostDays})
 };
 
 struct DailyLoginData {

@@ -1,7 +1,10 @@
 #include "economy/daily/daily_table.h"
 
+#include <cmath>
 #include <stdexcept>
+#include <utility>
 
+#include "base/math.h"
 #include "base/strings.h"
 #include "foundation/core/csv_loader.h"
 #include "foundation/resources/resource_load_helper.h"
@@ -22,9 +25,13 @@ std::string FieldOfReward(std::string_view reward, size_t index) {
     return fields[index];
 }
 
+/// The table that `ForEachRow` reads, for the reports of `Int`.
+thread_local std::string_view tableBeingRead;
+
 }  // namespace
 
 void DailyTable::ForEachRow(std::string_view tableName, const std::function<void(const CSVRecord&)>& read) {
+    const std::string_view before = std::exchange(tableBeingRead, tableName);
     const CSVTable table = CSVLoader::LoadCSV(ResourceLoadHelper::LoadCsv(tableName));
     for (const CSVRecord& row : table.DataRecords()) {
         try {
@@ -33,6 +40,7 @@ void DailyTable::ForEachRow(std::string_view tableName, const std::function<void
             Log::Error("{}: {}", tableName, error.what());
         }
     }
+    tableBeingRead = before;
 }
 
 std::string DailyTable::Field(const CSVRecord& row, const std::string& column) {
@@ -51,6 +59,17 @@ std::vector<CommonReward> DailyTable::Rewards(const CSVRecord& row, const std::s
 }
 
 int DailyTable::ToInt(std::string_view text) { return Require(ParseInt(text), "whole number", text); }
+
+int DailyTable::Int(const CSVRecord& row, const std::string& column, const FieldRange& range, int fallback) {
+    const std::string text = Field(row, column);
+    const double number = Require(ParseDouble(text), "number", text);
+    if (number >= range.min && number <= range.max) return ToInt(text);
+    const bool clamps = range.repair == OutOfRange::Clamp && !std::isnan(number);
+    const int kept = clamps ? TruncateToInt(number < range.min ? range.min : range.max) : fallback;
+    Log::Warning("[Range] {}: {} is {}, outside {} to {}; {} {}", tableBeingRead, column, text, range.min, range.max,
+                 clamps ? "held it at" : "took", kept);
+    return kept;
+}
 
 CommonReward DailyTable::ToReward(std::string_view text) {
     return {static_cast<EnumRewardItem>(ToInt(FieldOfReward(text, 0))), ToInt(FieldOfReward(text, 1))};

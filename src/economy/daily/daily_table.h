@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/reflect.h"
 #include "board/data/common_reward.h"
 
 namespace nuvora {
@@ -22,6 +23,9 @@ public:
     static std::vector<std::string> List(const CSVRecord& row, const std::string& column);
     static std::vector<CommonReward> Rewards(const CSVRecord& row, const std::string& column);
     static int ToInt(std::string_view text);
+    /// The column's whole number if it lies in the range. Beyond it, it is logged with the table and column, and
+    /// `fallback` (or the nearest end, for a range that clamps) takes its place.
+    static int Int(const CSVRecord& row, const std::string& column, const FieldRange& range, int fallback);
     static CommonReward ToReward(std::string_view text);
     /// The third field of a reward on the wheel.
     static float ToWeight(std::string_view text);

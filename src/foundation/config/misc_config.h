@@ -2,6 +2,7 @@
 /// than the game reads.
 #pragma once
 
+#include <climits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,6 +95,10 @@ struct MiscConfig {
               box_coins, ad_reward_level_limit, show_success_multiply_level, show_banner, push_offline_days,
               push_active, use_v3, show_daily_spin_level, starterpack_unlock_level, scrollingticker_ingame,
               scrollingticker_settlement, scrollingticker_unlockLevel, dailyquest_config, ad_config)
+    /// A price or a gift below nothing would pay the player for buying, or take from a gift.
+    NV_RANGES({"initial_coins", 0, INT_MAX}, {"refill_life_coins", 0, INT_MAX}, {"normal_revive_coins", 0, INT_MAX},
+              {"special_revive_coins", 0, INT_MAX}, {"success_level_reward_coins", 0, INT_MAX},
+              {"hole_coins", 0, INT_MAX}, {"hammer_coins", 0, INT_MAX}, {"box_coins", 0, INT_MAX})
 };
 
 }  // namespace nuvora

@@ -13,6 +13,7 @@ constexpr const char* kBuiltInPath = "RemoteData/local_qz_config_android.json";
 
 std::optional<RemoteConfig> Map(std::string_view text, std::string_view failurePrefix) {
     try {
+        const json::Origin origin("the remote configuration");
         return ParseJson<std::optional<RemoteConfig>>(text);
     } catch (const JsonError& error) {
         Log::Error("{}{}", failurePrefix, error.what());

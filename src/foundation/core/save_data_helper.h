@@ -35,7 +35,8 @@ public:
     /// and dropped, so that one damaged field costs neither the rest of its record nor the launch.
     template <class T>
     static T Load(std::string_view key, T defaultValue = {}, std::string_view fileName = kDefaultFile) {
-        const auto read = [&defaultValue](const Json& source) {
+        const auto read = [&defaultValue, key, fileName](const Json& source) {
+            const json::Origin origin(std::string("the save \"").append(fileName).append("\", ").append(key));
             T value{};
             FromJson(source, value);
             defaultValue = std::move(value);

@@ -69,6 +69,7 @@ private:
     struct DataAsset : T {
         static Asset<DataAsset> Load(const AssetSource& source) {
             const auto asset = std::make_shared<DataAsset>();
+            const json::Origin origin(source.entry);
             FromJson<T>(*json::Parse(source.Bytes()), *asset);
             return asset;
         }

@@ -14,7 +14,10 @@ const std::string& UserId() { return UserInfoCache::Instance().UserInfo().user_i
 
 void RequestEvents(const std::string& query, ActivityHttpUtil::Success success, ActivityHttpUtil::Failed failed) {
     const auto read = [success](const std::string& text) {
-        const auto result = ParseJson<std::optional<ActivityRequestResultModel>>(text).value();
+        const auto result = [&text] {
+            const json::Origin origin("the reply of the live events");
+            return ParseJson<std::optional<ActivityRequestResultModel>>(text).value();
+        }();
         if (success) success(result);
     };
     ClientHttp::HttpGet("/event-api/v2/events" + query, UserId(), read, failed);

@@ -1,6 +1,7 @@
 /// The records of the game backend's live-ops protocol. Timestamps are Unix milliseconds.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -71,6 +72,12 @@ struct ActivityInfoResultModel {
     EventInfo event_info;
     NV_RECORD(ActivityInfoResultModel, event_id, period, status, upcoming_start_timestamp, upcoming_end_timestamp,
               start_timestamp, end_timestamp, cur_timestamp, summary_start_timestamp, summary_end_timestamp, event_info)
+    /// Moments are UTC milliseconds.
+    static constexpr double kLatestMoment = kLatestTime * 1000;
+    NV_RANGES({"period", 0, INT_MAX}, {"upcoming_start_timestamp", 0, kLatestMoment},
+              {"upcoming_end_timestamp", 0, kLatestMoment}, {"start_timestamp", 0, kLatestMoment},
+              {"end_timestamp", 0, kLatestMoment}, {"cur_timestamp", 0, kLatestMoment},
+              {"summary_start_timestamp", 0, kLatestMoment}, {"summary_end_timestamp", 0, kLatestMoment})
 };
 
 struct ActivityRequestResultModel {

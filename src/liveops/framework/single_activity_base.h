@@ -2,6 +2,7 @@
 /// once.
 #pragma once
 
+#include <climits>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ struct UserSingleActivityDataModel {
     std::set<int> FinishedStage;
     int Progress = 0;
     NV_RECORD(UserSingleActivityDataModel, FinishedStage, Progress)
+    NV_RANGES({"FinishedStage", 0, INT_MAX}, {"Progress", 0, INT_MAX})
 };
 
 using UserSingleActivityData = SavedActivityRecord<UserSingleActivityDataModel>;

@@ -2,6 +2,7 @@
 /// has the flow around them, the answers to the server's error codes, and the rewards by rank.
 #pragma once
 
+#include <climits>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,6 +40,7 @@ struct UserSportActivityDataModel {
     std::optional<ActivityPlayerInfoModel> PlayerInfo;
     NV_RECORD(UserSportActivityDataModel, Score, Rank, HasJoined, HasGotReward, HasChangedScore, HasFetchedEnd,
               UploadScore, PlayerInfo)
+    NV_RANGES({"Score", 0, INT_MAX}, {"Rank", 0, INT_MAX}, {"UploadScore", 0, INT_MAX})
 };
 
 using UserSportActivityData = SavedActivityRecord<UserSportActivityDataModel>;

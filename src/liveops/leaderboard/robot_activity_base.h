@@ -2,6 +2,7 @@
 /// scores, has the final leaderboard taken and claims the reward of that rank; only then may the activity close.
 #pragma once
 
+#include <climits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@ struct UserRobotActivityDataModel {
     std::vector<int> ScoreIncreaseModel;
     NV_RECORD(UserRobotActivityDataModel, Score, Rank, HasJoined, HasGotReward, HasFetchedEnd, PlayerInfo,
               ScoreIncreaseModel)
+    NV_RANGES({"Score", 0, INT_MAX}, {"Rank", 0, INT_MAX}, {"ScoreIncreaseModel", 0, INT_MAX})
 };
 
 using UserRobotActivityData = SavedActivityRecord<UserRobotActivityDataModel>;

@@ -116,7 +116,7 @@ void TokenLeaderboardActivity::OnPassLevel() {
     AddGotGoal(gain, "level success");
     gainTokenCount = gain;
     const int lastStage = std::max(static_cast<int>(ScoreIncreaseInfo().size()), 1);
-    SetStages(Stage(), std::min(Stage() + 1, lastStage));
+    SetStages(Stage(), std::min(SumToInt(Stage(), 1), lastStage));
 }
 
 void TokenLeaderboardActivity::OnLevelFailed() {

@@ -38,6 +38,12 @@ struct UserTokenLeaderBoardDataModel {
     std::set<int> hasAutoShowStages;
     NV_RECORD(UserTokenLeaderBoardDataModel, stage, preStage, leagueTier, lastLeagueTier, tierChangeType,
               leagueSettledActivityKey, hasShowGuide, hasAutoShowLeaderboard, hasAutoShowStages)
+    /// A stage counts wins in a row up to the last multiplier, and a tier is a row of the league table: both are
+    /// short lists.
+    static constexpr double kMostStages = 1000;
+    static constexpr double kMostTiers = 1000;
+    NV_RANGES({"stage", 1, kMostStages}, {"preStage", 1, kMostStages}, {"leagueTier", 1, kMostTiers},
+              {"lastLeagueTier", 1, kMostTiers}, {"hasAutoShowStages", 1, kMostStages})
 };
 
 class TokenLeaderboardActivity final : public RobotActivityBase {

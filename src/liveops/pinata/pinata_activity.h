@@ -2,6 +2,7 @@
 /// amount of coins and a little more for every tap.
 #pragma once
 
+#include <climits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,7 @@ struct UserPinataActivityDataModel {
     int WinStreakProgress = 0;
     bool HasClaimedAllRewards = false;
     NV_RECORD(UserPinataActivityDataModel, TaskIndex, WinStreakProgress, HasClaimedAllRewards)
+    NV_RANGES({"TaskIndex", 1, INT_MAX}, {"WinStreakProgress", 0, INT_MAX})
 };
 
 using UserPinataActivityData = SavedActivityRecord<UserPinataActivityDataModel>;
