@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/math.h"
 #include "board/data/player_data_controller.h"
 #include "platform/log.h"
 #include "services/analytics/behavior_tracker_util.h"
@@ -89,8 +90,8 @@ bool SingleActivityBase::CanGetGoal() const {
 }
 
 void SingleActivityBase::AddGotGoal(int addCount, const std::string& /*from*/) {
-    UserData->Progress += addCount;
-    CacheAnimProgress += addCount;
+    UserData->Progress = SumToInt(UserData->Progress, addCount);
+    CacheAnimProgress = SumToInt(CacheAnimProgress, addCount);
 }
 
 void SingleActivityBase::OnStartLevel() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/math.h"
 #include "board/data/player_data_controller.h"
 #include "liveops/framework/activity_class.h"
 #include "liveops/pinata/pinata_view.h"
@@ -146,7 +147,7 @@ int PinataActivity::ClaimCurrentStageReward(int extraClickCount) {
 
 void PinataActivity::MoveToNextTask() {
     if (!IsCurrentTaskCompleted()) return;
-    ++UserData->TaskIndex;
+    Increment(UserData->TaskIndex);
     UserData->WinStreakProgress = 0;
     UserData->HasClaimedAllRewards = HasFinishedAllTasks();
     SaveData();
