@@ -318,7 +318,7 @@ struct Codec<T> {
             constexpr int kRange = RangeIndexOf<T>(Field::name);
             if constexpr (kRange >= 0) {
                 slots.push_back({Field::name, &field, [](const Json& from, void* to) {
-                                     json::ReadRanged(from, *static_cast<F*>(to), T::kFieldRanges[kRange]);
+                                     json::ReadRanged(from, *static_cast<F*>(to), RangeAt<T>(kRange));
                                  }});
             } else {
                 slots.push_back(

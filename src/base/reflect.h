@@ -82,6 +82,16 @@ constexpr int RangeIndexOf(std::string_view field) {
     return -1;
 }
 
+/// The range at that place among the record's ranges; nothing for a record without any.
+template <class T>
+constexpr FieldRange RangeAt(int index) {
+    if constexpr (requires { T::kFieldRanges; }) {
+        return T::kFieldRanges[index];
+    } else {
+        return {};
+    }
+}
+
 /// Whether each declared range names a field of the record, and holds no more than it.
 template <class T>
 consteval bool RangesFitFields() {
