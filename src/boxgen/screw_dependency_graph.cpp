@@ -33,28 +33,39 @@ const NodeSet& ScrewDependencyGraphNode::GetAllDependencies() const {
 ScrewDependencyGraph::ScrewDependencyGraph(const IScrewBoard& board) {
     const std::vector<BoardScrew> screws = board.Screws();
     ScrewsById byId;
-    for (const BoardScrew& screw : screws) byId.try_emplace(screw.id, &screw);
+    for (const BoardScrew& screw : screws) {
+        byId.try_emplace(screw.id, &screw);
+        ++_screwsOfType[screw.type];
+    }
     std::vector<int> shown;
     for (const BoardScrew& screw : screws)
         if (screw.visible) shown.push_back(screw.id);
     std::vector<std::vector<ScrewCover>> covers = board.CoversOfAll(shown);
+    PinsByJam pins;
     for (size_t i = 0; const BoardScrew& screw : screws)
-        if (screw.visible) AddScrew(screw, std::move(covers[i++]), board, byId);
+        if (screw.visible) AddScrew(screw, std::move(covers[i++]), board, byId, pins);
 }
 
 void ScrewDependencyGraph::AddScrew(const BoardScrew& screw, std::vector<ScrewCover> covers, const IScrewBoard& board,
-                                    const ScrewsById& screws) {
+                                    const ScrewsById& screws, PinsByJam& pins) {
     // A screw taken in this very frame has left the board, though its collider has not.
     std::erase_if(covers, [&](const ScrewCover& cover) {
         return cover.kind == ScrewCover::Kind::Screw && !Find(screws, cover.id);
     });
     if (covers.empty()) AddDependency(screw, nullptr);
+    const auto addBlocker = [&](int id) {
+        const BoardScrew* blocker = Find(screws, id);
+        if (!blocker) Log::Error("can not find screw with id {}", id);
+        AddDependency(screw, blocker);
+    };
     for (const ScrewCover& cover : covers) {
-        for (int id : cover.kind == ScrewCover::Kind::Screw ? std::vector{cover.id} : board.ScrewsPinnedTo(cover.id)) {
-            const BoardScrew* blocker = Find(screws, id);
-            if (!blocker) Log::Error("can not find screw with id {}", id);
-            AddDependency(screw, blocker);
+        if (cover.kind == ScrewCover::Kind::Screw) {
+            addBlocker(cover.id);
+            continue;
         }
+        auto [pinned, added] = pins.try_emplace(cover.id);
+        if (added) pinned->second = board.ScrewsPinnedTo(cover.id);
+        for (int id : pinned->second) addBlocker(id);
     }
 }
 
@@ -100,6 +111,11 @@ NodeSet ScrewDependencyGraph::FindsAllScrewsWithDependencies(const NodeList& nod
         all |= node->GetAllDependencies();
     }
     return all;
+}
+
+int ScrewDependencyGraph::ScrewsOnBoard(int screwType) const {
+    const auto found = _screwsOfType.find(screwType);
+    return found == _screwsOfType.end() ? 0 : found->second;
 }
 
 std::vector<int> ScrewDependencyGraph::Ids(const NodeSet& nodes) const {

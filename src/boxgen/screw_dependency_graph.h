@@ -52,17 +52,22 @@ public:
     static NodeSet FindsAllScrewsWithDependencies(const NodeList& nodes);
     /// The screw ids of a set, in node order.
     std::vector<int> Ids(const NodeSet& nodes) const;
+    /// How many screws of the colour are on the board, shown or not, as the board stood when the graph was built.
+    int ScrewsOnBoard(int screwType) const;
 
 private:
     using ScrewsById = std::unordered_map<int, const BoardScrew*>;
+    /// The screws that hold each jam asked about so far: many screws lie under one jam.
+    using PinsByJam = std::unordered_map<int, std::vector<int>>;
 
     void AddScrew(const BoardScrew& screw, std::vector<ScrewCover> covers, const IScrewBoard& board,
-                  const ScrewsById& screws);
+                  const ScrewsById& screws, PinsByJam& pins);
     void AddDependency(const BoardScrew& screw, const BoardScrew* dependency);
     ScrewDependencyGraphNode& NodeOf(const BoardScrew& screw);
 
     std::deque<ScrewDependencyGraphNode> _nodes;  // A deque, because nodes point at each other.
     std::unordered_map<int, ScrewDependencyGraphNode*> _nodeOfScrew;
+    std::unordered_map<int, int> _screwsOfType;
 };
 
 }  // namespace nuvora

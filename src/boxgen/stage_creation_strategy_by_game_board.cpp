@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
 
 #include "board/state/game_state.h"
 #include "boxgen/p_value_calculator.h"
@@ -62,8 +63,13 @@ std::vector<PValueInfo> StageCreationStrategyByGameBoard::GetStageScrewPValues()
 }
 
 bool StageCreationStrategyByGameBoard::IsScrewValidForNewStage(int screwType) const {
-    const auto left = std::ranges::count(_board->Screws(), screwType, &BoardScrew::type) +
-                      _state->ScrewsCountInHolder(screwType) + _state->ScrewsCountInClearedScrewsPool(screwType);
+    return IsValidForNewStage(screwType,
+                              static_cast<int>(std::ranges::count(_board->Screws(), screwType, &BoardScrew::type)));
+}
+
+bool StageCreationStrategyByGameBoard::IsValidForNewStage(int screwType, int onBoard) const {
+    const int left =
+        onBoard + _state->ScrewsCountInHolder(screwType) + _state->ScrewsCountInClearedScrewsPool(screwType);
     return left >= _state->AvailableHolesForScrew(screwType) + RequiredSurplus();
 }
 
@@ -77,7 +83,7 @@ std::vector<int> StageCreationStrategyByGameBoard::CandidateTypes(const ScrewDep
 
 PValueInfo StageCreationStrategyByGameBoard::CalPValueForScrew(int screwType, const ScrewDependencyGraph& graph) const {
     PValueInfo info = PValueCalculator(*_state, graph).CalPValueForScrew(screwType);
-    info.ValidCandidate = IsScrewValidForNewStage(screwType);
+    info.ValidCandidate = IsValidForNewStage(screwType, graph.ScrewsOnBoard(screwType));
     return info;
 }
 
@@ -136,8 +142,12 @@ Decision StageCreationStrategyByGameBoard::GiveRelief(const Candidates& candidat
 
 // Every colour in sight has its boxes already, so the choice falls to the grey and hidden layers.
 int StageCreationStrategyByGameBoard::FindValidScrewTypeForNewStage() const {
-    for (const BoardScrew& screw : _board->Screws())
-        if (screw.type != kLeaderboardTokenScrewId && IsScrewValidForNewStage(screw.type)) return screw.type;
+    const std::vector<BoardScrew> screws = _board->Screws();
+    std::unordered_map<int, int> ofType;
+    for (const BoardScrew& screw : screws) ++ofType[screw.type];
+    for (const BoardScrew& screw : screws)
+        if (screw.type != kLeaderboardTokenScrewId && IsValidForNewStage(screw.type, ofType[screw.type]))
+            return screw.type;
     return 0;
 }
 

@@ -57,6 +57,8 @@ private:
     Decision RaisePressure(const Candidates& candidates);
     Decision GiveRelief(const Candidates& candidates);
     int FindValidScrewTypeForNewStage() const;
+    /// `IsScrewValidForNewStage` with the colour's screws on the board already counted.
+    bool IsValidForNewStage(int screwType, int onBoard) const;
     StagePtr CreateStage(int screwType, std::string label);
 
     const GameState* _state = nullptr;
