@@ -1,5 +1,8 @@
 #include "board/flow/live_level.h"
 
+#include <optional>
+#include <unordered_map>
+
 #include "board/data/game_data_controller.h"
 #include "board/flow/game_play_controller.h"
 #include "board/state/double_stage_area.h"
@@ -48,43 +51,56 @@ public:
     }
 
     std::vector<ScrewCover> CoversOf(int screwId) const override {
-        return CoversBy(_world->DicScrewItem().at(screwId)->CheckOverlapedColliders());
+        std::vector<ScrewCover> covers;
+        for (const Ref<Collider>& collider : _world->DicScrewItem().at(screwId)->CheckOverlapedColliders())
+            if (const std::optional<ScrewCover> cover = CoverBy(*collider)) covers.push_back(*cover);
+        return covers;
     }
 
     std::vector<std::vector<ScrewCover>> CoversOfAll(const std::vector<int>& screwIds) const override {
+        // The screw list searches in a straight line, which would cost a pass over it for every screw.
+        std::unordered_map<int, const ScrewItem*> items;
+        items.reserve(_world->DicScrewItem().size());
+        for (const auto& [id, item] : _world->DicScrewItem()) items.try_emplace(id, item.Get());
         std::vector<CircleQuery> queries;
         queries.reserve(screwIds.size());
-        for (int id : screwIds) queries.push_back(_world->DicScrewItem().at(id)->CoverQuery());
+        for (int id : screwIds) queries.push_back(items.at(id)->CoverQuery());
+        // Most colliders lie over several screws; what each stands for is asked once.
+        std::unordered_map<const Collider*, std::optional<ScrewCover>> coverOf;
         std::vector<std::vector<ScrewCover>> covers;
         covers.reserve(screwIds.size());
-        for (const std::vector<Ref<Collider>>& colliders : Physics::OverlapCircles(queries))
-            covers.push_back(CoversBy(colliders));
+        for (const std::vector<Ref<Collider>>& colliders : Physics::OverlapCircles(queries)) {
+            std::vector<ScrewCover>& over = covers.emplace_back();
+            over.reserve(colliders.size());
+            for (const Ref<Collider>& collider : colliders) {
+                const auto [found, added] = coverOf.try_emplace(collider.Get());
+                if (added) found->second = CoverBy(*collider);
+                if (found->second) over.push_back(*found->second);
+            }
+        }
         return covers;
     }
 
     std::vector<int> ScrewsPinnedTo(int jamId) const override { return _world->DicJamScrew().ValueOr(jamId); }
 
 private:
-    static std::vector<ScrewCover> CoversBy(const std::vector<Ref<Collider>>& colliders) {
-        std::vector<ScrewCover> covers;
-        for (const Ref<Collider>& collider : colliders) {
-            const Node& node = collider->GetNode();
-            const auto asScrew = [&]() -> std::optional<ScrewCover> {
-                if (const auto screw = node.Get<ScrewItem>())
-                    return ScrewCover{ScrewCover::Kind::Screw, screw->Model()->id};
-                return {};
-            };
-            const auto asJam = [&]() -> std::optional<ScrewCover> {
-                if (const auto jam = node.Get<JamItem>()) return ScrewCover{ScrewCover::Kind::Jam, jam->Model()->id};
-                return {};
-            };
-            // Planks have outlines and screws are round, so the likelier kind is asked first.
-            const bool outlined = dynamic_cast<const PolygonCollider*>(collider.Get()) != nullptr;
-            std::optional<ScrewCover> cover = outlined ? asJam() : asScrew();
-            if (!cover) cover = outlined ? asScrew() : asJam();
-            if (cover) covers.push_back(*cover);
-        }
-        return covers;
+    /// The screw or jam that the collider belongs to, if any.
+    static std::optional<ScrewCover> CoverBy(const Collider& collider) {
+        const Node& node = collider.GetNode();
+        const auto asScrew = [&]() -> std::optional<ScrewCover> {
+            if (const auto screw = node.Get<ScrewItem>())
+                return ScrewCover{ScrewCover::Kind::Screw, screw->Model()->id};
+            return {};
+        };
+        const auto asJam = [&]() -> std::optional<ScrewCover> {
+            if (const auto jam = node.Get<JamItem>()) return ScrewCover{ScrewCover::Kind::Jam, jam->Model()->id};
+            return {};
+        };
+        // Planks have outlines and screws are round, so the likelier kind is asked first.
+        const bool outlined = dynamic_cast<const PolygonCollider*>(&collider) != nullptr;
+        std::optional<ScrewCover> cover = outlined ? asJam() : asScrew();
+        if (!cover) cover = outlined ? asScrew() : asJam();
+        return cover;
     }
 
     Ref<GameWorld> _world;

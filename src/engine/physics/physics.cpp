@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -39,25 +40,43 @@ public:
         _area = all;
         _origin = all.min;
         _cell = glm::max(all.Size(), Vec2(kMargin)) / static_cast<float>(_side);
-        _cells.resize(static_cast<size_t>(_side) * _side);
+        _seenIn.resize(colliders.size());
+        // The cells' lists lie end to end in one: counted first, then filled in collider order.
+        const size_t cells = static_cast<size_t>(_side) * _side;
+        _cellStart.assign(cells + 1, 0);
+        std::vector<Rect> bounds;
+        bounds.reserve(colliders.size());
         for (size_t i = 0; i < colliders.size(); ++i) {
-            const Rect bounds = colliders[i]->Bounds();
-            if (!IsFinite(bounds)) {
+            const Rect& own = bounds.emplace_back(colliders[i]->Bounds());
+            if (!IsFinite(own)) {
                 _everywhere.push_back(i);
-            } else if (Touches(bounds, _area)) {
-                ForCells(bounds, [&](std::vector<size_t>& cell) { cell.push_back(i); });
+            } else if (Touches(own, _area)) {
+                ForCells(own, [&](size_t cell) { ++_cellStart[cell + 1]; });
             }
         }
+        for (size_t cell = 0; cell < cells; ++cell) _cellStart[cell + 1] += _cellStart[cell];
+        _inCells.resize(_cellStart.back());
+        std::vector<size_t> filled(_cellStart.begin(), _cellStart.end() - 1);
+        for (size_t i = 0; i < colliders.size(); ++i)
+            if (IsFinite(bounds[i]) && Touches(bounds[i], _area))
+                ForCells(bounds[i], [&](size_t cell) { _inCells[filled[cell]++] = i; });
     }
 
-    /// The places in the collider list of the colliders whose bounds may reach into the area, one of those given to
-    /// the grid, in list order.
-    std::vector<size_t> Near(const Rect& area) {
-        std::vector<size_t> near = _everywhere;
-        ForCells(area, [&](const std::vector<size_t>& cell) { near.insert(near.end(), cell.begin(), cell.end()); });
-        std::ranges::sort(near);
-        near.erase(std::ranges::unique(near).begin(), near.end());
-        return near;
+    /// Visits the place in the collider list of each collider whose bounds may reach into the area, one of those given
+    /// to the grid, once each and in no set order.
+    template <class F>
+    void ForNear(const Rect& area, F visit) {
+        if (++_pass == 0) {
+            std::ranges::fill(_seenIn, 0);
+            _pass = 1;
+        }
+        const auto once = [&](size_t i) {
+            if (std::exchange(_seenIn[i], _pass) != _pass) visit(i);
+        };
+        for (size_t i : _everywhere) once(i);
+        ForCells(area, [&](size_t cell) {
+            for (size_t at = _cellStart[cell]; at < _cellStart[cell + 1]; ++at) once(_inCells[at]);
+        });
     }
 
 private:
@@ -83,15 +102,20 @@ private:
         const Vec2 low = rect.min - kMargin - _origin, high = rect.max + kMargin - _origin;
         for (int y = CellOf(low.y, _cell.y); y <= CellOf(high.y, _cell.y); ++y)
             for (int x = CellOf(low.x, _cell.x); x <= CellOf(high.x, _cell.x); ++x)
-                visit(_cells[static_cast<size_t>(y) * _side + x]);
+                visit(static_cast<size_t>(y) * _side + x);
     }
 
     int _side;
     Rect _area;
     Vec2 _origin{0};
     Vec2 _cell{1};
-    std::vector<std::vector<size_t>> _cells;
+    /// Cell c holds the colliders at `_inCells[_cellStart[c]]` up to `_inCells[_cellStart[c + 1]]`.
+    std::vector<size_t> _cellStart;
+    std::vector<size_t> _inCells;
     std::vector<size_t> _everywhere;
+    /// The last pass of `ForNear` that visited each collider.
+    std::vector<unsigned> _seenIn;
+    unsigned _pass = 0;
 };
 
 }  // namespace
@@ -126,14 +150,20 @@ std::vector<std::vector<Ref<Collider>>> Physics::OverlapCircles(std::span<const 
     }
     ColliderGrid grid(colliders, areas);
     std::vector<std::vector<Ref<Collider>>> answers(circles.size());
+    std::vector<std::pair<float, size_t>> found;  // Depth and place in the list.
     for (size_t i = 0; i < circles.size(); ++i) {
         const CircleQuery& circle = circles[i];
-        for (size_t near : grid.Near(areas[i])) {
-            Collider* collider = colliders[near];
-            if (Admits(circle.filter, collider->GetNode()) && collider->Overlaps(circle.center, circle.radius))
-                answers[i].emplace_back(collider);
-        }
-        SortByDepth(answers[i]);
+        found.clear();
+        grid.ForNear(areas[i], [&](size_t near) {
+            const Collider& collider = *colliders[near];
+            const Node& node = collider.GetNode();
+            if (Admits(circle.filter, node) && collider.Overlaps(circle.center, circle.radius))
+                found.emplace_back(node.WorldDepth(), near);
+        });
+        // By depth and then by place in the list, as a stable sort of the colliders by depth has them.
+        std::ranges::sort(found);
+        answers[i].reserve(found.size());
+        for (const auto& [depth, near] : found) answers[i].emplace_back(colliders[near]);
     }
     return answers;
 }

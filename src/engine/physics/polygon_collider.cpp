@@ -54,10 +54,15 @@ bool PolygonCollider::Overlaps(Vec2 center, float radius) const {
     if (!Rect{near.min - radius, near.max + radius}.Contains(center)) return false;
     bool inside = false;
     for (const Polygon& outline : _outlines) {
-        for (size_t i = 0; i < outline.size(); ++i) {
-            const Vec2 a = toWorld.Point(outline[i]), b = toWorld.Point(outline[(i + 1) % outline.size()]);
+        if (outline.empty()) continue;
+        // Each corner is placed once: it ends one edge and begins the next.
+        const Vec2 first = toWorld.Point(outline.front());
+        Vec2 a = first;
+        for (size_t i = 1; i <= outline.size(); ++i) {
+            const Vec2 b = i < outline.size() ? toWorld.Point(outline[i]) : first;
             if (DistanceToSegment(center, a, b) <= radius) return true;
             inside ^= CrossesRay(center, a, b);
+            a = b;
         }
     }
     return inside;
