@@ -33,6 +33,8 @@ const NodeSet& ScrewDependencyGraphNode::GetAllDependencies() const {
 ScrewDependencyGraph::ScrewDependencyGraph(const IScrewBoard& board) {
     const std::vector<BoardScrew> screws = board.Screws();
     ScrewsById byId;
+    byId.reserve(screws.size());
+    _nodeOfScrew.reserve(screws.size());
     for (const BoardScrew& screw : screws) {
         byId.try_emplace(screw.id, &screw);
         ++_screwsOfType[screw.type];

@@ -1,7 +1,9 @@
 #include "board/flow/live_level.h"
 
+#include <algorithm>
 #include <optional>
-#include <unordered_map>
+#include <stdexcept>
+#include <utility>
 
 #include "board/data/game_data_controller.h"
 #include "board/flow/game_play_controller.h"
@@ -45,6 +47,7 @@ public:
 
     std::vector<BoardScrew> Screws() const override {
         std::vector<BoardScrew> screws;
+        screws.reserve(_world->DicScrewItem().size());
         for (const auto& [id, item] : _world->DicScrewItem())
             screws.push_back({id, item->Model()->screw_id, item->CurrentDisplayState() == JamDisplayState::Color});
         return screws;
@@ -59,23 +62,35 @@ public:
 
     std::vector<std::vector<ScrewCover>> CoversOfAll(const std::vector<int>& screwIds) const override {
         // The screw list searches in a straight line, which would cost a pass over it for every screw.
-        std::unordered_map<int, const ScrewItem*> items;
+        std::vector<std::pair<int, const ScrewItem*>> items;
         items.reserve(_world->DicScrewItem().size());
-        for (const auto& [id, item] : _world->DicScrewItem()) items.try_emplace(id, item.Get());
+        for (const auto& [id, item] : _world->DicScrewItem()) items.emplace_back(id, item.Get());
+        std::ranges::stable_sort(items, {}, &std::pair<int, const ScrewItem*>::first);
         std::vector<CircleQuery> queries;
         queries.reserve(screwIds.size());
-        for (int id : screwIds) queries.push_back(items.at(id)->CoverQuery());
+        for (int id : screwIds) {
+            const auto found = std::ranges::lower_bound(items, id, {}, &std::pair<int, const ScrewItem*>::first);
+            if (found == items.end() || found->first != id) throw std::out_of_range("no such screw");
+            queries.push_back(found->second->CoverQuery());
+        }
+        const std::vector<std::vector<Ref<Collider>>> found = Physics::OverlapCircles(queries);
         // Most colliders lie over several screws; what each stands for is asked once.
-        std::unordered_map<const Collider*, std::optional<ScrewCover>> coverOf;
+        std::vector<const Collider*> colliders;
+        for (const std::vector<Ref<Collider>>& over : found)
+            for (const Ref<Collider>& collider : over) colliders.push_back(collider.Get());
+        std::ranges::sort(colliders);
+        colliders.erase(std::ranges::unique(colliders).begin(), colliders.end());
+        std::vector<std::optional<ScrewCover>> coverOf;
+        coverOf.reserve(colliders.size());
+        for (const Collider* collider : colliders) coverOf.push_back(CoverBy(*collider));
         std::vector<std::vector<ScrewCover>> covers;
         covers.reserve(screwIds.size());
-        for (const std::vector<Ref<Collider>>& colliders : Physics::OverlapCircles(queries)) {
-            std::vector<ScrewCover>& over = covers.emplace_back();
-            over.reserve(colliders.size());
-            for (const Ref<Collider>& collider : colliders) {
-                const auto [found, added] = coverOf.try_emplace(collider.Get());
-                if (added) found->second = CoverBy(*collider);
-                if (found->second) over.push_back(*found->second);
+        for (const std::vector<Ref<Collider>>& over : found) {
+            std::vector<ScrewCover>& screwCovers = covers.emplace_back();
+            screwCovers.reserve(over.size());
+            for (const Ref<Collider>& collider : over) {
+                const auto at = std::ranges::lower_bound(colliders, collider.Get()) - colliders.begin();
+                if (const std::optional<ScrewCover>& cover = coverOf[at]) screwCovers.push_back(*cover);
             }
         }
         return covers;
