@@ -33,7 +33,8 @@ void SortByDepth(std::vector<Ref<Collider>>& found) {
 /// A collider whose bounds are not finite is near every circle.
 class ColliderGrid final {
 public:
-    ColliderGrid(const std::vector<Collider*>& colliders, std::span<const Rect> areas)
+    /// Colliders that `admitted` does not admit are near no circle.
+    ColliderGrid(const std::vector<Collider*>& colliders, std::span<const Rect> areas, const ColliderFilter& admitted)
         : _side(std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(areas.size())))))) {
         Rect all{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
         for (const Rect& area : areas) all = all.Including(area.min).Including(area.max);
@@ -47,7 +48,8 @@ public:
         std::vector<Rect> bounds;
         bounds.reserve(colliders.size());
         for (size_t i = 0; i < colliders.size(); ++i) {
-            const Rect& own = bounds.emplace_back(colliders[i]->Bounds());
+            const Rect& own =
+                bounds.emplace_back(Admits(admitted, colliders[i]->GetNode()) ? colliders[i]->Bounds() : Nowhere());
             if (!IsFinite(own)) {
                 _everywhere.push_back(i);
             } else if (Touches(own, _area)) {
@@ -82,6 +84,8 @@ public:
 private:
     /// Rectangles are widened by this much, so that rounding never keeps a collider from a circle that touches it.
     static constexpr float kMargin = 1e-3f;
+    /// The bounds of a collider that no circle admits: finite, and touching no area.
+    static Rect Nowhere() { return {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::max())}; }
 
     static bool IsFinite(const Rect& rect) {
         return std::isfinite(rect.min.x) && std::isfinite(rect.min.y) && std::isfinite(rect.max.x) &&
@@ -148,7 +152,14 @@ std::vector<std::vector<Ref<Collider>>> Physics::OverlapCircles(std::span<const 
             answers.push_back(OverlapCircle(circle.center, circle.radius, circle.filter));
         return answers;
     }
-    ColliderGrid grid(colliders, areas);
+    // What any of the circles admits: a collider outside it is no circle's concern.
+    ColliderFilter all{0, std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    for (const CircleQuery& circle : circles) {
+        all.layerMask |= circle.filter.layerMask;
+        all.minDepth = std::min(all.minDepth, circle.filter.minDepth);
+        all.maxDepth = std::max(all.maxDepth, circle.filter.maxDepth);
+    }
+    ColliderGrid grid(colliders, areas, all);
     std::vector<std::vector<Ref<Collider>>> answers(circles.size());
     std::vector<std::pair<float, size_t>> found;  // Depth and place in the list.
     for (size_t i = 0; i < circles.size(); ++i) {
