@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "base/strings.h"
 #include "drive/script.h"
@@ -121,6 +122,20 @@ TEST_P(Fuzz, WhatOnceFoundAFaultIsSurvived) {
         if (found.target != GetParam().name) continue;
         EXPECT_TRUE(Run(found)) << line;
     }
+}
+
+TEST(Apply, EditsInARowSkipOnlyThoseWhosePlaceIsGone) {
+    const std::string document = R"({"a":[1,2,3],"b":{"c":4}})";
+    const Edits edits{{.at = "/a/1", .put = "-9223372036854775808"},
+                      {.at = "/a/9", .put = "7"},
+                      {.at = "/b/c", .put = "not json"},
+                      {.at = "/b/c"},
+                      {.offset = 0, .length = 1, .put = "["},
+                      {.at = "/a/0", .put = "5"},
+                      {.offset = 0, .length = 1, .put = "{"},
+                      {.at = "/a/0", .put = "6"}};
+    EXPECT_EQ(Json::parse(Apply(edits, document)), Json::parse(R"({"a":[6,-9223372036854775808,3],"b":{}})"));
+    EXPECT_EQ(Apply({{.at = "/a/0", .put = "1"}}, "{\"a\":[0"), "{\"a\":[0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Outside, Fuzz, testing::ValuesIn(Targets().begin(), Targets().end()),

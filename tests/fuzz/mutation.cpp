@@ -199,12 +199,14 @@ Edits EditsOfTree(const Json& tree, const Places& places, RandomGenerator& dice)
     return edits;
 }
 
-std::string ApplyToTree(const Edit& edit, const std::string& document) try {
+/// An edit whose place is missing or whose value is not JSON leaves the tree as it was.
+bool ApplyToTree(const Edit& edit, Json& tree) try {
     Json change = {{"op", edit.put.empty() ? "remove" : "replace"}, {"path", edit.at}};
     if (!edit.put.empty()) change["value"] = Json::parse(edit.put);
-    return json::Dump(Json::parse(document).patch(Json::array({change})));
+    tree.patch_inplace(Json::array({change}));
+    return true;
 } catch (const Json::exception&) {
-    return document;
+    return false;
 }
 
 std::string ApplyToBytes(const Edit& edit, std::string document) {
@@ -231,9 +233,20 @@ Edits Mutate(const std::string& document, RandomGenerator& dice) {
     return edits;
 }
 
+/// A run of edits to the tree parses and writes the document once: a case that sends the ends of the types into every
+/// number of a large table has thousands of them.
 std::string Apply(const Edits& edits, std::string document) {
-    for (const Edit& edit : edits)
-        document = edit.at.empty() ? ApplyToBytes(edit, document) : ApplyToTree(edit, document);
+    for (auto edit = edits.begin(); edit != edits.end();) {
+        if (edit->at.empty()) {
+            document = ApplyToBytes(*edit++, document);
+            continue;
+        }
+        const auto end = std::find_if(edit, edits.end(), [](const Edit& next) { return next.at.empty(); });
+        Json tree = Json::parse(document, nullptr, false);
+        bool changed = false;
+        for (; edit != end; ++edit) changed = (!tree.is_discarded() && ApplyToTree(*edit, tree)) || changed;
+        if (changed) document = json::Dump(tree);
+    }
     return document;
 }
 
