@@ -39,6 +39,17 @@ TEST_F(LevelChest, WithoutALimitTheBarIsEmpty) {
     EXPECT_EQ(ChestOf("").GetCoinCount(9), 10);
 }
 
+TEST_F(LevelChest, RowsBeyondTheirRangesAreLoggedAndHeldAtTheirEnds) {
+    const StarChestController& chest = ChestOf("1,-2147483648,-5\n2,4,40");
+    // The first row needs no level and pays nothing; the wins count on in the second, as they would at 0 and 0.
+    EXPECT_EQ(chest.GetCurProgress(18), (ChestProgress{2, 4}));
+    EXPECT_EQ(chest.GetCoinCount(0), 0);
+    EXPECT_EQ(chest.GetCoinCount(18), 40);
+    EXPECT_TRUE(Logged("StarChestConfig: Require is -2147483648, outside 0 to 2147483647; held it at 0"));
+    EXPECT_TRUE(Logged("StarChestConfig: Rewards is -5, outside 0 to 2147483647; held it at 0"));
+    EXPECT_FALSE(Logged("StarChestConfig: Require is 4"));
+}
+
 TEST_F(LevelChest, TheLastLevelWhichRepeatsFillsNoChest) {
     GameDataController& levels = GameDataController::Instance();
     levels.InitFromLocalBundle();

@@ -31,8 +31,12 @@ thread_local std::string_view tableBeingRead;
 }  // namespace
 
 void DailyTable::ForEachRow(std::string_view tableName, const std::function<void(const CSVRecord&)>& read) {
+    ForEachRow(tableName, CSVLoader::LoadCSV(ResourceLoadHelper::LoadCsv(tableName)), read);
+}
+
+void DailyTable::ForEachRow(std::string_view tableName, const CSVTable& table,
+                            const std::function<void(const CSVRecord&)>& read) {
     const std::string_view before = std::exchange(tableBeingRead, tableName);
-    const CSVTable table = CSVLoader::LoadCSV(ResourceLoadHelper::LoadCsv(tableName));
     for (const CSVRecord& row : table.DataRecords()) {
         try {
             read(row);

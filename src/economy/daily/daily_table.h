@@ -12,11 +12,15 @@
 namespace nuvora {
 
 class CSVRecord;
+class CSVTable;
 
 class DailyTable final {
 public:
     /// A row that `read` throws on is logged and left out.
     static void ForEachRow(std::string_view tableName, const std::function<void(const CSVRecord&)>& read);
+    /// The same over a table already loaded, which reports name as `tableName`.
+    static void ForEachRow(std::string_view tableName, const CSVTable& table,
+                           const std::function<void(const CSVRecord&)>& read);
 
     /// All of these throw on a missing column or a text that is not what they read.
     static std::string Field(const CSVRecord& row, const std::string& column);
