@@ -17,7 +17,7 @@ metainfo=$prefix/share/metainfo/games.nuvora.screws.metainfo.xml
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 appstreamcli validate-tree --no-net "$prefix" >/dev/null || fail "the AppStream data is not valid"
 
-# lookup KEY LOCALE: the value that a desktop in that locale shows, found as the desktop entry specification says:
+# lookup KEY LOCALE: the value that a desktop in that locale shows, found the way desktops look it up:
 # lang_COUNTRY, then lang, then the key alone.
 lookup() {
   local key=$1 locale=${2%%.*} name
