@@ -31,6 +31,8 @@ struct Display {
     Window window{{.title = "Benchmark", .width = 540, .height = 960}};
     Renderer renderer;
 
+    Display() { renderer.SetWindowKept(window.PresentsInPart()); }
+
     static Display& Get() {
         static Display& display = *new Display;
         return display;
@@ -51,7 +53,7 @@ struct Display {
         window.PollEvents();
         Engine::Frame([this] {
             if (window.TakeExposed()) renderer.Redraw();
-            if (renderer.Draw()) window.Present();
+            if (renderer.Draw()) window.Present(renderer.Drawn());
         });
         window.WaitForNextFrame(Engine::TargetFrameRate());
     }

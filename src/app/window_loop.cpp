@@ -31,6 +31,7 @@ void ShowIcon(Window& window) {
 void PlayInWindow(const LaunchOptions& launch, const WindowOptions& options) {
     Window window(options);
     Renderer renderer;
+    renderer.SetWindowKept(window.PresentsInPart());
     const SoundCard soundCard;
     const Application application(launch);
 
@@ -39,8 +40,9 @@ void PlayInWindow(const LaunchOptions& launch, const WindowOptions& options) {
         Engine::Frame([&] {
             if (window.IsMinimised()) return;
             if (window.TakeExposed()) renderer.Redraw();
-            // A frame the same as the one on the screen costs neither rasterising nor presenting.
-            if (renderer.Draw()) window.Present();
+            // A frame the same as the one on the screen costs neither rasterising nor presenting, and one that changes
+            // in part only that part where the window allows.
+            if (renderer.Draw()) window.Present(renderer.Drawn());
         });
         // The first frame only loads the scene. The icon waits until the second is shown.
         if (Time::Frame() == 2) {

@@ -1,13 +1,17 @@
 #include "platform/window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <utility>
 
+#include "base/strings.h"
 #include "platform/bitmap.h"
 #include "platform/screen.h"
 
@@ -97,6 +101,28 @@ std::optional<InputEvent> TranslateWindowEvent(const SDL_WindowEvent& event) {
     return std::nullopt;
 }
 
+/// A software rasteriser presents a frame by copying the whole of it into the window, which it does not time to the
+/// display either. Where the host can copy only a part and leave the rest, and what was drawn, as it was, a frame that
+/// changes in part costs only that part; on other devices a swap is cheap and keeps to the display.
+bool CopiesInPart(SDL_Window* window, void*& display, unsigned long& drawable) {
+    SDL_SysWMinfo host;
+    SDL_VERSION(&host.version);
+    if (!SDL_GetWindowWMInfo(window, &host) || host.subsystem != SDL_SYSWM_X11) return false;
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    if (!renderer.starts_with("llvmpipe") && !renderer.starts_with("softpipe")) return false;
+    // Only a context of this kind draws for the copy; another may stand behind the same host.
+    const auto currentContext = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+    const auto extensions =
+        reinterpret_cast<const char* (*)(Display*, int)>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    if (!currentContext || !currentContext() || !extensions) return false;
+    const char* names = extensions(host.info.x11.display, DefaultScreen(host.info.x11.display));
+    if (!names || !Contains(names, "GLX_MESA_copy_sub_buffer")) return false;
+    display = host.info.x11.display;
+    drawable = host.info.x11.window;
+    return true;
+}
+
 /// Whatever the window showed may be gone, or the wrong size.
 bool LosesPixels(const SDL_WindowEvent& event) {
     switch (event.event) {
@@ -165,6 +191,9 @@ Window::Window(const WindowOptions& options)
       _offscreen(options.offscreen) {
     if (!_context) throw WindowError(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
     SDL_GL_SetSwapInterval(1);
+    if (!_offscreen && CopiesInPart(_window.get(), _display, _drawable)) {
+        _presentPart = reinterpret_cast<decltype(_presentPart)>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    }
     SDL_SetWindowMinimumSize(_window.get(), kMinimumSide, kMinimumSide);
     SDL_StopTextInput();
     PublishSize();
@@ -188,7 +217,16 @@ std::vector<InputEvent> Window::PollEvents() {
     return events;
 }
 
-void Window::Present() { SDL_GL_SwapWindow(_window.get()); }
+void Window::Present(std::span<const Rect> parts) {
+    if (!_presentPart) return SDL_GL_SwapWindow(_window.get());
+    // Never a swap, after which what was drawn would be lost.
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(_window.get(), &width, &height);
+    const Rect whole{Vec2(0), Vec2(float(width), float(height))};
+    for (const Rect& part : parts.empty() ? std::span<const Rect>(&whole, 1) : parts) {
+        _presentPart(_display, _drawable, int(part.min.x), int(part.min.y), int(part.Width()), int(part.Height()));
+    }
+}
 
 void Window::WaitForNextFrame(int framesPerSecond) {
     using Clock = std::chrono::steady_clock;

@@ -3,12 +3,14 @@
 
 #include <chrono>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "base/math.h"
 #include "platform/input_event.h"
 
 struct SDL_Window;
@@ -44,8 +46,12 @@ public:
 
     /// Everything that happened since the last call. Also keeps `Screen` at the window's size.
     std::vector<InputEvent> PollEvents();
-    /// Shows what has been drawn.
-    void Present();
+    /// Shows what has been drawn: only inside these rectangles of whole pixels, counted from the bottom left, where the
+    /// window `PresentsInPart`, and all of it otherwise or when there are none.
+    void Present(std::span<const Rect> parts = {});
+    /// Whether the window can show a part of what has been drawn and leave the rest as it was shown, with what was
+    /// drawn into it kept for the next frame to draw over.
+    bool PresentsInPart() const { return _presentPart != nullptr; }
     /// Whether, since the last call, the window has lost what was presented in it: it was uncovered, shown again or
     /// resized, and needs drawing even if nothing in the game has changed.
     bool TakeExposed() { return std::exchange(_exposed, false); }
@@ -81,6 +87,10 @@ private:
     VideoSystem _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
+    /// Copies a rectangle of what has been drawn into the window. Null where presenting means swapping.
+    void (*_presentPart)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
+    void* _display = nullptr;
+    unsigned long _drawable = 0;
     std::chrono::steady_clock::time_point _nextFrame;
     bool _offscreen;
     bool _minimised = false;

@@ -237,7 +237,41 @@ private:
     GlObject _color{GlObject::Kind::Renderbuffer};
 };
 
-TEST_F(RendererTest, AFrameIsDrawnOnlyWhereItChangesAndNotAtAllWhenNothingDoes) {
+/// A window that keeps what was drawn into it shows only the parts presented of each frame.
+class ShownPixels final {
+public:
+    /// Takes those parts of the frame drawn into `window`; all of it when there are none.
+    void Present(WindowPixels& window, std::span<const Rect> parts) {
+        const Bitmap drawn = window.Read();
+        if (parts.empty() || _shown.bytes.size() != drawn.bytes.size()) {
+            _shown = drawn;
+            return;
+        }
+        for (const Rect& part : parts) {
+            for (int y = int(part.min.y); y < int(part.max.y); ++y) {
+                const int row = drawn.height - 1 - y;
+                std::copy(drawn.At(int(part.min.x), row), drawn.At(int(part.max.x), row),
+                          _shown.At(int(part.min.x), row));
+            }
+        }
+    }
+
+    const Bitmap& Shown() const { return _shown; }
+
+private:
+    Bitmap _shown{0, 0};
+};
+
+/// In pixels of the screen, from the bottom left.
+bool Inside(std::span<const Rect> parts, Vec2 pixel) {
+    return std::ranges::any_of(parts, [&](const Rect& part) { return part.Contains(pixel); });
+}
+
+class PartialRedrawTest : public RendererTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(PartialRedrawTest, AFrameIsDrawnOnlyWhereItChangesAndNotAtAllWhenNothingDoes) {
+    const bool kept = GetParam();
+    _renderer.SetWindowKept(kept);
     const Ref<Node> view = Build(R"(
 node View anchor=stretch
   node Backdrop anchor=stretch
@@ -246,10 +280,14 @@ node View anchor=stretch
     Image
   node Tinted size=200 pos=0,-500
     Image
-  node Pair pos=0,600
-    node A size=200 pos=-150,0
+  node Row pos=0,600
+    node A size=100 pos=-300,0
       Image color=#FFFF00
-    node B size=200 pos=150,0
+    node B size=100 pos=-100,0
+      Image color=#FFFF00
+    node C size=100 pos=100,0
+      Image color=#FFFF00
+    node D size=100 pos=300,0
       Image color=#FFFF00
 )",
                                  _canvas);
@@ -257,9 +295,15 @@ node View anchor=stretch
     view->Find("Tinted")->Get<Image>()->SetMaterial(tint);
     view->Find("Moving")->Get<Image>()->SetSprite(Flag());
     WindowPixels window(Screen::Size());
+    ShownPixels shown;
     const auto drawsTheSame = [&](std::string_view when) {
         EXPECT_TRUE(window.Draw(_renderer)) << when;
-        EXPECT_TRUE(window.Read().bytes == _renderer.Screenshot().bytes) << when;
+        const Bitmap expected = _renderer.Screenshot();
+        EXPECT_TRUE(window.Read().bytes == expected.bytes) << when;
+        if (!kept) return;
+        // Whatever changed lies inside the parts that the window is told of.
+        shown.Present(window, _renderer.Drawn());
+        EXPECT_TRUE(shown.Shown().bytes == expected.bytes) << when;
     };
     drawsTheSame("first");
     EXPECT_FALSE(window.Draw(_renderer));
@@ -268,15 +312,26 @@ node View anchor=stretch
         for (int step = 1; step <= 3; ++step) {
             view->Find("Moving")->SetLocalPosition({-300 + 170.3f * float(step), 100.6f * float(step)});
             drawsTheSame(when);
+            if (kept) {
+                EXPECT_FALSE(Inside(_renderer.Drawn(), {135, 115})) << when << ": the tinted square is drawn again";
+            }
         }
     };
     move("moved");
     EXPECT_FALSE(window.Draw(_renderer));
     tint->SetColor("_Tint", Color::Rgb(kGreen));
     drawsTheSame("tinted");
-    // Shapes that come and go in a batch, as particles do.
-    view->Find("B")->SetActive(false);
-    drawsTheSame("one shape fewer");
+    // Shapes that come and go in a batch, as particles do: only where they were or are is drawn again.
+    for (const char* name : {"B", "A", "D"}) {
+        view->Find(name)->SetActive(false);
+        drawsTheSame(std::string("without ") + name);
+        if (kept) {
+            EXPECT_FALSE(Inside(_renderer.Drawn(), {135 + 100 / 4, 240 + 600 / 4}))
+                << "C is drawn again without " << name;
+        }
+    }
+    view->Find("B")->SetActive(true);
+    drawsTheSame("with B again");
 
     // A frame with a mask is drawn beside the window.
     Build("node Masked size=300 pos=200,200\n  Image\n  Mask\n  node Content size=600\n    Image color=#FF0000", view);
@@ -292,6 +347,9 @@ node View anchor=stretch
     drawsTheSame("timed");
     EXPECT_TRUE(window.Draw(_renderer));
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowKept, PartialRedrawTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& kept) { return kept.param ? "Kept" : "Swapped"; });
 
 TEST_F(RendererTest, BordersKeepTheirWidthAndTilesRepeat) {
     const Ref<Image> image = Build("node A size=800,400\n  Image", _canvas)->Get<Image>();

@@ -49,12 +49,36 @@ public:
     }
 
 private:
-    static constexpr std::size_t kMost = 4;
+    static constexpr std::size_t kMost = 16;
 
     static Rect Union(const Rect& a, const Rect& b) { return a.Including(b.min).Including(b.max); }
     static float Area(const Rect& area) { return area.Width() * area.Height(); }
 
     std::vector<Rect> _areas;
+};
+
+/// The triangles of a batch, as painted.
+struct Triangles {
+    Triangles(const DrawList& list, const DrawList::Batch& batch)
+        : vertices(list.vertices), indices(&list.PaintedIndices()[batch.firstIndex]), count(batch.indexCount / 3) {}
+
+    bool Same(std::size_t k, const Triangles& other, std::size_t j) const {
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            if (vertices[indices[3 * k + corner]] != other.vertices[other.indices[3 * j + corner]]) return false;
+        }
+        return true;
+    }
+
+    Rect Bounds(std::size_t k) const {
+        const Vec2 first = vertices[indices[3 * k]].position;
+        return Rect{first, first}
+            .Including(vertices[indices[3 * k + 1]].position)
+            .Including(vertices[indices[3 * k + 2]].position);
+    }
+
+    const std::vector<DrawList::Vertex>& vertices;
+    const unsigned* indices;
+    std::size_t count;
 };
 
 /// OpenGL takes offsets into its buffers as pointers.
@@ -165,11 +189,12 @@ bool GlDevice::Draw(const DrawList& list, Color background) {
     const bool masked = Masked(list);
     // The window has no stencil, which spares a software rasteriser a depth and stencil tile for every tile of colour
     // in every frame. A frame with masks is drawn beside it and copied over. So is one that changes only in part, from
-    // the second such frame on: the canvas keeps the rest of the last frame, which the window need not.
-    if (!masked && (!changed || (!_canvas && _partsInARow < 2))) {
+    // the second such frame on, unless the window keeps what was drawn: the canvas keeps the rest of the last frame.
+    if (!masked && (_windowKept || !changed || (!_canvas && _partsInARow < 2))) {
         _canvas.reset();
         glBindFramebuffer(GL_FRAMEBUFFER, window);
-        Paint(list, background, {});
+        _drawn = _windowKept && changed ? std::move(*changed) : std::vector<Rect>();
+        Paint(list, background, _drawn);
         return true;
     }
     if (!_canvas || !_canvas->Suits(list.screenSize, masked)) {
@@ -178,12 +203,19 @@ bool GlDevice::Draw(const DrawList& list, Color background) {
         changed.reset();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, _canvas->framebuffer.Name());
-    Paint(list, background, changed ? std::span<const Rect>(*changed) : std::span<const Rect>());
-    const auto width = GLint(list.screenSize.x), height = GLint(list.screenSize.y);
+    const std::span<const Rect> parts = changed ? std::span<const Rect>(*changed) : std::span<const Rect>();
+    Paint(list, background, parts);
+    const Rect screen{Vec2(0), list.screenSize};
+    // A window that keeps the last frame needs only what changed.
+    _drawn = _windowKept && changed ? std::move(*changed) : std::vector<Rect>();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, window);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    for (const Rect& part : _drawn.empty() ? std::span<const Rect>(&screen, 1) : std::span<const Rect>(_drawn)) {
+        const auto left = GLint(part.min.x), bottom = GLint(part.min.y);
+        const auto right = GLint(part.max.x), top = GLint(part.max.y);
+        glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, window);
     return true;
 }
@@ -201,7 +233,7 @@ std::optional<std::vector<Rect>> GlDevice::Changed(const DrawList& list, Color b
     std::span<const float> values = _shown->values;
     for (std::size_t i = 0; i < is.size(); ++i) {
         if (was[i].state != is[i].state) return std::nullopt;
-        bool whole = was[i].indexCount != is[i].indexCount;
+        bool whole = false;
         if (const Material* material = is[i].state.material) {
             if (shader == _shown->shaders.end() || *shader++ != &material->GetShader()) return std::nullopt;
             const std::span<const float> own = material->Values();
@@ -214,21 +246,24 @@ std::optional<std::vector<Rect>> GlDevice::Changed(const DrawList& list, Color b
             damage.Add(is[i].bounds);
             continue;
         }
-        // Where a triangle has moved or changed, both where it was and where it is.
-        const unsigned* then = &shown.PaintedIndices()[was[i].firstIndex];
-        const unsigned* now = &list.PaintedIndices()[is[i].firstIndex];
-        for (std::size_t corner = 0; corner + 2 < is[i].indexCount; corner += 3) {
-            const auto same = [&](std::size_t k) { return shown.vertices[then[k]] == list.vertices[now[k]]; };
-            if (same(corner) && same(corner + 1) && same(corner + 2)) continue;
-            const auto bounds = [&](const DrawList& from, const unsigned* indices) {
-                const Vec2 first = from.vertices[indices[corner]].position;
-                return Rect{first, first}
-                    .Including(from.vertices[indices[corner + 1]].position)
-                    .Including(from.vertices[indices[corner + 2]].position);
-            };
-            damage.Add(bounds(shown, then));
-            damage.Add(bounds(list, now));
+        const Triangles then{shown, was[i]}, now{list, is[i]};
+        if (then.count == now.count) {
+            // Where a triangle has moved or changed, both where it was and where it is.
+            for (std::size_t k = 0; k < now.count; ++k) {
+                if (then.Same(k, now, k)) continue;
+                damage.Add(then.Bounds(k));
+                damage.Add(now.Bounds(k));
+            }
+            continue;
         }
+        // Shapes came or went, as particles do: the same triangles first and last draw the same, and only those
+        // between them, then and now, may differ.
+        const std::size_t fewer = std::min(then.count, now.count);
+        std::size_t head = 0, tail = 0;
+        while (head < fewer && then.Same(head, now, head)) ++head;
+        while (head + tail < fewer && then.Same(then.count - 1 - tail, now, now.count - 1 - tail)) ++tail;
+        for (std::size_t k = head; k + tail < then.count; ++k) damage.Add(then.Bounds(k));
+        for (std::size_t k = head; k + tail < now.count; ++k) damage.Add(now.Bounds(k));
     }
     return damage.Pixels(list.screenSize);
 }

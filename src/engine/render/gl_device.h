@@ -24,6 +24,15 @@ public:
     /// Draws into the window, or into the framebuffer bound instead. Returns false, having drawn nothing, when the list
     /// would come out the same as the one drawn there last, for it still shows that.
     bool Draw(const DrawList& list, Color background);
+    /// Where the last `Draw` changed the window: inside these rectangles of whole pixels, or everywhere if there are
+    /// none.
+    std::span<const Rect> Drawn() const { return _drawn; }
+    /// Whether what is drawn into the window stays there for the next frame, so that a frame that changes in part is
+    /// drawn only there, straight into it.
+    void SetWindowKept(bool kept) {
+        _windowKept = kept;
+        Forget();
+    }
     /// Makes the next `Draw` draw, whatever it is given: the window has lost what it showed.
     void Forget() { _shown.reset(); }
     /// Draws into a picture of the list's screen size instead.
@@ -61,6 +70,8 @@ private:
     std::unique_ptr<Target> _canvas;
     /// Frames in a row that changed only in part.
     int _partsInARow = 0;
+    bool _windowKept = false;
+    std::vector<Rect> _drawn;
     std::optional<Shown> _shown;
 };
 

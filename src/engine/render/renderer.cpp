@@ -16,6 +16,10 @@ Renderer::~Renderer() = default;
 
 bool Renderer::Draw() { return _device->Draw(Prepare(), Camera::Background()); }
 
+std::span<const Rect> Renderer::Drawn() const { return _device->Drawn(); }
+
+void Renderer::SetWindowKept(bool kept) { _device->SetWindowKept(kept); }
+
 void Renderer::Redraw() { _device->Forget(); }
 
 Bitmap Renderer::Screenshot() { return _device->DrawToBitmap(Prepare(), Camera::Background()); }
