@@ -46,6 +46,9 @@ struct FieldRange {
 /// The last second of the year 9999 in UTC seconds, beyond which no moment from outside means anything.
 inline constexpr double kLatestTime = 253402300799;
 
+/// A year in seconds: the longest that a delay of the game's own tuning may last, since no run lasts as long.
+inline constexpr double kLongestDelay = 365.0 * 24 * 60 * 60;
+
 /// Inside the class, after its field list. A derived record declares the ranges of its base's fields again.
 #define NV_RANGES(...) static constexpr ::nuvora::FieldRange kFieldRanges[] = {__VA_ARGS__};
 

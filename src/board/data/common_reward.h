@@ -1,6 +1,7 @@
 /// The kinds of thing a player can be given, and one such gift.
 #pragma once
 
+#include <climits>
 #include <string>
 
 #include "base/reflect.h"
@@ -26,6 +27,7 @@ struct CommonRewardConfig {
     int count = 0;
 
     NV_RECORD(CommonRewardConfig, id, count)
+    NV_RANGES({"count", 0, INT_MAX, OutOfRange::Clamp})
 };
 
 struct CommonReward {
@@ -40,6 +42,7 @@ struct CommonReward {
     bool operator==(const CommonReward&) const = default;
 
     NV_RECORD(CommonReward, rewardItem, count)
+    NV_RANGES({"count", 0, INT_MAX, OutOfRange::Clamp})
 };
 
 /// Why a reward was given, for analytics: `{"level"}`, or with the activity that paid it.

@@ -1,6 +1,7 @@
 /// The level list: the levels in playing order, each with the feature it introduces and its difficulty curves.
 #pragma once
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct NuvoraDiffCurveItem {
     float Value = 0;  ///< The level progress, 0 to 1, up to which `Diff` holds.
 
     NV_RECORD(NuvoraDiffCurveItem, Diff, Value)
+    NV_RANGES({"Value", 0, 1, OutOfRange::Clamp})
 };
 
 struct NuvoraDiffCurve {
@@ -51,6 +53,7 @@ struct LevelConfig {
     std::vector<LevelConfigModel> LevelConfigs;
 
     NV_RECORD(LevelConfig, RealLevelCount, LevelConfigs)
+    NV_RANGES({"RealLevelCount", 0, INT_MAX, OutOfRange::Clamp})
 };
 
 }  // namespace GameData

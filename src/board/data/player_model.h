@@ -17,7 +17,8 @@ struct EnergyModel {
     int infiniteDuration = 0;
 
     NV_RECORD(EnergyModel, curEnergy, restoreStartTime, infiniteStartTime, infiniteDuration)
-    NV_RANGES({"curEnergy", 0, INT_MAX}, {"infiniteDuration", 0, INT_MAX})
+    NV_RANGES({"curEnergy", 0, INT_MAX}, {"infiniteDuration", 0, INT_MAX}, {"restoreStartTime", -1, kLatestTime},
+              {"infiniteStartTime", -1, kLatestTime})
 };
 
 struct ToolModel {
@@ -46,7 +47,8 @@ struct PlayerModel {
     NV_RECORD(PlayerModel, curLevelIndex, curLevelName, energyModel, toolModel, coin, playInterstitialLimit,
               curLevelChallengeTimes, logLevelIndex, localTimeZone, hasRated, lastShowLevel)
     NV_RANGES({"curLevelIndex", 0, INT_MAX}, {"coin", 0, INT_MAX, OutOfRange::Clamp},
-              {"playInterstitialLimit", 0, kLatestTime}, {"curLevelChallengeTimes", 0, INT_MAX})
+              {"playInterstitialLimit", 0, kLatestTime}, {"curLevelChallengeTimes", 0, INT_MAX},
+              {"logLevelIndex", 0, INT_MAX}, {"localTimeZone", -24, 24})
 };
 
 }  // namespace nuvora

@@ -35,6 +35,9 @@ struct GamePhysicsConfig {
     bool useAutoMass = false;
 
     NV_RECORD(GamePhysicsConfig, gravityScale, gravityScaleOnFall, angularDrag, mass, useAutoMass)
+    /// Far beyond any tuning that keeps a plank on the screen, and within what the physics can step.
+    NV_RANGES({"gravityScale", -100, 100, OutOfRange::Clamp}, {"gravityScaleOnFall", -100, 100, OutOfRange::Clamp},
+              {"angularDrag", 0, 1000, OutOfRange::Clamp}, {"mass", 0, 1000, OutOfRange::Clamp})
 };
 
 struct ScrewGameConfig {
@@ -76,6 +79,15 @@ struct ScrewGameConfig {
               VisibleLayersCount_DoubleBox, GrayLayersCount_DoubleBox, JamHoleRadius_DoubleBox,
               JamHoleEdgeWidth_DoubleBox, JamHoleRadius_SingleBox, JamHoleEdgeWidth_SingleBox, JamDropShadow_SingleBox,
               JamInnerShadow_SingleBox, JamOutline)
+    /// Sizes wider than a plank's artwork, which the hole grid of a plank could not hold.
+    static constexpr double kMostPixels = 1000;
+    NV_RANGES({"JamHoleRadius_DoubleBox", 0, kMostPixels, OutOfRange::Clamp},
+              {"JamHoleEdgeWidth_DoubleBox", 0, kMostPixels, OutOfRange::Clamp},
+              {"JamHoleRadius_SingleBox", 0, kMostPixels, OutOfRange::Clamp},
+              {"JamHoleEdgeWidth_SingleBox", 0, kMostPixels, OutOfRange::Clamp},
+              {"JamDropShadow_SingleBox", 0, kMostPixels, OutOfRange::Clamp},
+              {"JamInnerShadow_SingleBox", 0, kMostPixels, OutOfRange::Clamp},
+              {"JamOutline", 0, kMostPixels, OutOfRange::Clamp})
 };
 
 }  // namespace nuvora

@@ -1,6 +1,7 @@
 #include "board/data/scrolling_ticker_data.h"
 
 #include "base/strings.h"
+#include "economy/daily/daily_table.h"
 #include "foundation/core/csv_loader.h"
 #include "foundation/core/random_utils.h"
 #include "foundation/resources/resource_load_helper.h"
@@ -8,6 +9,9 @@
 
 namespace nuvora {
 namespace {
+
+/// The numbers that a line may draw: more digits than these would not fit on the ticker.
+constexpr FieldRange kDrawn{"RandomRange", -1e6, 1e6, OutOfRange::Clamp};
 
 /// From "isFloat;min;max"; a shorter text leaves the line without a range.
 bool ReadRange(const std::string& text, ScrollingTickerModel& line) {
@@ -17,7 +21,7 @@ bool ReadRange(const std::string& text, ScrollingTickerModel& line) {
     const auto min = ParseFloat(parts[1]), max = ParseFloat(parts[2]);
     if (!isFloat || !min || !max) return false;
     line.RandomInt = *isFloat == 0;
-    line.RandomRange = {*min, *max};
+    line.RandomRange = {DailyTable::Float(parts[1], kDrawn, 0), DailyTable::Float(parts[2], kDrawn, 0)};
     return true;
 }
 
@@ -44,14 +48,14 @@ void ScrollingTickerData::OnInit() {
 
 void ScrollingTickerData::LoadCsvConfig(const CSVTable& table) {
     *this = {};
-    for (const CSVRecord& row : table.DataRecords()) {
+    DailyTable::ForEachRow("ScrollingTickerConfig", table, [this](const CSVRecord& row) {
         if (const TickerLine line = ReadLine(row)) {
             _allModels.push_back(line);
             (line->Type > 0 ? _completeModels : _gameInModels).lines.push_back(line);
         } else {
             Log::Error("[ScrollingTicker] Skipped the malformed row {}", row.ToString());
         }
-    }
+    });
 }
 
 TickerLine ScrollingTickerData::Deck::Deal() {

@@ -22,6 +22,7 @@ struct LayerModel {
     std::vector<JamPtr> jam_list;
 
     NV_RECORD(LayerModel, layer_id, layer_color_index, screw_list, jam_list)
+    NV_RANGES({"layer_color_index", 0, kLayerColorCount - 1})
 };
 
 struct LevelModel {
@@ -41,9 +42,11 @@ struct LevelModel {
 
     NV_RECORD(LevelModel, level_name, time_limit, is_hard, force_display_layer, screw_color_weight, layer_list,
               stage_list, screw_id_count, jam_id_count)
-    /// Far more ids than a board holds, so that the editor counts on from either end without wrapping.
+    /// Far more ids than a board holds, so that the editor counts on from either end without wrapping; a time limit
+    /// below nothing is none, as is one beyond a year.
     static constexpr double kMostIds = 1e6;
-    NV_RANGES({"screw_id_count", 0, kMostIds, OutOfRange::Clamp}, {"jam_id_count", 0, kMostIds, OutOfRange::Clamp})
+    NV_RANGES({"screw_id_count", 0, kMostIds, OutOfRange::Clamp}, {"jam_id_count", 0, kMostIds, OutOfRange::Clamp},
+              {"time_limit", 0, kLongestDelay, OutOfRange::Clamp})
 };
 
 using LevelPtr = std::shared_ptr<LevelModel>;

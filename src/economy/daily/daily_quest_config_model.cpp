@@ -1,6 +1,7 @@
 #include "economy/daily/daily_quest_config_model.h"
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <stdexcept>
 
@@ -24,7 +25,8 @@ std::vector<DailyQuestTaskInfoModel> ReadTasks(const CSVRecord& row, const Tips&
     for (size_t k = 0; k < types.size(); ++k) {
         const auto tip = tips.find(DailyTable::ToInt(types[k]));
         if (tip == tips.end()) throw std::runtime_error("there is no tip for the task " + types[k]);
-        tasks.push_back({tip->first, tip->second, DailyTable::ToInt(counts[k]), rewards[k]});
+        const int needed = DailyTable::Int(counts[k], {"TaskParams", 0, INT_MAX, OutOfRange::Clamp}, 0);
+        tasks.push_back({tip->first, tip->second, needed, rewards[k]});
     }
     return tasks;
 }

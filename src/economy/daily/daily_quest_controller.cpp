@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/math.h"
 #include "board/data/player_data_controller.h"
 #include "economy/daily/daily_quest_claim_view.h"
 #include "economy/daily/daily_quest_view.h"
@@ -159,7 +160,7 @@ void DailyQuestController::OnDailyQuestGetGoal(int type, int count) {
     bool advanced = false;
     for (QuestModel& quest : _questProgress) {
         if (quest.type != static_cast<DailyQuestType>(type) || quest.IsFinished()) continue;
-        quest.hasCount = std::min(quest.hasCount + count, quest.needCount);
+        quest.hasCount = std::min(SumToInt(quest.hasCount, count), quest.needCount);
         advanced = true;
     }
     if (advanced) SaveProgress();

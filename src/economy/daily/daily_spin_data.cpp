@@ -1,6 +1,7 @@
 #include "economy/daily/daily_spin_data.h"
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 #include <utility>
 
@@ -28,9 +29,9 @@ void DailySpinData::ReadRow(const CSVRecord& row) {
     if (wheel.rewards.size() != kSpinSlots) throw std::runtime_error("the wheel needs six rewards");
     for (const std::string& slot : DailyTable::List(row, "Rewards"))
         wheel.weights.push_back(DailyTable::ToWeight(slot));
-    _bigPrizeIndex = DailyTable::ToInt(DailyTable::Field(row, "BigPrizeId")) - 1;
-    _addWeight = DailyTable::ToInt(DailyTable::Field(row, "AddWeight"));
-    MaxSpinCount = DailyTable::ToInt(DailyTable::Field(row, "SpinCount"));
+    _bigPrizeIndex = DailyTable::Int(row, "BigPrizeId", {"BigPrizeId", 1, kSpinSlots}, 1) - 1;
+    _addWeight = DailyTable::Int(row, "AddWeight", {"AddWeight", 0, INT_MAX, OutOfRange::Clamp}, 0);
+    MaxSpinCount = DailyTable::Int(row, "SpinCount", {"SpinCount", 0, INT_MAX, OutOfRange::Clamp}, 0);
     rewardsModel = std::move(wheel);
 }
 

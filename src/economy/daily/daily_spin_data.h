@@ -1,6 +1,7 @@
 /// The wheel's configured slots, and what is saved of the player's spins.
 #pragma once
 
+#include <climits>
 #include <vector>
 
 #include "base/reflect.h"
@@ -21,6 +22,8 @@ struct DailySpinDataModel {
     std::vector<bool> ClaimedRecords = std::vector<bool>(kSpinSlots);
 
     NV_RECORD(DailySpinDataModel, FreeToSpin, SpinCount, CurWeights, ClaimedRecords)
+    /// A weight beyond those of the table could not be drawn against the others.
+    NV_RANGES({"SpinCount", 0, INT_MAX, OutOfRange::Clamp}, {"CurWeights", 0, 1e6, OutOfRange::Clamp})
 };
 
 struct DailySpinRewardsModel {

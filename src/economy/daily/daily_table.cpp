@@ -1,5 +1,6 @@
 #include "economy/daily/daily_table.h"
 
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -27,6 +28,17 @@ std::string FieldOfReward(std::string_view reward, size_t index) {
 
 /// The table that `ForEachRow` reads, for the reports of `Int`.
 thread_local std::string_view tableBeingRead;
+
+/// Nothing for a number in the range; otherwise what takes its place, once logged. Throws for what is no number.
+std::optional<double> Replacement(std::string_view text, const FieldRange& range, double fallback) {
+    const double number = Require(ParseDouble(text), "number", text);
+    if (number >= range.min && number <= range.max) return std::nullopt;
+    const bool clamps = range.repair == OutOfRange::Clamp && !std::isnan(number);
+    const double kept = clamps ? (number < range.min ? range.min : range.max) : fallback;
+    Log::Warning("[Range] {}: {} is {}, outside {} to {}; {} {}", tableBeingRead, range.field, text, range.min,
+                 range.max, clamps ? "held it at" : "took", kept);
+    return kept;
+}
 
 }  // namespace
 
@@ -65,22 +77,26 @@ std::vector<CommonReward> DailyTable::Rewards(const CSVRecord& row, const std::s
 int DailyTable::ToInt(std::string_view text) { return Require(ParseInt(text), "whole number", text); }
 
 int DailyTable::Int(const CSVRecord& row, const std::string& column, const FieldRange& range, int fallback) {
-    const std::string text = Field(row, column);
-    const double number = Require(ParseDouble(text), "number", text);
-    if (number >= range.min && number <= range.max) return ToInt(text);
-    const bool clamps = range.repair == OutOfRange::Clamp && !std::isnan(number);
-    const int kept = clamps ? TruncateToInt(number < range.min ? range.min : range.max) : fallback;
-    Log::Warning("[Range] {}: {} is {}, outside {} to {}; {} {}", tableBeingRead, column, text, range.min, range.max,
-                 clamps ? "held it at" : "took", kept);
-    return kept;
+    return Int(Field(row, column), range, fallback);
+}
+
+int DailyTable::Int(std::string_view text, const FieldRange& range, int fallback) {
+    const std::optional<double> kept = Replacement(text, range, fallback);
+    return kept ? TruncateToInt(*kept) : ToInt(text);
+}
+
+float DailyTable::Float(std::string_view text, const FieldRange& range, float fallback) {
+    const std::optional<double> kept = Replacement(text, range, fallback);
+    return kept ? static_cast<float>(*kept) : Require(ParseFloat(text), "number", text);
 }
 
 CommonReward DailyTable::ToReward(std::string_view text) {
-    return {static_cast<EnumRewardItem>(ToInt(FieldOfReward(text, 0))), ToInt(FieldOfReward(text, 1))};
+    return {static_cast<EnumRewardItem>(ToInt(FieldOfReward(text, 0))),
+            Int(FieldOfReward(text, 1), {"count", 0, INT_MAX, OutOfRange::Clamp}, 0)};
 }
 
 float DailyTable::ToWeight(std::string_view text) {
-    return Require(ParseFloat(FieldOfReward(text, 2)), "reward with a weight", text);
+    return Float(FieldOfReward(text, 2), {"weight", 0, kMostWeight, OutOfRange::Clamp}, 0);
 }
 
 }  // namespace nuvora

@@ -30,9 +30,15 @@ public:
     /// The column's whole number if it lies in the range. Beyond it, it is logged with the table and column, and
     /// `fallback` (or the nearest end, for a range that clamps) takes its place.
     static int Int(const CSVRecord& row, const std::string& column, const FieldRange& range, int fallback);
+    /// The same for a whole number of a list, which the range names.
+    static int Int(std::string_view text, const FieldRange& range, int fallback);
+    /// The same for any number.
+    static float Float(std::string_view text, const FieldRange& range, float fallback);
+    /// "item;count"; a count below nothing is held at none.
     static CommonReward ToReward(std::string_view text);
-    /// The third field of a reward on the wheel.
+    /// The third field of a reward on the wheel, held to what a draw can weigh.
     static float ToWeight(std::string_view text);
+    static constexpr double kMostWeight = 1e6;
 };
 
 }  // namespace nuvora

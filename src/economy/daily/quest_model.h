@@ -1,6 +1,7 @@
 /// One of today's quests, as it is saved.
 #pragma once
 
+#include <climits>
 #include <string>
 
 #include "base/reflect.h"
@@ -26,6 +27,7 @@ struct QuestModel {
     bool CanClaim() const { return IsFinished() && !hasClaimed; }
 
     NV_RECORD(QuestModel, id, type, showTip, needCount, hasCount, hasClaimed, reward)
+    NV_RANGES({"needCount", 0, INT_MAX, OutOfRange::Clamp}, {"hasCount", 0, INT_MAX, OutOfRange::Clamp})
 };
 
 }  // namespace nuvora

@@ -1,5 +1,8 @@
 /// The section of the remote configuration for features on trial: the ticker, the booster reminder and the praise.
+/// Its levels and counts are only compared, so that one below nothing is held at none, as a delay is within a year.
 #pragma once
+
+#include <climits>
 
 #include "base/reflect.h"
 
@@ -15,6 +18,8 @@ struct InGameConfig {
     int cd = 60;
     int level_show_max_count = 2;
     NV_RECORD(InGameConfig, enabled, level_limit, show_time, cd, level_show_max_count)
+    NV_RANGES({"level_limit", 0, INT_MAX, OutOfRange::Clamp}, {"show_time", 0, kLongestDelay, OutOfRange::Clamp},
+              {"cd", 0, kLongestDelay, OutOfRange::Clamp}, {"level_show_max_count", 0, INT_MAX, OutOfRange::Clamp})
 };
 
 /// The ticker after a win.
@@ -23,6 +28,7 @@ struct SettlementConfig {
     int unlock_level = 10;
     int show_time = 2;
     NV_RECORD(SettlementConfig, enabled, unlock_level, show_time)
+    NV_RANGES({"unlock_level", 0, INT_MAX, OutOfRange::Clamp}, {"show_time", 0, kLongestDelay, OutOfRange::Clamp})
 };
 
 struct ScrollingTickerConfig {
@@ -38,6 +44,8 @@ struct PropReminderCondition {
     int show_time = 15;
     int auto_close_time = 5;
     NV_RECORD(PropReminderCondition, level_limit, show_time, auto_close_time)
+    NV_RANGES({"level_limit", 0, INT_MAX, OutOfRange::Clamp}, {"show_time", 0, kLongestDelay, OutOfRange::Clamp},
+              {"auto_close_time", 0, kLongestDelay, OutOfRange::Clamp})
 };
 
 struct PropReminderConfig {
@@ -54,6 +62,9 @@ struct PraiseFireworksConfig {
     int tier1_max_trigger = 0;
     int tier2_max_trigger = 0;
     NV_RECORD(PraiseFireworksConfig, enabled, level_limit, boxes_per_trigger, tier1_max_trigger, tier2_max_trigger)
+    NV_RANGES({"level_limit", 0, INT_MAX, OutOfRange::Clamp}, {"boxes_per_trigger", 0, INT_MAX, OutOfRange::Clamp},
+              {"tier1_max_trigger", 0, INT_MAX, OutOfRange::Clamp},
+              {"tier2_max_trigger", 0, INT_MAX, OutOfRange::Clamp})
 };
 
 struct PraiseComboConfig {
@@ -61,12 +72,15 @@ struct PraiseComboConfig {
     int level_limit = 0;
     double progress_split = 0;
     NV_RECORD(PraiseComboConfig, enabled, level_limit, progress_split)
+    /// The share of the level's progress that counts as early.
+    NV_RANGES({"level_limit", 0, INT_MAX, OutOfRange::Clamp}, {"progress_split", 0, 1, OutOfRange::Clamp})
 };
 
 struct PraiseStagingClearConfig {
     bool enabled = false;
     int level_limit = 0;
     NV_RECORD(PraiseStagingClearConfig, enabled, level_limit)
+    NV_RANGES({"level_limit", 0, INT_MAX, OutOfRange::Clamp})
 };
 
 struct PraiseIngameConfig {

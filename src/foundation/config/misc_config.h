@@ -17,6 +17,7 @@ struct ActivityOpenConfig {
     int level_limit = 0;
     int preview_limit = 0;
     NV_RECORD(ActivityOpenConfig, isLock, level_limit, preview_limit)
+    NV_RANGES({"level_limit", 0, INT_MAX, OutOfRange::Clamp}, {"preview_limit", 0, INT_MAX, OutOfRange::Clamp})
 };
 
 struct AdGroupConfig {
@@ -95,10 +96,32 @@ struct MiscConfig {
               box_coins, ad_reward_level_limit, show_success_multiply_level, show_banner, push_offline_days,
               push_active, use_v3, show_daily_spin_level, starterpack_unlock_level, scrollingticker_ingame,
               scrollingticker_settlement, scrollingticker_unlockLevel, dailyquest_config, ad_config)
-    /// A price or a gift below nothing would pay the player for buying, or take from a gift.
+    /// The reminders go out from this many days ahead; a century is already more than any player waits.
+    static constexpr double kMostDaysAway = 36500;
+    /// A price or a gift below nothing would pay the player for buying, or take from a gift. The levels, counts and
+    /// seconds are only compared, and one below nothing means what none means.
     NV_RANGES({"initial_coins", 0, INT_MAX}, {"refill_life_coins", 0, INT_MAX}, {"normal_revive_coins", 0, INT_MAX},
               {"special_revive_coins", 0, INT_MAX}, {"success_level_reward_coins", 0, INT_MAX},
-              {"hole_coins", 0, INT_MAX}, {"hammer_coins", 0, INT_MAX}, {"box_coins", 0, INT_MAX})
+              {"hole_coins", 0, INT_MAX}, {"hammer_coins", 0, INT_MAX}, {"box_coins", 0, INT_MAX},
+              {"showRemoveInterstitialViewDuration", 0, INT_MAX, OutOfRange::Clamp},
+              {"daily_auto_show_remove_interstitial_count", 0, INT_MAX, OutOfRange::Clamp},
+              {"back_home_level", 0, INT_MAX, OutOfRange::Clamp},
+              {"normal_revive_times", 0, INT_MAX, OutOfRange::Clamp},
+              {"special_revive_times", 0, INT_MAX, OutOfRange::Clamp},
+              {"video_normal_revive_times", 0, INT_MAX, OutOfRange::Clamp},
+              {"video_special_revive_times", 0, INT_MAX, OutOfRange::Clamp},
+              {"show_interstitial_level", 0, INT_MAX, OutOfRange::Clamp},
+              {"show_interstitial_cd", 0, INT_MAX, OutOfRange::Clamp},
+              {"video_interstitial_cd", 0, INT_MAX, OutOfRange::Clamp},
+              {"launch_show_ads_time_limited", 0, INT_MAX, OutOfRange::Clamp},
+              {"show_rate_level", 0, INT_MAX, OutOfRange::Clamp}, {"show_rate_interval", 0, INT_MAX, OutOfRange::Clamp},
+              {"hole_video_times", 0, INT_MAX, OutOfRange::Clamp},
+              {"hammer_video_times", 0, INT_MAX, OutOfRange::Clamp}, {"box_video_times", 0, INT_MAX, OutOfRange::Clamp},
+              {"ad_reward_level_limit", 0, INT_MAX, OutOfRange::Clamp},
+              {"show_success_multiply_level", 0, INT_MAX, OutOfRange::Clamp}, {"push_offline_days", 0, kMostDaysAway},
+              {"show_daily_spin_level", 0, INT_MAX, OutOfRange::Clamp},
+              {"starterpack_unlock_level", 0, INT_MAX, OutOfRange::Clamp},
+              {"scrollingticker_unlockLevel", 0, INT_MAX, OutOfRange::Clamp})
 };
 
 }  // namespace nuvora

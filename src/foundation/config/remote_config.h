@@ -1,6 +1,7 @@
 /// The one JSON object that tunes the game without a new build. A key that is absent or null keeps its default.
 #pragma once
 
+#include <climits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ struct SingleActivityConfig {
     int preview_limit = 0;
     NV_RECORD(SingleActivityConfig, activity_type, activity_id, level_limit, force_close, without_foretell,
               preview_limit)
+    NV_RANGES({"level_limit", 0, INT_MAX, OutOfRange::Clamp}, {"preview_limit", 0, INT_MAX, OutOfRange::Clamp})
 };
 
 struct ActivityConfig {

@@ -1,6 +1,8 @@
-/// The sections of the remote configuration that describe what is for sale.
+/// The sections of the remote configuration that describe what is for sale. A count or a price below nothing would
+/// take from a player who buys, and keeps its default.
 #pragma once
 
+#include <climits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +22,8 @@ struct IAPInfo {
     /// In US dollars.
     double price = 0;
     NV_RECORD(IAPInfo, productId, sku, productType, price)
+    static constexpr double kMostPrice = 1e6;
+    NV_RANGES({"price", 0, kMostPrice})
 };
 
 struct IAPConfig {
@@ -33,6 +37,7 @@ struct ShopCoinsProductModel {
     int icon_id = 0;
     int coins_count = 0;
     NV_RECORD(ShopCoinsProductModel, sku, icon_id, coins_count)
+    NV_RANGES({"coins_count", 0, INT_MAX})
 };
 
 enum class ShopBundleBgType { Normal, Premium };
@@ -48,6 +53,7 @@ struct ShopBundleProductModel {
     /// Of each of the three boosters.
     int toolsCount = 0;
     NV_RECORD(ShopBundleProductModel, sku, name, bg, iconId, coinsCount, infiniteLifeSeconds, toolsCount)
+    NV_RANGES({"coinsCount", 0, INT_MAX}, {"infiniteLifeSeconds", 0, INT_MAX}, {"toolsCount", 0, INT_MAX})
 };
 
 /// A bundle that a popup offers in a moment of need.
@@ -70,6 +76,8 @@ struct PopUpBundleProductModel {
     bool isFreeRevive = false;
     NV_RECORD(PopUpBundleProductModel, sku, bundleLevel, bgIndex, name, salePercent, coinsCount, iconId,
               infiniteLifeSeconds, hammerCount, holeCount, boxCount, isFreeRevive)
+    NV_RANGES({"salePercent", 0, 100}, {"coinsCount", 0, INT_MAX}, {"infiniteLifeSeconds", 0, INT_MAX},
+              {"hammerCount", 0, INT_MAX}, {"holeCount", 0, INT_MAX}, {"boxCount", 0, INT_MAX})
 };
 
 /// The starter pack.
@@ -79,6 +87,7 @@ struct HomeBasePackageModel {
     int infiniteLifeSeconds = 0;
     int toolsCount = 0;
     NV_RECORD(HomeBasePackageModel, sku, coinsCount, infiniteLifeSeconds, toolsCount)
+    NV_RANGES({"coinsCount", 0, INT_MAX}, {"infiniteLifeSeconds", 0, INT_MAX}, {"toolsCount", 0, INT_MAX})
 };
 
 struct ShopNoAdProductNormalModel {
@@ -92,6 +101,7 @@ struct ShopNoAdProductPremiumModel : ShopNoAdProductNormalModel {
     int toolsCount = 0;
     NV_DERIVED_RECORD(ShopNoAdProductPremiumModel, ShopNoAdProductNormalModel, coinsCount, infiniteLifeSeconds,
                       toolsCount)
+    NV_RANGES({"coinsCount", 0, INT_MAX}, {"infiniteLifeSeconds", 0, INT_MAX}, {"toolsCount", 0, INT_MAX})
 };
 
 struct ShopConfig {
@@ -112,6 +122,7 @@ struct ShopConfig {
     NV_RECORD(ShopConfig, video_coins_count, noad_normal, noad_premium, starter_pack_bundle, bundles_iap_list,
               coins_iap_list, no_life_bundle, booster_bundle, revive_bundle_list, popup_rechallenge_count,
               popup_continuous_level)
+    NV_RANGES({"video_coins_count", 0, INT_MAX})
 };
 
 }  // namespace nuvora

@@ -1,6 +1,7 @@
 /// The version list of the content bundles. The app ships one, and the content server keeps one for each app version.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct AssetBundleBuildRecord {
     AssetBundleDownloadTiming downloadTiming = AssetBundleDownloadTiming::OnLaunch;
     AssetBundleBuildType type = AssetBundleBuildType::Local;
     NV_RECORD(AssetBundleBuildRecord, AssetBundleName, Hash, FileLength, downloadTiming, type)
+    /// No bundle is larger than a terabyte.
+    NV_RANGES({"FileLength", 0, 1e12})
 
     /// On the server and in the download folder. The name fixes the content.
     std::string FileName() const { return AssetBundleName + "_" + Hash; }
@@ -34,6 +37,7 @@ struct AssetBundleBuildInfo {
     int Version = 0;
     std::vector<AssetBundleBuildRecord> Records;
     NV_RECORD(AssetBundleBuildInfo, Version, Records)
+    NV_RANGES({"Version", 0, INT_MAX})
 };
 
 /// How the publishing tool treats one bundle.

@@ -22,6 +22,8 @@ struct UserInfoRequestModel {
     bool has_gold_pass = false;
     NV_RECORD(UserInfoRequestModel, user_name, picture_url, frame_url, tokenLeaderboard_Frame_count, user_level,
               country, has_gold_pass)
+    NV_RANGES({"tokenLeaderboard_Frame_count", 0, INT_MAX, OutOfRange::Clamp},
+              {"user_level", 0, INT_MAX, OutOfRange::Clamp})
 };
 
 enum class ActivityStatus { upcoming, ongoing, summary };
@@ -41,6 +43,7 @@ struct SportStageModel {
     int reward_score = 0;
     int reward_player_cnt = 0;
     NV_RECORD(SportStageModel, stage_id, stage_name, reward_config, reward_score, reward_player_cnt)
+    NV_RANGES({"reward_score", 0, INT_MAX, OutOfRange::Clamp}, {"reward_player_cnt", 0, INT_MAX, OutOfRange::Clamp})
 };
 
 struct EventInfo {
@@ -95,6 +98,7 @@ struct UserInfoResultModel {
     int tokenLeaderboard_Frame_count = 0;
     bool has_gold_pass = false;
     NV_RECORD(UserInfoResultModel, user_name, picture_url, frame_url, tokenLeaderboard_Frame_count, has_gold_pass)
+    NV_RANGES({"tokenLeaderboard_Frame_count", 0, INT_MAX, OutOfRange::Clamp})
 };
 
 struct TeamInfoResultModel {
@@ -112,23 +116,27 @@ struct TopListModel {
     UserInfoResultModel user_info;
     TeamInfoResultModel team_info;
     NV_RECORD(TopListModel, user_id, rank, score, user_info, team_info)
+    NV_RANGES({"rank", 0, INT_MAX, OutOfRange::Clamp}, {"score", 0, INT_MAX, OutOfRange::Clamp})
 };
 
 /// A leaderboard as the player sees it: the player's own row, and all rows.
 struct ActivityPlayerInfoModel : TopListModel {
     std::vector<TopListModel> top_list;
     NV_DERIVED_RECORD(ActivityPlayerInfoModel, TopListModel, top_list)
+    NV_RANGES({"rank", 0, INT_MAX, OutOfRange::Clamp}, {"score", 0, INT_MAX, OutOfRange::Clamp})
 };
 
 struct ActivityRequestModelBase {
     std::string event_id;
     int period = 0;
     NV_RECORD(ActivityRequestModelBase, event_id, period)
+    NV_RANGES({"period", 0, INT_MAX})
 };
 
 struct UploadScoreModel : ActivityRequestModelBase {
     int score = 0;
     NV_DERIVED_RECORD(UploadScoreModel, ActivityRequestModelBase, score)
+    NV_RANGES({"period", 0, INT_MAX}, {"score", 0, INT_MAX, OutOfRange::Clamp})
 };
 
 }  // namespace nuvora

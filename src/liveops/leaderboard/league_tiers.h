@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ struct TokenLeaderboardLeagueTierModel {
 
     NV_RECORD(TokenLeaderboardLeagueTierModel, stage, trophy_id, trophy_name, enable_streak_multiplier,
               level_token_group, rank_config, rank_name)
+    /// More trios than a level has screws already put a token on each of them.
+    NV_RANGES({"level_token_group", 0, 1000, OutOfRange::Clamp})
 };
 
 struct TokenLeaderboardLeagueTiersModel {

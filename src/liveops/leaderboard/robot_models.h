@@ -2,6 +2,7 @@
 /// to 99.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +10,12 @@
 #include "liveops/framework/activity_models.h"
 
 namespace nuvora {
+
+/// A percent of a chance is held within 0 and 100, where it already means never or always; one of a score within a
+/// hundred times. A robot's step, its weight among the others and its scores are held to what their sums can hold.
+inline constexpr double kMostRobotPercent = 10000;
+inline constexpr double kMostRobotStep = 1e6;
+inline constexpr double kMostRobotWeight = 1e6;
 
 /// What decides whether a robot moves.
 enum class RobotType { Chasing = 0, Uniform = 1, Time = 2, RandomStart = 3 };
@@ -23,11 +30,13 @@ struct RobotChasingModel {
     int less_probability = 0;
     int greater_probability = 0;
     NV_RECORD(RobotChasingModel, less_probability, greater_probability)
+    NV_RANGES({"less_probability", 0, 100, OutOfRange::Clamp}, {"greater_probability", 0, 100, OutOfRange::Clamp})
 };
 
 struct RobotUniformModel {
     int probability = 0;
     NV_RECORD(RobotUniformModel, probability)
+    NV_RANGES({"probability", 0, 100, OutOfRange::Clamp})
 };
 
 struct RobotTimeModel {
@@ -41,12 +50,14 @@ struct RobotRandomStartModel {
     int before_probability = 0;
     int after_probability = 0;
     NV_RECORD(RobotRandomStartModel, before_probability, after_probability)
+    NV_RANGES({"before_probability", 0, 100, OutOfRange::Clamp}, {"after_probability", 0, 100, OutOfRange::Clamp})
 };
 
 struct ScoreIncreaseWeightModel {
     int score = 0;
     int weight = 0;
     NV_RECORD(ScoreIncreaseWeightModel, score, weight)
+    NV_RANGES({"score", 0, kMostRobotStep, OutOfRange::Clamp}, {"weight", 0, kMostRobotWeight, OutOfRange::Clamp})
 };
 
 struct ScoreIncreaseNormalModel {
@@ -61,6 +72,9 @@ struct ScoreIncreasePlayerScoreModel {
     /// No step takes it past this percentage of the player's score.
     int catchup_ratio_limit = 0;
     NV_RECORD(ScoreIncreasePlayerScoreModel, less_lower, less_upper, catchup_ratio_limit)
+    NV_RANGES({"less_lower", 0, kMostRobotPercent, OutOfRange::Clamp},
+              {"less_upper", 0, kMostRobotPercent, OutOfRange::Clamp},
+              {"catchup_ratio_limit", 0, kMostRobotPercent, OutOfRange::Clamp})
 };
 
 /// The pattern of a robot. Bounds are inclusive.
@@ -86,6 +100,13 @@ struct RobotModel {
     NV_RECORD(RobotModel, id, robot_type, forward_probability_config, initial_score_lower, initial_score_upper,
               final_score_lower, final_score_upper, judging_duration_lower, judging_duration_upper, score_increase_type,
               score_increase_normal, score_increase_config, weight)
+    NV_RANGES({"initial_score_lower", 0, INT_MAX, OutOfRange::Clamp},
+              {"initial_score_upper", 0, INT_MAX, OutOfRange::Clamp},
+              {"final_score_lower", 0, INT_MAX, OutOfRange::Clamp},
+              {"final_score_upper", 0, INT_MAX, OutOfRange::Clamp},
+              {"judging_duration_lower", 0, kLongestDelay, OutOfRange::Clamp},
+              {"judging_duration_upper", 0, kLongestDelay, OutOfRange::Clamp},
+              {"weight", 0, kMostRobotWeight, OutOfRange::Clamp})
 };
 
 /// The robots of one league tier.
@@ -96,6 +117,8 @@ struct RobotsModel {
     ScoreIncreaseNormalModel score_weight_config;
     std::vector<RobotModel> robot_models;
     NV_RECORD(RobotsModel, stage, robot_count, score_weight_config, robot_models)
+    static constexpr double kMostRobots = 1000;
+    NV_RANGES({"robot_count", 0, kMostRobots, OutOfRange::Clamp})
 };
 
 /// Times are Unix seconds.
@@ -110,6 +133,9 @@ struct RobotDataModel {
     RobotModel robot_model;
     NV_RECORD(RobotDataModel, robot_id, start_timestamp, last_update_timestamp, end_timestamp, robot_info, score,
               initial_score, robot_model)
+    NV_RANGES({"start_timestamp", 0, kLatestTime}, {"last_update_timestamp", 0, kLatestTime},
+              {"end_timestamp", 0, kLatestTime}, {"score", 0, INT_MAX, OutOfRange::Clamp},
+              {"initial_score", 0, INT_MAX, OutOfRange::Clamp})
 };
 
 struct RobotsDataModel {
@@ -118,6 +144,7 @@ struct RobotsDataModel {
     /// Seconds that the debug console has skipped.
     float debug_duration = 0;
     NV_RECORD(RobotsDataModel, robot_ids, start_time, debug_duration)
+    NV_RANGES({"start_time", 0, kLatestTime}, {"debug_duration", 0, kLatestTime})
 };
 
 }  // namespace nuvora

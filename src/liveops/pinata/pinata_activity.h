@@ -19,6 +19,8 @@ struct PinataStageConfig {
     int base_reward_count = 0;
     int click_extra_reward_count = 0;
     NV_RECORD(PinataStageConfig, stage, win_streak, base_reward_count, click_extra_reward_count)
+    /// The coins of a task and of each tap on the pinata, held to what a task's taps can add up to.
+    NV_RANGES({"base_reward_count", 0, 1e6, OutOfRange::Clamp}, {"click_extra_reward_count", 0, 1e4, OutOfRange::Clamp})
 };
 
 struct PinataActivityConfig {

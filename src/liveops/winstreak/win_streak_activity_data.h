@@ -1,6 +1,8 @@
 /// What the tower popup remembers between its openings.
 #pragma once
 
+#include <climits>
+
 #include "base/reflect.h"
 
 namespace nuvora {
@@ -9,6 +11,7 @@ struct WinStreakActivityDataModel {
     int lastPlayAnimationLevel = 0;
     bool firstPlay = true;
     NV_RECORD(WinStreakActivityDataModel, lastPlayAnimationLevel, firstPlay)
+    NV_RANGES({"lastPlayAnimationLevel", 0, INT_MAX, OutOfRange::Clamp})
 };
 
 class WinStreakActivityData final {

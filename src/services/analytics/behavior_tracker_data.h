@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+
 #include "base/reflect.h"
 
 namespace nuvora {
@@ -29,6 +31,13 @@ struct BehaviorTrackerData {
 
     NV_RECORD(BehaviorTrackerData, gameTime, startTimesLife, interstitialTimesLife, videoTimesLife, coinsIncreaseLife,
               coinsDecreaseLife, startTimesLevel, videoTimesLevel, eventIdLife, toolTimesLevel)
+    /// Counters that only ever grow, and seconds of play.
+    NV_RANGES({"gameTime", 0, kLatestTime, OutOfRange::Clamp}, {"startTimesLife", 0, INT_MAX, OutOfRange::Clamp},
+              {"interstitialTimesLife", 0, INT_MAX, OutOfRange::Clamp},
+              {"videoTimesLife", 0, INT_MAX, OutOfRange::Clamp}, {"coinsIncreaseLife", 0, INT_MAX, OutOfRange::Clamp},
+              {"coinsDecreaseLife", 0, INT_MAX, OutOfRange::Clamp}, {"startTimesLevel", 0, INT_MAX, OutOfRange::Clamp},
+              {"videoTimesLevel", 0, INT_MAX, OutOfRange::Clamp}, {"eventIdLife", 0, INT_MAX, OutOfRange::Clamp},
+              {"toolTimesLevel", 0, INT_MAX, OutOfRange::Clamp})
 };
 
 }  // namespace nuvora

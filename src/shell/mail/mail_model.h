@@ -25,6 +25,8 @@ struct MailModel {
     std::vector<CommonReward> Rewards() const;
 
     NV_RECORD(MailModel, mail_id, title, content, reward, mail_status, reward_status, received_time, expire_time)
+    /// UTC milliseconds; a moment beyond any date reads as none.
+    NV_RANGES({"received_time", 0, kLatestTime * 1000}, {"expire_time", 0, kLatestTime * 1000})
 };
 
 /// The reply to a fetch. Its lists of updated and deleted mails are of no use to the game.

@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "base/json.h"
+#include "board/data/level_config.h"
+#include "board/data/player_model.h"
+#include "board/data/screw_game_config.h"
+#include "board/model/level_model.h"
+#include "economy/daily/daily_spin_data.h"
+#include "economy/daily/quest_model.h"
+#include "foundation/config/remote_config.h"
+#include "foundation/resources/asset_bundle_build_info.h"
+#include "liveops/leaderboard/league_tiers.h"
+#include "liveops/leaderboard/robot_models.h"
+#include "liveops/pinata/pinata_activity.h"
+#include "liveops/winstreak/win_streak_activity_data.h"
+#include "services/analytics/behavior_tracker_data.h"
+#include "shell/mail/mail_model.h"
+
+namespace nuvora {
+namespace {
+
+std::vector<std::string> reports;
+
+template <class T>
+std::string Reread(std::string_view text) {
+    return ToJsonText(ParseJson<T>(text));
+}
+
+/// One record kind read from outside: a field beyond its range beside one within, what each reads as, and the end
+/// of the range that the report names.
+struct Row {
+    const char* kind;
+    std::string (*reread)(std::string_view);
+    const char* field;
+    const char* beyond;
+    const char* kept;
+    const char* within;
+    const char* untouched;
+};
+
+const Row kRows[] = {
+    // The remote configuration and its sections.
+    {"MiscConfig", Reread<MiscConfig>, "show_interstitial_level", "-5", "0", "back_home_level", "12"},
+    {"MiscConfig", Reread<MiscConfig>, "push_offline_days", "2147483647", "3", "show_rate_interval", "9999"},
+    {"ActivityOpenConfig", Reread<ActivityOpenConfig>, "level_limit", "-1", "0", "preview_limit", "4"},
+    {"InGameConfig", Reread<InGameConfig>, "cd", "2147483647", "31536000", "show_time", "20"},
+    {"SettlementConfig", Reread<SettlementConfig>, "show_time", "-2", "0", "unlock_level", "10"},
+    {"PropReminderCondition", Reread<PropReminderCondition>, "auto_close_time", "2147483647", "31536000", "show_time",
+     "15"},
+    {"PraiseFireworksConfig", Reread<PraiseFireworksConfig>, "boxes_per_trigger", "-3", "0", "tier2_max_trigger", "3"},
+    {"PraiseComboConfig", Reread<PraiseComboConfig>, "progress_split", "7.5", "1.0", "level_limit", "2"},
+    {"PraiseStagingClearConfig", Reread<PraiseStagingClearConfig>, "level_limit", "-2147483648", "0", "enabled",
+     "true"},
+    {"SingleActivityConfig", Reread<SingleActivityConfig>, "level_limit", "-3", "0", "preview_limit", "12"},
+    {"IAPInfo", Reread<IAPInfo>, "price", "-0.99", "0.0", "sku", "\"coins_200\""},
+    {"ShopCoinsProductModel", Reread<ShopCoinsProductModel>, "coins_count", "-200", "0", "icon_id", "1"},
+    {"ShopBundleProductModel", Reread<ShopBundleProductModel>, "coinsCount", "-500", "0", "toolsCount", "2"},
+    {"PopUpBundleProductModel", Reread<PopUpBundleProductModel>, "salePercent", "250", "0", "boxCount", "3"},
+    {"HomeBasePackageModel", Reread<HomeBasePackageModel>, "infiniteLifeSeconds", "-1", "0", "coinsCount", "600"},
+    {"ShopNoAdProductPremiumModel", Reread<ShopNoAdProductPremiumModel>, "toolsCount", "-3", "0", "coinsCount", "1000"},
+    {"ShopConfig", Reread<ShopConfig>, "video_coins_count", "-25", "0", "popup_rechallenge_count", "5"},
+    // Replies of the servers.
+    {"TopListModel", Reread<TopListModel>, "score", "-1", "0", "rank", "3"},
+    {"ActivityPlayerInfoModel", Reread<ActivityPlayerInfoModel>, "rank", "-7", "0", "score", "40"},
+    {"UserInfoResultModel", Reread<UserInfoResultModel>, "tokenLeaderboard_Frame_count", "-1", "0", "frame_url",
+     "\"2\""},
+    {"UserInfoRequestModel", Reread<UserInfoRequestModel>, "user_level", "-1", "0", "tokenLeaderboard_Frame_count",
+     "2"},
+    {"SportStageModel", Reread<SportStageModel>, "reward_player_cnt", "-1", "0", "reward_score", "5"},
+    {"UploadScoreModel", Reread<UploadScoreModel>, "period", "-1", "0", "score", "9"},
+    {"MailModel", Reread<MailModel>, "expire_time", "9223372036854775807", "0", "received_time", "1767225600000"},
+    {"CommonReward", Reread<CommonReward>, "count", "-50", "0", "rewardItem", "1"},
+    // The configuration of the live events.
+    {"CommonRewardConfig", Reread<CommonRewardConfig>, "count", "-50", "0", "id", "11"},
+    {"RobotChasingModel", Reread<RobotChasingModel>, "less_probability", "250", "100", "greater_probability", "1"},
+    {"RobotUniformModel", Reread<RobotUniformModel>, "probability", "-5", "0", "probability", "-5"},
+    {"RobotRandomStartModel", Reread<RobotRandomStartModel>, "after_probability", "101", "100", "before_probability",
+     "3"},
+    {"ScoreIncreaseWeightModel", Reread<ScoreIncreaseWeightModel>, "weight", "2147483647", "1000000", "score", "4"},
+    {"ScoreIncreasePlayerScoreModel", Reread<ScoreIncreasePlayerScoreModel>, "catchup_ratio_limit", "-1", "0",
+     "less_upper", "150"},
+    {"RobotModel", Reread<RobotModel>, "judging_duration_upper", "2147483647", "31536000", "weight", "6"},
+    {"RobotsModel", Reread<RobotsModel>, "robot_count", "2147483647", "1000", "stage", "1"},
+    {"PinataStageConfig", Reread<PinataStageConfig>, "click_extra_reward_count", "2147483647", "10000",
+     "base_reward_count", "10"},
+    {"TokenLeaderboardLeagueTierModel", Reread<TokenLeaderboardLeagueTierModel>, "level_token_group", "2147483647",
+     "1000", "trophy_id", "2"},
+    // Tables of the game's content.
+    {"ScrewGameConfig", Reread<ScrewGameConfig>, "JamOutline", "2147483647", "1000", "JamHoleRadius_SingleBox", "34"},
+    {"GamePhysicsConfig", Reread<GamePhysicsConfig>, "gravityScale", "1e+30", "100.0", "mass", "1.0"},
+    {"NuvoraDiffCurveItem", Reread<NuvoraDiffCurveItem>, "Value", "-0.5", "0.0", "Diff", "1"},
+    {"LevelConfig", Reread<GameData::LevelConfig>, "RealLevelCount", "-1", "0", "LevelConfigs", "[]"},
+    // Level files.
+    {"LayerModel", Reread<LayerModel>, "layer_color_index", "19", "0", "layer_id", "2"},
+    {"LevelModel", Reread<LevelModel>, "time_limit", "-60", "0", "force_display_layer", "3"},
+    // Bundles.
+    {"AssetBundleBuildRecord", Reread<AssetBundleBuildRecord>, "FileLength", "-1", "0", "Hash", "\"ab\""},
+    {"AssetBundleBuildInfo", Reread<AssetBundleBuildInfo>, "Version", "-1", "0", "Records", "[]"},
+    // Saves.
+    {"QuestModel", Reread<QuestModel>, "hasCount", "-1", "0", "needCount", "5"},
+    {"DailySpinDataModel", Reread<DailySpinDataModel>, "SpinCount", "-4", "0", "FreeToSpin", "false"},
+    {"BehaviorTrackerData", Reread<BehaviorTrackerData>, "eventIdLife", "-1", "0", "videoTimesLife", "8"},
+    {"EnergyModel", Reread<EnergyModel>, "restoreStartTime", "9223372036854775807", "-1", "infiniteStartTime",
+     "1767225600"},
+    {"PlayerModel", Reread<PlayerModel>, "localTimeZone", "99", "0", "logLevelIndex", "17"},
+    {"WinStreakActivityDataModel", Reread<WinStreakActivityDataModel>, "lastPlayAnimationLevel", "-1", "0", "firstPlay",
+     "false"},
+    {"RobotDataModel", Reread<RobotDataModel>, "score", "-1", "0", "initial_score", "40"},
+    {"RobotsDataModel", Reread<RobotsDataModel>, "debug_duration", "-5", "0.0", "start_time", "1767225600"},
+};
+
+TEST(Ranges, EachRecordKindReportsAndReplacesANumberBeyondItsRangeAndKeepsOneWithin) {
+    json::SetRangeReporter([](const std::string& message) { reports.push_back(message); });
+    for (const Row& row : kRows) {
+        reports.clear();
+        const std::string text =
+            row.field == std::string_view(row.within)
+                ? fmt::format(R"({{"{}":{}}})", row.field, row.beyond)
+                : fmt::format(R"({{"{}":{},"{}":{}}})", row.field, row.beyond, row.within, row.untouched);
+        const json::Origin origin(row.kind);
+        const std::string read = row.reread(text);
+        EXPECT_THAT(read, testing::HasSubstr(fmt::format(R"("{}":{})", row.field, row.kept))) << row.kind;
+        if (row.field != std::string_view(row.within)) {
+            EXPECT_THAT(read, testing::HasSubstr(fmt::format(R"("{}":{})", row.within, row.untouched))) << row.kind;
+        }
+        ASSERT_EQ(reports.size(), 1u) << row.kind << " " << read;
+        EXPECT_THAT(reports[0],
+                    testing::StartsWith(fmt::format("{}: {} is {}, outside ", row.kind, row.field, row.beyond)));
+    }
+}
+
+TEST(Ranges, AListKeepsTheNumbersWithinItsRangeAndHoldsTheOthers) {
+    json::SetRangeReporter([](const std::string& message) { reports.push_back(message); });
+    reports.clear();
+    const json::Origin origin("DailySpinDataKey");
+    const auto wheel = ParseJson<DailySpinDataModel>(R"({"CurWeights":[10, -1, 3.5, 1e9]})");
+    EXPECT_THAT(wheel.CurWeights, testing::ElementsAre(10, 0, 3.5, 1e6));
+    EXPECT_EQ(reports.size(), 2u);
+}
+
+}  // namespace
+}  // namespace nuvora
