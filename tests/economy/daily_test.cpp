@@ -156,16 +156,16 @@ TEST_F(DailyTest, AnEmptyChestIsNeverOffered) {
 TEST_F(DailyTest, CellsOfTheWheelBeyondTheirRangesAreReportedAndHeld) {
     ShipTables({{"configs/DailySpinConfig.csv",
                  "SpinCount,BigPrizeId,AddWeight,Rewards\n-\n-\n-3,2147483648,0,"
-                 "1;-5;10|1;2;1e30|1;3;10|1;4;10|1;5;10|1;6;50"}});
+                 "1;-5;10|1;2;-1|1;3;10|1;4;10|1;5;10|1;6;50"}});
     const DailySpinData wheel;
     EXPECT_EQ(wheel.MaxSpinCount, 0);
     EXPECT_EQ(wheel.rewardsModel.rewards.at(0).count, 0);
     EXPECT_EQ(wheel.rewardsModel.rewards.at(1).count, 2);
-    EXPECT_THAT(wheel.rewardsModel.weights, ElementsAre(10, 1e6, 10, 10, 10, 50));
+    EXPECT_THAT(wheel.rewardsModel.weights, ElementsAre(10, 0, 10, 10, 10, 50));
     for (const char* line : {"DailySpinConfig: SpinCount is -3, outside 0 to 2147483647; held it at 0",
                              "DailySpinConfig: BigPrizeId is 2147483648, outside 1 to 6; took 1",
                              "DailySpinConfig: count is -5, outside 0 to 2147483647; held it at 0",
-                             "DailySpinConfig: weight is 1e30, outside 0 to 1000000; held it at 1000000"})
+                             "DailySpinConfig: weight is -1, outside 0 to 1e+30; held it at 0"})
         EXPECT_TRUE(Logged(line)) << line;
     EXPECT_FALSE(Logged("is 10, outside"));
 }

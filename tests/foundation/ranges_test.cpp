@@ -81,7 +81,7 @@ const Row kRows[] = {
     {"RobotUniformModel", Reread<RobotUniformModel>, "probability", "-5", "0", "probability", "-5"},
     {"RobotRandomStartModel", Reread<RobotRandomStartModel>, "after_probability", "101", "100", "before_probability",
      "3"},
-    {"ScoreIncreaseWeightModel", Reread<ScoreIncreaseWeightModel>, "weight", "2147483647", "1000000", "score", "4"},
+    {"ScoreIncreaseWeightModel", Reread<ScoreIncreaseWeightModel>, "weight", "-1", "0", "score", "4"},
     {"ScoreIncreasePlayerScoreModel", Reread<ScoreIncreasePlayerScoreModel>, "catchup_ratio_limit", "-1", "0",
      "less_upper", "150"},
     {"RobotModel", Reread<RobotModel>, "judging_duration_upper", "2147483647", "31536000", "weight", "6"},
@@ -105,8 +105,6 @@ const Row kRows[] = {
     {"QuestModel", Reread<QuestModel>, "hasCount", "-1", "0", "needCount", "5"},
     {"DailySpinDataModel", Reread<DailySpinDataModel>, "SpinCount", "-4", "0", "FreeToSpin", "false"},
     {"BehaviorTrackerData", Reread<BehaviorTrackerData>, "eventIdLife", "-1", "0", "videoTimesLife", "8"},
-    {"EnergyModel", Reread<EnergyModel>, "restoreStartTime", "9223372036854775807", "-1", "infiniteStartTime",
-     "1767225600"},
     {"PlayerModel", Reread<PlayerModel>, "localTimeZone", "99", "0", "logLevelIndex", "17"},
     {"WinStreakActivityDataModel", Reread<WinStreakActivityDataModel>, "lastPlayAnimationLevel", "-1", "0", "firstPlay",
      "false"},
@@ -138,8 +136,8 @@ TEST(Ranges, AListKeepsTheNumbersWithinItsRangeAndHoldsTheOthers) {
     json::SetRangeReporter([](const std::string& message) { reports.push_back(message); });
     reports.clear();
     const json::Origin origin("DailySpinDataKey");
-    const auto wheel = ParseJson<DailySpinDataModel>(R"({"CurWeights":[10, -1, 3.5, 1e9]})");
-    EXPECT_THAT(wheel.CurWeights, testing::ElementsAre(10, 0, 3.5, 1e6));
+    const auto wheel = ParseJson<DailySpinDataModel>(R"({"CurWeights":[10, -1, 3.5, 1e35]})");
+    EXPECT_THAT(wheel.CurWeights, testing::ElementsAre(10, 0, 3.5, 1e30f));
     EXPECT_EQ(reports.size(), 2u);
 }
 

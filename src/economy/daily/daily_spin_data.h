@@ -22,8 +22,8 @@ struct DailySpinDataModel {
     std::vector<bool> ClaimedRecords = std::vector<bool>(kSpinSlots);
 
     NV_RECORD(DailySpinDataModel, FreeToSpin, SpinCount, CurWeights, ClaimedRecords)
-    /// A weight beyond those of the table could not be drawn against the others.
-    NV_RANGES({"SpinCount", 0, INT_MAX, OutOfRange::Clamp}, {"CurWeights", 0, 1e6, OutOfRange::Clamp})
+    /// A weight below nothing, or beyond those of the table, could not be drawn against the others.
+    NV_RANGES({"SpinCount", 0, INT_MAX, OutOfRange::Clamp}, {"CurWeights", 0, 1e30, OutOfRange::Clamp})
 };
 
 struct DailySpinRewardsModel {

@@ -36,9 +36,9 @@ public:
     static float Float(std::string_view text, const FieldRange& range, float fallback);
     /// "item;count"; a count below nothing is held at none.
     static CommonReward ToReward(std::string_view text);
-    /// The third field of a reward on the wheel, held to what a draw can weigh.
+    /// The third field of a reward on the wheel: none below nothing, and not so much that the slots' sum overflows.
     static float ToWeight(std::string_view text);
-    static constexpr double kMostWeight = 1e6;
+    static constexpr double kMostWeight = 1e30;
 };
 
 }  // namespace nuvora

@@ -1,5 +1,6 @@
 /// How an event describes its simulated opponents, and how they are saved. Percents are compared with a draw of 0
-/// to 99.
+/// to 99, so that one is held within 0 and 100, where it already means never or always; no step, score, weight or
+/// share of the player's score is below nothing.
 #pragma once
 
 #include <climits>
@@ -10,12 +11,6 @@
 #include "liveops/framework/activity_models.h"
 
 namespace nuvora {
-
-/// A percent of a chance is held within 0 and 100, where it already means never or always; one of a score within a
-/// hundred times. A robot's step, its weight among the others and its scores are held to what their sums can hold.
-inline constexpr double kMostRobotPercent = 10000;
-inline constexpr double kMostRobotStep = 1e6;
-inline constexpr double kMostRobotWeight = 1e6;
 
 /// What decides whether a robot moves.
 enum class RobotType { Chasing = 0, Uniform = 1, Time = 2, RandomStart = 3 };
@@ -57,7 +52,7 @@ struct ScoreIncreaseWeightModel {
     int score = 0;
     int weight = 0;
     NV_RECORD(ScoreIncreaseWeightModel, score, weight)
-    NV_RANGES({"score", 0, kMostRobotStep, OutOfRange::Clamp}, {"weight", 0, kMostRobotWeight, OutOfRange::Clamp})
+    NV_RANGES({"score", 0, INT_MAX, OutOfRange::Clamp}, {"weight", 0, INT_MAX, OutOfRange::Clamp})
 };
 
 struct ScoreIncreaseNormalModel {
@@ -72,9 +67,8 @@ struct ScoreIncreasePlayerScoreModel {
     /// No step takes it past this percentage of the player's score.
     int catchup_ratio_limit = 0;
     NV_RECORD(ScoreIncreasePlayerScoreModel, less_lower, less_upper, catchup_ratio_limit)
-    NV_RANGES({"less_lower", 0, kMostRobotPercent, OutOfRange::Clamp},
-              {"less_upper", 0, kMostRobotPercent, OutOfRange::Clamp},
-              {"catchup_ratio_limit", 0, kMostRobotPercent, OutOfRange::Clamp})
+    NV_RANGES({"less_lower", 0, INT_MAX, OutOfRange::Clamp}, {"less_upper", 0, INT_MAX, OutOfRange::Clamp},
+              {"catchup_ratio_limit", 0, INT_MAX, OutOfRange::Clamp})
 };
 
 /// The pattern of a robot. Bounds are inclusive.
@@ -106,7 +100,7 @@ struct RobotModel {
               {"final_score_upper", 0, INT_MAX, OutOfRange::Clamp},
               {"judging_duration_lower", 0, kLongestDelay, OutOfRange::Clamp},
               {"judging_duration_upper", 0, kLongestDelay, OutOfRange::Clamp},
-              {"weight", 0, kMostRobotWeight, OutOfRange::Clamp})
+              {"weight", 0, INT_MAX, OutOfRange::Clamp})
 };
 
 /// The robots of one league tier.
