@@ -89,6 +89,7 @@ void GameDataController::InitFromLocalBundle() {
 std::optional<std::string> GameDataController::FaultOfLevelList(std::string_view entry, std::string_view text) {
     if (!entry.starts_with(fmt::format("{}/{}", ResourceLoadHelper::LocalGameConfigPath, kLevelListPrefix)))
         return std::nullopt;
+    const json::Origin origin{std::string(entry)};
     const auto list = TryParseJson<GameData::LevelConfig>(text);
     if (!list) return "it is no level list";
     if (list->LevelConfigs.empty()) return "it has no levels";

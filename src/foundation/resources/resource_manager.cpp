@@ -97,6 +97,7 @@ void ResourceManager::Init(bool isNew) {
     isFastMode = false;
     const auto builtIn = Assets::Resource(RemoteVersionListFileName);
     if (!builtIn) return Log::Error("未找到本地资源文件！");
+    const json::Origin origin{std::string(RemoteVersionListFileName)};
     const auto localVersionInfo = ParseJson<AssetBundleBuildInfo>(builtIn->text);
     for (const Record& record : localVersionInfo.Records) _localBundleRecords[record.AssetBundleName] = record;
 
@@ -152,6 +153,7 @@ void ResourceManager::OnVersionListFailed(const std::string& result) {
 }
 
 void ResourceManager::ProcessRemoteVersionList(const fs::path& path) {
+    const json::Origin origin("the downloaded bundle list");
     auto list = TryParseJson<AssetBundleBuildInfo>(Files::Read(path).value_or(""));
     if (!list) return Log::Error("[Resources] The remote version list can't be read");
     std::erase_if(list->Records, [&](const Record& record) { return !NeedsDownload(record); });

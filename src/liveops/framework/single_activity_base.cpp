@@ -52,6 +52,7 @@ void SingleActivityBase::CheckConfig() {
 }
 
 void SingleActivityBase::DeserializeRewardModel(const std::string& text) {
+    const json::Origin origin("the rewards of " + ActivityName());
     Rewards = TryParseJson<SingleActivityRewardModel>(text).value_or(SingleActivityRewardModel{});
     CutLadder();
     if (Stages().empty()) CloseForLackOfRewards();

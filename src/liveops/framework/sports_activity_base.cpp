@@ -40,6 +40,7 @@ void SportsActivityBase::CheckConfig() {
 }
 
 void SportsActivityBase::DeserializeRewardModel(const std::string& text) {
+    const json::Origin origin("the rewards of " + ActivityName());
     if (auto model = TryParseJson<SportsActivityRewardModel>(text)) SetRewardInfo(std::move(model->rewards));
     if (Rewards.empty()) CloseForLackOfRewards();
 }

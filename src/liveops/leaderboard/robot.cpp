@@ -51,6 +51,7 @@ void Robot::InitNew(TypeOfActivity type, const std::string& userName, const std:
 }
 
 bool Robot::InitFromLocal(TypeOfActivity type, const std::string& id) {
+    const json::Origin origin("the save " + id);
     const auto saved = TryParseJson<RobotDataModel>(SaveDataHelper::Load<std::string>(id));
     if (!saved) return false;
     _type = type;

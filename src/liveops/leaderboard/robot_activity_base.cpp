@@ -27,10 +27,12 @@ void RobotActivityBase::CheckConfig() {
 }
 
 void RobotActivityBase::DeserializeRewardModel(const std::string& text) {
+    const json::Origin origin("the rewards of " + ActivityName());
     if (const auto model = TryParseJson<RobotActivityRewardModel>(text)) SetRewardInfo(model->rewards);
 }
 
 std::optional<RobotsModel> RobotActivityBase::DeserializeRobotModel(const std::string& text) const {
+    const json::Origin origin("the robots of " + ActivityName());
     return TryParseJson<RobotsModel>(text);
 }
 

@@ -50,6 +50,7 @@ void RobotsManager::InitFromLocal(TypeOfActivity type, const std::optional<Robot
     _type = type;
     if (!robotsModel || _robotsModel) return;
     _robotsModel = robotsModel;
+    const json::Origin origin("the save " + SaveKey());
     _robotsDataModel = TryParseJson<RobotsDataModel>(SaveDataHelper::Load<std::string>(SaveKey()));
     if (!_robotsDataModel) return;
     for (const std::string& id : _robotsDataModel->robot_ids) {

@@ -53,6 +53,7 @@ void TokenLeaderboardActivity::InitFromLocal() {
 }
 
 void TokenLeaderboardActivity::DeserializeRewardModel(const std::string& text) {
+    const json::Origin origin("the rewards of " + ActivityName());
     const auto model = TryParseJson<TokenLeaderboardRewardsModel>(text);
     if (const auto* own = model ? NearestEntry(model->stage_rewards, PlayedTier()) : nullptr)
         SetRewardInfo(own->rewards);
@@ -60,6 +61,7 @@ void TokenLeaderboardActivity::DeserializeRewardModel(const std::string& text) {
 }
 
 std::optional<RobotsModel> TokenLeaderboardActivity::DeserializeRobotModel(const std::string& text) const {
+    const json::Origin origin("the robots of " + ActivityName());
     const auto model = TryParseJson<TokenLeaderboardRobotsModel>(text);
     if (const auto* own = model ? NearestEntry(model->robot_config, PlayedTier()) : nullptr) return *own;
     return std::nullopt;

@@ -38,6 +38,7 @@ void PinataActivity::InitFromLocal() {
 }
 
 void PinataActivity::CheckConfig() {
+    const json::Origin origin("the rewards of " + ActivityName());
     auto config = TryParseJson<PinataActivityConfig>(UserBaseData->RewardConfig).value_or(PinataActivityConfig{});
     const auto erased = std::erase_if(config.stage_config, [](const PinataStageConfig& stage) {
         return stage.win_streak <= 0 || stage.win_streak > kMostWinsOfATask;

@@ -28,6 +28,7 @@ std::optional<LoginAPIOutput> ReadReply(const std::string& reply) {
     const std::string content = SdkHelper::CheckRemoteConfig(reply);
     Log::Info("[QZUserService]Remote Config:{}", wire::MaskSecrets(content));
     try {
+        const json::Origin origin("the login reply");
         auto output = ParseJson<std::optional<LoginAPIOutput>>(content);
         if (!output) throw JsonError("it is null");
         BehaviorTrackerUtil::Instance().UpdateCampaignConfig(SdkHelper::GetCampaign(),

@@ -71,6 +71,7 @@ void MailController::FetchMail() {
 void MailController::OnFetched(QZUserServiceCode code, const std::string& reply) {
     _isFetching = false;
     if (code == QZUserServiceCode::SDKInternalError) return;
+    const json::Origin origin("the mail list");
     const auto fetched = code == QZUserServiceCode::Success ? TryParseJson<MailFetchModel>(reply) : std::nullopt;
     if (!fetched) return Log::Error("mail get failure:{} : {}!!!", CodeName(code), reply);
     if (fetched->mail_list.empty()) return;
