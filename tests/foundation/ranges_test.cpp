@@ -14,6 +14,7 @@
 #include "economy/daily/quest_model.h"
 #include "foundation/config/remote_config.h"
 #include "foundation/resources/asset_bundle_build_info.h"
+#include "liveops/framework/activity_base.h"
 #include "liveops/leaderboard/league_tiers.h"
 #include "liveops/leaderboard/robot_models.h"
 #include "liveops/pinata/pinata_activity.h"
@@ -109,6 +110,7 @@ const Row kRows[] = {
     {"WinStreakActivityDataModel", Reread<WinStreakActivityDataModel>, "lastPlayAnimationLevel", "-1", "0", "firstPlay",
      "false"},
     {"RobotDataModel", Reread<RobotDataModel>, "score", "-1", "0", "initial_score", "40"},
+    {"ActivityBaseModel", Reread<ActivityBaseModel>, "ActivityDeadline", "-900", "0", "LevelLimit", "14"},
     {"RobotsDataModel", Reread<RobotsDataModel>, "debug_duration", "-5", "0.0", "start_time", "1767225600"},
 };
 

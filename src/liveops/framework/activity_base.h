@@ -5,6 +5,7 @@
 /// it; the controller keeps it alive until the frame is over, so its own methods can finish.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,6 +38,8 @@ struct ActivityBaseModel {
     int LevelLimit = 0;
     NV_RECORD(ActivityBaseModel, ActivityLastStates, ActivityDeadline, ActivityId, RewardConfig, EventConfig, Period,
               HasPopEndView, HasPopPreview, LevelLimit)
+    NV_RANGES({"ActivityDeadline", 0, INT_MAX, OutOfRange::Clamp}, {"Period", 0, INT_MAX},
+              {"LevelLimit", 0, INT_MAX, OutOfRange::Clamp})
 };
 
 using UserActivityBaseData = SavedActivityRecord<ActivityBaseModel>;
