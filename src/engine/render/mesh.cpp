@@ -15,11 +15,14 @@ void Mesh::Clear() {
 }
 
 void Mesh::AddQuad(const Rect& area, const Rect& uv, Color color) {
-    vertices.push_back({area.min, uv.min, color});
-    vertices.push_back({{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, color});
-    vertices.push_back({area.max, uv.max, color});
-    vertices.push_back({{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color});
-    CloseFan(vertices.size() - 4);
+    // Every sprite and letter on the screen is one of these, every frame: the corners and the fan's two triangles go
+    // in at once.
+    const auto first = unsigned(vertices.size());
+    vertices.insert(vertices.end(), {{area.min, uv.min, color},
+                                     {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, color},
+                                     {area.max, uv.max, color},
+                                     {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color}});
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
 void Mesh::CloseFan(std::size_t first) {

@@ -1,7 +1,6 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
-#include <span>
 #include <utility>
 
 #include "engine/render/material.h"
@@ -228,14 +227,14 @@ void Painter::Append(const DrawState& state, const Mesh& mesh, const Rect& uv, V
     // The corners of a shape mostly share one colour.
     Color color = mesh.vertices.front().color;
     std::array<std::uint8_t, 4> premultiplied = Premultiplied(color);
+    const Vec2 corner = _toScreen.Point(mesh.vertices.front().position);
+    Rect bounds{corner, corner};
     for (const Vertex& vertex : mesh.vertices) {
         if (vertex.color != color) premultiplied = Premultiplied(color = vertex.color);
-        _list.vertices.push_back({_toScreen.Point(vertex.position), uv.At(vertex.uv), premultiplied, edge});
+        const Vec2 position = _toScreen.Point(vertex.position);
+        bounds = bounds.Including(position);
+        _list.vertices.push_back({position, uv.At(vertex.uv), premultiplied, edge});
     }
-    const Vec2 corner = _list.vertices[first].position;
-    Rect bounds{corner, corner};
-    for (const DrawList::Vertex& vertex : std::span(_list.vertices).subspan(first))
-        bounds = bounds.Including(vertex.position);
 
     if (_list.batches.empty() || _list.batches.back().state != state) {
         _list.batches.push_back({state, _list.indices.size(), 0, bounds});
