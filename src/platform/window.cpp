@@ -219,12 +219,21 @@ std::vector<InputEvent> Window::PollEvents() {
 
 void Window::Present(std::span<const Rect> parts) {
     if (!_presentPart) return SDL_GL_SwapWindow(_window.get());
-    // Never a swap, after which what was drawn would be lost.
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(_window.get(), &width, &height);
+    // What is drawn into takes a new size of the window only at a swap, which may leave none of it: the next frame is
+    // drawn whole. Never a swap otherwise.
+    if (std::exchange(_presentedSize, {width, height}) != std::pair{width, height}) {
+        SDL_GL_SwapWindow(_window.get());
+        _exposed = true;
+        return;
+    }
     const Rect whole{Vec2(0), Vec2(float(width), float(height))};
     for (const Rect& part : parts.empty() ? std::span<const Rect>(&whole, 1) : parts) {
-        _presentPart(_display, _drawable, int(part.min.x), int(part.min.y), int(part.Width()), int(part.Height()));
+        // A rectangle beyond the window would be refused by the host, which ends the program.
+        const Rect shown = part.Intersection(whole);
+        if (shown.Width() <= 0 || shown.Height() <= 0) continue;
+        _presentPart(_display, _drawable, int(shown.min.x), int(shown.min.y), int(shown.Width()), int(shown.Height()));
     }
 }
 

@@ -91,6 +91,7 @@ private:
     void (*_presentPart)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
     void* _display = nullptr;
     unsigned long _drawable = 0;
+    std::pair<int, int> _presentedSize;
     std::chrono::steady_clock::time_point _nextFrame;
     bool _offscreen;
     bool _minimised = false;
