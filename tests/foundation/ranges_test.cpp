@@ -97,7 +97,6 @@ const Row kRows[] = {
     {"NuvoraDiffCurveItem", Reread<NuvoraDiffCurveItem>, "Value", "-0.5", "0.0", "Diff", "1"},
     {"LevelConfig", Reread<GameData::LevelConfig>, "RealLevelCount", "-1", "0", "LevelConfigs", "[]"},
     // Level files.
-    {"LayerModel", Reread<LayerModel>, "layer_color_index", "19", "0", "layer_id", "2"},
     {"LevelModel", Reread<LevelModel>, "time_limit", "-60", "0", "force_display_layer", "3"},
     // Bundles.
     {"AssetBundleBuildRecord", Reread<AssetBundleBuildRecord>, "FileLength", "-1", "0", "Hash", "\"ab\""},

@@ -22,7 +22,6 @@ struct LayerModel {
     std::vector<JamPtr> jam_list;
 
     NV_RECORD(LayerModel, layer_id, layer_color_index, screw_list, jam_list)
-    NV_RANGES({"layer_color_index", 0, kLayerColorCount - 1})
 };
 
 struct LevelModel {
