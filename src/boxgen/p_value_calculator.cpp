@@ -1,8 +1,10 @@
 #include "boxgen/p_value_calculator.h"
 
 #include <algorithm>
+#include <compare>
 #include <limits>
-#include <map>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "board/state/game_state.h"
@@ -17,9 +19,9 @@ using Word = NodeSet::Word;
 /// needs out of the way are interchangeable: which of them are dug makes no difference, and each adds only itself. Any
 /// other screw is a group of its own.
 struct DigGroup {
-    /// The free screws of the colour, and all that must go to dig out one of the group, itself included unless
-    /// `addsItself`.
-    std::vector<Word> dug;
+    /// The row of the dig's words that holds the free screws of the colour, and all that must go to dig out one of the
+    /// group, itself included unless `addsItself`.
+    size_t row = 0;
     int members = 1;
     bool addsItself = false;
     /// The price of digging out one of them.
@@ -33,6 +35,8 @@ class DigSearch {
 public:
     DigSearch(std::vector<Word> colour, int quota) : _colour(std::move(colour)), _quota(quota) {}
 
+    size_t Words() const { return _colour.size(); }
+
     /// Screws of the colour beyond the quota go to the holder like any other.
     int Price(const Word* dug, int ownAdded) const {
         int all = ownAdded, own = ownAdded;
@@ -43,8 +47,10 @@ public:
         return all - std::min(own, _quota);
     }
 
-    int Cheapest(std::vector<DigGroup> groups, int count) {
-        for (DigGroup& group : groups) group.alone = Price(group.dug.data(), group.addsItself ? 1 : 0);
+    /// `rows` holds the groups' rows, each `Words()` long.
+    int Cheapest(std::vector<DigGroup> groups, const std::vector<Word>& rows, int count) {
+        const auto rowOf = [&](const DigGroup& group) { return rows.data() + group.row * Words(); };
+        for (DigGroup& group : groups) group.alone = Price(rowOf(group), group.addsItself ? 1 : 0);
         std::ranges::stable_sort(groups, {}, &DigGroup::alone);
         _groups = std::move(groups);
         // Each of the screws dug costs at least its price alone.
@@ -53,36 +59,67 @@ public:
                 _floor = group.alone;
                 break;
             }
-        _scratch.assign(count * _colour.size(), 0);
+        // A group's digging touches few of the words: only those are looked at.
+        _touched.clear();
+        _touchedStart.assign(1, 0);
+        for (const DigGroup& group : _groups) {
+            const Word* const dug = rowOf(group);
+            for (size_t i = 0; i < Words(); ++i)
+                if (dug[i] != 0) _touched.push_back({i, dug[i]});
+            _touchedStart.push_back(_touched.size());
+        }
+        // A row of words for the dig at each depth, and an empty one to start from.
+        _scratch.assign((count + 1) * _colour.size(), 0);
         _best = std::numeric_limits<int>::max();
         _budget = PValueCalculator::kMaxDigsScored;
-        Extend(0, 0, count, nullptr, 0);
+        Extend(0, 0, count, Row(count), {});
         return _best;
     }
 
 private:
-    void Extend(size_t first, int usedOfFirst, int left, const Word* dug, int ownAdded) {
-        Word* const next = _scratch.data() + (left - 1) * _colour.size();
+    /// The screws of a dig, all of them and those of the colour, with the screws that add only themselves.
+    struct Counts {
+        int all = 0, own = 0, added = 0;
+    };
+
+    Word* Row(int left) { return _scratch.data() + left * _colour.size(); }
+
+    void Extend(size_t first, int usedOfFirst, int left, const Word* dug, Counts counts) {
+        Word* const next = Row(left - 1);
         for (size_t g = first; g < _groups.size() && _best > _floor && _budget > 0; ++g) {
             const DigGroup& group = _groups[g];
             if (group.alone >= _best) return;
             const int used = g == first ? usedOfFirst : 0;
             if (used == group.members) continue;
             --_budget;
-            for (size_t i = 0; i < _colour.size(); ++i) next[i] = dug ? dug[i] | group.dug[i] : group.dug[i];
-            const int added = ownAdded + (group.addsItself ? 1 : 0);
-            const int price = Price(next, added);
+            Counts grown = counts;
+            grown.added += group.addsItself ? 1 : 0;
+            for (size_t t = _touchedStart[g]; t < _touchedStart[g + 1]; ++t) {
+                const auto [i, word] = _touched[t];
+                const Word fresh = word & ~dug[i];
+                grown.all += NodeSet::CountBits(fresh);
+                grown.own += NodeSet::CountBits(fresh & _colour[i]);
+            }
+            const int price = grown.all + grown.added - std::min(grown.own + grown.added, _quota);
             if (price >= _best) continue;
-            if (left == 1)
+            if (left == 1) {
                 _best = price;
-            else
-                Extend(g, used + 1, left - 1, next, added);
+                continue;
+            }
+            std::copy(dug, dug + _colour.size(), next);
+            for (size_t t = _touchedStart[g]; t < _touchedStart[g + 1]; ++t)
+                next[_touched[t].first] |= _touched[t].second;
+            Extend(g, used + 1, left - 1, next, grown);
         }
     }
 
     std::vector<Word> _colour;
     int _quota;
     std::vector<DigGroup> _groups;
+    /// The words of each group's digging that are not empty, with their places: group g's are
+    /// `_touched[_touchedStart[g]]` up to `_touched[_touchedStart[g + 1]]`.
+    std::vector<std::pair<size_t, Word>> _touched;
+    std::vector<size_t> _touchedStart;
     std::vector<Word> _scratch;
     int _floor = 0;
     int _best = 0;
@@ -123,23 +160,37 @@ int PValueCalculator::CheapestDig(int screwType, const NodeList& free, const Nod
     NodeSet needed = freed;
     for (const ScrewDependencyGraphNode* node : blocked) needed |= node->GetAllDependencies();
 
-    std::vector<DigGroup> groups;
-    std::map<std::vector<Word>, size_t> groupOfBlockers;
-    for (const ScrewDependencyGraphNode* node : blocked) {
-        NodeSet dug = node->GetAllDependencies();
-        dug |= freed;
-        const bool interchangeable = !needed.Contains(node->Index);
-        if (!interchangeable) dug.Insert(node->Index);
-        std::vector<Word> key = wordsOf(dug);
-        if (interchangeable) {
-            const auto [found, added] = groupOfBlockers.try_emplace(key, groups.size());
-            if (!added) {
-                ++groups[found->second].members;
-                continue;
-            }
-        }
-        groups.push_back({.dug = std::move(key), .addsItself = interchangeable});
+    // What digging out each blocked screw takes, a row of words each, all in one list.
+    const std::vector<Word> freedWords = wordsOf(freed);
+    std::vector<Word> rows(blocked.size() * words);
+    std::vector<char> alike(blocked.size());
+    for (size_t i = 0; i < blocked.size(); ++i) {
+        const ScrewDependencyGraphNode& node = *blocked[i];
+        Word* const row = rows.data() + i * words;
+        node.GetAllDependencies().CopyTo(row, words);
+        for (size_t w = 0; w < words; ++w) row[w] |= freedWords[w];
+        alike[i] = !needed.Contains(node.Index);
+        if (!alike[i]) row[node.Index / NodeSet::kWordBits] |= Word{1} << (node.Index % NodeSet::kWordBits);
     }
+    // Interchangeable screws with the same row are one group, which stands where the first of them does.
+    std::vector<size_t> byRow;
+    for (size_t i = 0; i < blocked.size(); ++i)
+        if (alike[i]) byRow.push_back(i);
+    const auto rowOf = [&](size_t i) { return std::span<const Word>(rows.data() + i * words, words); };
+    std::ranges::sort(byRow, [&](size_t a, size_t b) {
+        const auto order =
+            std::lexicographical_compare_three_way(rowOf(a).begin(), rowOf(a).end(), rowOf(b).begin(), rowOf(b).end());
+        return std::is_neq(order) ? std::is_lt(order) : a < b;
+    });
+    std::vector<int> members(blocked.size(), 1);
+    for (size_t run = 0, end = 0; run < byRow.size(); run = end) {
+        for (end = run + 1; end < byRow.size() && std::ranges::equal(rowOf(byRow[run]), rowOf(byRow[end])); ++end)
+            members[byRow[end]] = 0;
+        members[byRow[run]] = static_cast<int>(end - run);
+    }
+    std::vector<DigGroup> groups;
+    for (size_t i = 0; i < blocked.size(); ++i)
+        if (members[i] > 0) groups.push_back({.row = i, .members = members[i], .addsItself = alike[i] != 0});
 
     NodeSet colour;
     for (const ScrewDependencyGraphNode& node : _graph.Nodes())
@@ -147,8 +198,8 @@ int PValueCalculator::CheapestDig(int screwType, const NodeList& free, const Nod
     DigSearch search(wordsOf(colour), _state.AvailableHolesForScrew(screwType) + kScrewsPerStage);
     // With too few screws in sight, the price is that of digging out all there are.
     const int count = std::min(missing, static_cast<int>(blocked.size()));
-    if (count == 0) return search.Price(wordsOf(freed).data(), 0);
-    return search.Cheapest(std::move(groups), count);
+    if (count == 0) return search.Price(freedWords.data(), 0);
+    return search.Cheapest(std::move(groups), rows, count);
 }
 
 }  // namespace nuvora

@@ -1,5 +1,7 @@
 #include "engine/physics/polygon_collider.h"
 
+#include <span>
+
 #include "engine/physics/physics_world.h"
 #include "engine/scene/register.h"
 
@@ -9,6 +11,11 @@ namespace {
 /// The solver can't take thinner slivers or closer corners, and nobody would miss them.
 constexpr float kMinArea = 1e-4f;
 constexpr float kMinEdge = 0.01f;
+/// Far more than the rounding of a distance on any board.
+constexpr float kReachSlack = 1e-3f;
+/// An outline's edges are listed by bands of its height, about this many to a band.
+constexpr int kEdgesPerBand = 2;
+constexpr int kMaxBands = 64;
 
 float DistanceToSegment(Vec2 point, Vec2 a, Vec2 b) {
     const float lengthSquared = glm::dot(b - a, b - a);
@@ -25,13 +32,10 @@ Polygon Scaled(const Polygon& piece, Vec2 scale) {
     return scaled;
 }
 
-Rect BoundsOf(const std::vector<Polygon>& outlines, const Affine& transform) {
-    constexpr float kFar = std::numeric_limits<float>::max();
-    Rect bounds{Vec2(kFar), Vec2(-kFar)};
-    for (const Polygon& outline : outlines) {
-        for (const Vec2 corner : outline) bounds = bounds.Including(transform.Point(corner));
-    }
-    return bounds.min.x <= bounds.max.x ? bounds : Rect{transform.origin, transform.origin};
+/// Whether the circle may come within `reach` of the rectangle.
+bool Near(const Rect& rect, Vec2 center, float reach) {
+    return center.x >= rect.min.x - reach && center.x <= rect.max.x + reach && center.y >= rect.min.y - reach &&
+           center.y <= rect.max.y + reach;
 }
 
 }  // namespace
@@ -40,32 +44,91 @@ NV_REGISTER(PolygonCollider)
 
 void PolygonCollider::SetOutlines(std::vector<Polygon> outlines) {
     _outlines = std::move(outlines);
-    _localBounds = BoundsOf(_outlines, {});
+    _inWorld.transform.reset();
     _size = Vec2(0);
     _pieces.clear();
     ShapeChanged();
 }
 
-Rect PolygonCollider::Bounds() const { return BoundsOf(_outlines, GetNode().WorldTransform()); }
+Rect PolygonCollider::Bounds() const { return ShapeInWorld().bounds; }
 
 bool PolygonCollider::Overlaps(Vec2 center, float radius) const {
-    const Affine& toWorld = GetNode().WorldTransform();
-    const Rect near = toWorld.Bounds(_localBounds);
-    if (!Rect{near.min - radius, near.max + radius}.Contains(center)) return false;
+    // An edge out of the circle's reach, even with rounding, is not touched. The ray from the centre crosses only edges
+    // that span the centre's height, all of which its band lists; an outline out of reach lies beside the centre, so
+    // the ray goes in and out of it alike.
+    const float reach = radius + kReachSlack;
+    const WorldShape& shape = ShapeInWorld();
     bool inside = false;
-    for (const Polygon& outline : _outlines) {
-        if (outline.empty()) continue;
-        // Each corner is placed once: it ends one edge and begins the next.
-        const Vec2 first = toWorld.Point(outline.front());
-        Vec2 a = first;
-        for (size_t i = 1; i <= outline.size(); ++i) {
-            const Vec2 b = i < outline.size() ? toWorld.Point(outline[i]) : first;
-            if (DistanceToSegment(center, a, b) <= radius) return true;
-            inside ^= CrossesRay(center, a, b);
-            a = b;
+    for (const WorldShape::Outline& outline : shape.outlines) {
+        if (!Near(outline.bounds, center, reach)) continue;
+        const int home = outline.BandOf(center.y), last = outline.BandOf(center.y + reach);
+        for (int band = outline.BandOf(center.y - reach); band <= last; ++band) {
+            const size_t at = outline.firstBand + band;
+            for (uint32_t i = shape.bandStart[at]; i < shape.bandStart[at + 1]; ++i) {
+                const auto [a, b] = shape.edges[shape.banded[i]];
+                if (Near({glm::min(a, b), glm::max(a, b)}, center, reach) && DistanceToSegment(center, a, b) <= radius)
+                    return true;
+                if (band == home) inside ^= CrossesRay(center, a, b);
+            }
         }
     }
     return inside;
+}
+
+int PolygonCollider::WorldShape::Outline::BandOf(float y) const {
+    const float at = (y - bounds.min.y) * perHeight;
+    if (!(at > 0)) return 0;
+    return at >= static_cast<float>(bands) ? bands - 1 : static_cast<int>(at);
+}
+
+const PolygonCollider::WorldShape& PolygonCollider::ShapeInWorld() const {
+    const Affine& toWorld = GetNode().WorldTransform();
+    WorldShape& shape = _inWorld;
+    if (shape.transform == toWorld) return shape;
+    shape.transform = toWorld;
+    shape.edges.clear();
+    shape.outlines.clear();
+    shape.bandStart.clear();
+    shape.banded.clear();
+    constexpr float kFar = std::numeric_limits<float>::max();
+    shape.bounds = {Vec2(kFar), Vec2(-kFar)};
+    for (const Polygon& corners : _outlines) {
+        WorldShape::Outline& outline = shape.outlines.emplace_back();
+        outline.bounds = {Vec2(kFar), Vec2(-kFar)};
+        const size_t first = shape.edges.size();
+        if (!corners.empty()) {
+            // Each corner is placed once: it ends one edge and begins the next.
+            Vec2 a = toWorld.Point(corners.back());
+            for (const Vec2 corner : corners) {
+                const Vec2 b = toWorld.Point(corner);
+                shape.edges.push_back({a, b});
+                outline.bounds = outline.bounds.Including(b);
+                a = b;
+            }
+        }
+        shape.bounds = {glm::min(shape.bounds.min, outline.bounds.min), glm::max(shape.bounds.max, outline.bounds.max)};
+
+        const std::span<const WorldShape::Edge> edges(shape.edges.begin() + first, shape.edges.end());
+        outline.bands = std::clamp(static_cast<int>(edges.size()) / kEdgesPerBand, 1, kMaxBands);
+        outline.perHeight = static_cast<float>(outline.bands) / outline.bounds.Size().y;
+        if (!(outline.perHeight > 0 && std::isfinite(outline.perHeight))) outline.bands = 1, outline.perHeight = 1;
+        outline.firstBand = shape.bandStart.size();
+        // Counted first, then filled in edge order.
+        shape.bandStart.resize(outline.firstBand + outline.bands + 1, static_cast<uint32_t>(shape.banded.size()));
+        uint32_t* const start = shape.bandStart.data() + outline.firstBand;
+        const auto forBands = [&](const WorldShape::Edge& edge, auto visit) {
+            const int last = outline.BandOf(std::max(edge.a.y, edge.b.y));
+            for (int band = outline.BandOf(std::min(edge.a.y, edge.b.y)); band <= last; ++band) visit(band);
+        };
+        for (const WorldShape::Edge& edge : edges) forBands(edge, [&](int band) { ++start[band + 1]; });
+        for (int band = 0; band < outline.bands; ++band) start[band + 1] += start[band] - start[0];
+        shape.banded.resize(start[outline.bands]);
+        std::vector<uint32_t> filled(start, start + outline.bands);
+        for (size_t i = 0; i < edges.size(); ++i)
+            forBands(edges[i], [&](int band) { shape.banded[filled[band]++] = static_cast<uint32_t>(first + i); });
+    }
+    if (shape.bounds.min.x > shape.bounds.max.x) shape.bounds = {toWorld.origin, toWorld.origin};
+    return shape;
 }
 
 void PolygonCollider::OnWake() {

@@ -1,6 +1,8 @@
 /// Any flat shape: concave, in several parts, or with holes. It scales and mirrors with its node.
 #pragma once
 
+#include <optional>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/convex_split.h"
 
@@ -15,14 +17,43 @@ public:
     bool Overlaps(Vec2 center, float radius) const override;
 
 private:
+    /// The outlines as they lie in the world, kept while the node stays where it is: a collider is asked about many
+    /// circles between two moves. Each outline's edges are listed by the bands of its height that they reach into, so
+    /// that a circle looks only at the edges beside it.
+    struct WorldShape {
+        struct Edge {
+            Vec2 a, b;
+        };
+        struct Outline {
+            Rect bounds;
+            /// Bands to a unit of height.
+            float perHeight = 1;
+            int bands = 1;
+            /// Band j lists the edges `banded[bandStart[firstBand + j]]` up to `banded[bandStart[firstBand + j + 1]]`.
+            size_t firstBand = 0;
+
+            /// Never falls as `y` grows, so that an edge is listed in the band of every height it spans.
+            int BandOf(float y) const;
+        };
+        /// Where the node stood; nothing before the first question or after a change of outlines.
+        std::optional<Affine> transform;
+        Rect bounds;
+        std::vector<Edge> edges;
+        std::vector<Outline> outlines;
+        std::vector<uint32_t> bandStart;
+        std::vector<uint32_t> banded;
+    };
+
+    /// Worked out anew once the node has moved or the outlines have changed.
+    const WorldShape& ShapeInWorld() const;
     void OnWake() override;
     void AddShapes(b2Body& body, Vec2 scale) override;
 
     std::vector<Polygon> _outlines;
     /// A short way to give a rectangle around the origin.
     Vec2 _size{0};
-    Rect _localBounds;
     std::vector<Polygon> _pieces;
+    mutable WorldShape _inWorld;
 
     NV_COMPONENT(PolygonCollider, Collider, _outlines, _size)
 };
