@@ -136,6 +136,60 @@ TEST_F(PhysicsTest, CirclesAskedTogetherGetTheAnswersTheyGetOneByOne) {
     EXPECT_GT(found, 200);
 }
 
+/// Whether the circle touches the outlines placed by `toWorld`, from every edge of them.
+bool TouchesEveryEdge(const std::vector<Polygon>& outlines, const Affine& toWorld, Vec2 center, float radius) {
+    bool inside = false;
+    for (const Polygon& outline : outlines)
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const Vec2 a = toWorld.Point(outline[i]), b = toWorld.Point(outline[(i + 1) % outline.size()]);
+            const float along =
+                glm::dot(b - a, b - a) > 0 ? Clamp01(glm::dot(center - a, b - a) / glm::dot(b - a, b - a)) : 0;
+            if (glm::distance(center, Lerp(a, b, along)) <= radius) return true;
+            inside ^= CrossesRay(center, a, b);
+        }
+    return inside;
+}
+
+TEST_F(PhysicsTest, APlankTouchesACircleAsItsEveryEdgeSaysWhereverItStands) {
+    // A many-cornered star with a hole and a separate sliver, turned, mirrored and stretched.
+    std::vector<Polygon> star(3);
+    for (int i = 0; i < 40; ++i) {
+        const float turn = static_cast<float>(i) * 6.2832f / 40, reach = i % 2 == 0 ? 3.f : 1.6f;
+        star[0].push_back(reach * Vec2(std::cos(turn), std::sin(turn)));
+        if (i % 4 == 0) star[1].push_back(0.7f * Vec2(std::cos(-turn), std::sin(-turn)));
+    }
+    star[2] = {{3.5f, -0.1f}, {5, -0.1f}, {5, 0.1f}};
+    const Ref<Node> plank = Build("node Plank pos=0.3,-0.2 rot=17 scale=-1.2,0.9\n  PolygonCollider\n");
+    const Ref<PolygonCollider> collider = plank->Get<PolygonCollider>();
+    collider->SetOutlines(star);
+
+    int touching = 0, apart = 0;
+    const auto compare = [&](const std::vector<Polygon>& outlines) {
+        const Affine& toWorld = plank->WorldTransform();
+        for (int i = 0; i < 1600; ++i) {
+            const int column = i % 40, row = i / 40;
+            const Vec2 center{static_cast<float>(column) * 0.17f - 3.4f, static_cast<float>(row) * 0.19f - 3.8f};
+            const float radius = static_cast<float>(i % 3) * 0.08f;
+            const bool expected = TouchesEveryEdge(outlines, toWorld, plank->WorldPosition() + center, radius);
+            ASSERT_EQ(collider->Overlaps(plank->WorldPosition() + center, radius), expected) << i;
+            (expected ? touching : apart) += 1;
+        }
+    };
+    compare(star);
+    // Moved, and then given other outlines, it answers for where and what it is now.
+    plank->SetLocalPosition({-1.1f, 0.6f});
+    plank->SetRotation(-71);
+    compare(star);
+    const std::vector<Polygon> bar{{{-3, -0.3f}, {3, -0.3f}, {3, 0.3f}, {-3, 0.3f}}};
+    collider->SetOutlines(bar);
+    compare(bar);
+    Rect corners{plank->ToWorld(bar[0][0]), plank->ToWorld(bar[0][0])};
+    for (const Vec2 corner : bar[0]) corners = corners.Including(plank->ToWorld(corner));
+    EXPECT_EQ(collider->Bounds(), corners);
+    EXPECT_GT(touching, 1000);
+    EXPECT_GT(apart, 1000);
+}
+
 TEST(ConvexSplitTest, PiecesAreConvexAndAddUpToTheShape) {
     const auto star = [](int corners, float outer, float inner, Vec2 centre = {}) {
         Polygon polygon;
