@@ -440,6 +440,25 @@ node View anchor=stretch
     EXPECT_EQ(_renderer.Prepare().vertices.size(), 3u * 4);
 }
 
+TEST_F(RendererTest, OpaqueBarsAcrossTheScreenLeaveOutTheBackdropUnderThem) {
+    Build("node Backdrop anchor=stretch\n  Image", _canvas)->Get<Image>()->SetSprite(MakeSprite(4, [](int, int) {
+        return Color::Rgb(kBlue);
+    }));
+    // Only the opaque bar across the bottom hides the backdrop: the one above lets it through, the other is too narrow.
+    Build(R"(
+node Bars anchor=stretch
+  node Bottom anchor=stretch-bottom pivot=bottom size=0,100
+    Image color=#FF0000
+  node Top anchor=stretch-top pivot=top size=0,200
+    Image color=#00FF0080
+  node Narrow anchor=top pivot=top size=400,100
+    Image color=#FF0000
+)",
+          _canvas);
+    EXPECT_EQ(_renderer.Prepare().batches.front().state.clip, Rect({0, 25}, {270, 480}));
+    Expect({{{0, -940}, kRed}, {{0, -850}, kBlue}, {{0, 0}, kBlue}, {{300, 900}, 0x00807F}, {{0, 940}, kRed}});
+}
+
 TEST_F(RendererTest, MaterialsHaveValuesPerInstanceAndDrawBeyondTheSprite) {
     const auto material = std::make_shared<Material>("test.mat", R"(
 #pragma padding 50

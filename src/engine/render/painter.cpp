@@ -1,6 +1,9 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <span>
 #include <utility>
 
 #include "engine/render/material.h"
@@ -133,6 +136,7 @@ void Painter::PopMask() {
 }
 
 void Painter::Finish() {
+    UncoverBackdrop();
     std::vector<DrawList::Batch>& batches = _list.batches;
     constexpr std::size_t kNone = -1;
     // Each batch's first batch of the same state, which draws it; and then the next it draws.
@@ -220,6 +224,41 @@ bool Painter::IsBackdrop(const Mesh& mesh) const {
     const auto corner = [&](int index) { return _toScreen.Point(mesh.vertices[index].position); };
     const auto covers = [&](Vec2 a, Vec2 b) { return Covers(Rect{a, a}.Including(b), pixelCentres); };
     return covers(corner(0), corner(2)) && covers(corner(1), corner(3));
+}
+
+void Painter::UncoverBackdrop() {
+    std::vector<DrawList::Batch>& batches = _list.batches;
+    const Rect screen{Vec2(0), _list.screenSize};
+    // The backdrop is the first batch of a covered list; only while it holds nothing else may its clip change.
+    if (!_list.covered || batches.empty() || batches.front().indexCount != 6) return;
+    Rect& clip = batches.front().state.clip;
+    for (const DrawList::Batch& bar : std::span(batches).subspan(1)) {
+        // Unblended, a shape replaces what is under it; one rectangle of two triangles, upright, covers its bounds.
+        const Rect& area = bar.bounds;
+        if (bar.state.blend || bar.state.stencilUse != StencilUse::Test || bar.state.stencilDepth > 0 ||
+            bar.state.clip != screen || bar.indexCount != 6 || area.min.x > 0 || area.max.x < screen.max.x) {
+            continue;
+        }
+        // Each triangle takes three corners of the bounds, and the two share a diagonal.
+        const auto corners = [&](std::size_t first) {
+            unsigned mask = 0;
+            for (std::size_t k = first; k < first + 3; ++k) {
+                const Vec2 corner = _list.vertices[_list.indices[k]].position;
+                const bool onX = corner.x == area.min.x || corner.x == area.max.x;
+                const bool onY = corner.y == area.min.y || corner.y == area.max.y;
+                mask |= onX && onY ? 1u << ((corner.x == area.max.x) + 2 * (corner.y == area.max.y)) : 16u;
+            }
+            return mask;
+        };
+        const unsigned one = corners(bar.firstIndex), other = corners(bar.firstIndex + 3);
+        const auto three = [](unsigned mask) { return mask < 16 && std::popcount(mask) == 3; };
+        const unsigned shared = one & other;
+        if (!three(one) || !three(other) || (shared != 0b1001 && shared != 0b0110)) continue;
+        // Only rows whose pixel centres lie inside the bar, in whole pixels as a clip is.
+        if (area.min.y <= 0) clip.min.y = std::max(clip.min.y, std::floor(std::min(area.max.y, screen.max.y)));
+        if (area.max.y >= screen.max.y) clip.max.y = std::min(clip.max.y, std::ceil(std::max(area.min.y, 0.f)));
+    }
+    clip.max.y = std::max(clip.min.y, clip.max.y);
 }
 
 void Painter::Append(const DrawState& state, const Mesh& mesh, const Rect& uv, Vec2 edge) {

@@ -57,7 +57,8 @@ public:
     void PopMask();
 
     /// Ends the list. Each batch joins an earlier one of the same state if nothing drawn between them overlaps it, so
-    /// that the driver, to which every change of state is dear, meets fewer of them. The picture stays the same.
+    /// that the driver, to which every change of state is dear, meets fewer of them; and the backdrop leaves out the
+    /// bands along the top and bottom of the screen that opaque bars cover. The picture stays the same.
     void Finish();
 
 private:
@@ -70,6 +71,8 @@ private:
     bool FallsOnTexels(const Mesh& mesh, const TextureRegion& region) const;
     /// Whether the mesh is a quad over the whole screen, unmasked.
     bool IsBackdrop(const Mesh& mesh) const;
+    /// Clips the backdrop short of the opaque bars across the screen at its top and bottom, which hide it there.
+    void UncoverBackdrop();
     void Append(const DrawState& state, const Mesh& mesh, const Rect& uv, Vec2 edge);
     std::array<std::uint8_t, 4> Premultiplied(Color color) const;
 
