@@ -4,6 +4,7 @@
 #include "board/data/game_data_controller.h"
 #include "board/data/player_data_controller.h"
 #include "board/flow/game_play_controller.h"
+#include "board/flow/live_level.h"
 #include "board/state/ad_stage_item.h"
 #include "board/state/double_stage_area.h"
 #include "board/state/game_state.h"
@@ -13,6 +14,7 @@
 #include "board/world/jam_item.h"
 #include "board/world/jam_renderer.h"
 #include "board/world/screw_item.h"
+#include "boxgen/screw_board.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -218,6 +220,36 @@ TEST_F(LevelFlowTest, EachCellOfAPlankNamesTheNearestHoleWhereverAHoleReaches) {
     }
     EXPECT_GT(reachedPixels, 0);
     EXPECT_GT(shorterStretches, 0);
+}
+
+TEST_F(LevelFlowTest, TheCoversOfAllScrewsFollowThePlanksAsTheyMove) {
+    Start();
+    const GameWorld& world = *driver.World();
+    const std::shared_ptr<const IScrewBoard> board = LiveLevel::BoardOf(driver.World());
+    std::vector<int> ids;
+    for (const auto& [id, screw] : world.DicScrewItem()) ids.push_back(id);
+    using Covers = std::vector<std::vector<std::pair<ScrewCover::Kind, int>>>;
+    const auto listed = [](const std::vector<std::vector<ScrewCover>>& covers) {
+        Covers plain;
+        for (const std::vector<ScrewCover>& over : covers) {
+            auto& screw = plain.emplace_back();
+            for (const ScrewCover& cover : over) screw.emplace_back(cover.kind, cover.id);
+        }
+        return plain;
+    };
+    const auto oneByOne = [&] {
+        std::vector<std::vector<ScrewCover>> covers;
+        for (int id : ids) covers.push_back(board->CoversOf(id));
+        return listed(covers);
+    };
+    const Covers atFirst = listed(board->CoversOfAll(ids));
+    EXPECT_EQ(atFirst, oneByOne());
+    EXPECT_EQ(listed(board->CoversOfAll(ids)), atFirst);
+    // The same screws asked again once the rows of planks stand over one another.
+    for (const auto& [id, jam] : world.DicJamItems()) jam->GetNode().SetWorldPosition(Vec2(0, 1));
+    const Covers moved = listed(board->CoversOfAll(ids));
+    EXPECT_NE(moved, atFirst);
+    EXPECT_EQ(moved, oneByOne());
 }
 
 // A board is scaled about the middle of the screen until it meets a side, 43% of the upper half or a line 4 units above

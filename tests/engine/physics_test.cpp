@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
+#include "engine/physics/circle_collider.h"
 #include "engine/physics/polygon_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "support/engine_test.h"
@@ -134,6 +137,48 @@ TEST_F(PhysicsTest, CirclesAskedTogetherGetTheAnswersTheyGetOneByOne) {
         found += static_cast<int>(alone.size());
     }
     EXPECT_GT(found, 200);
+}
+
+TEST_F(PhysicsTest, TheOverlapStateChangesWithAllThatAnAnswerDependsOn) {
+    constexpr std::string_view kBoard = R"(
+node Board
+  node Plank pos=0.5,0
+    PolygonCollider outlines=[[-1,-1 1,-1 1,1 -1,1]]
+  node Screw pos=-0.5,0
+    CircleCollider
+)";
+    const std::vector<std::pair<std::string_view, std::function<void(Node&)>>> changes = {
+        {"the board moves",
+         [](Node& board) {
+             board.SetPosition({0, 0.1f});
+         }},
+        {"a plank turns", [](Node& board) { board.Find("Plank")->SetRotation(5); }},
+        {"a plank's outline changes",
+         [](Node& board) {
+             board.Find("Plank")->Get<PolygonCollider>()->SetOutlines({{{-1, -1}, {1, -1}, {0, 1}}});
+         }},
+        {"a screw goes deeper", [](Node& board) { board.Find("Screw")->SetDepth(2); }},
+        {"a screw changes layer", [](Node& board) { board.Find("Screw")->SetLayer(3); }},
+        {"a screw stops", [](Node& board) { board.Find("Screw")->Get<CircleCollider>()->SetEnabled(false); }},
+        {"a plank is replaced by its like",
+         [](Node& board) {
+             DestroyNow(board.Find("Plank"));
+             Build("node Plank pos=0.5,0\n  PolygonCollider outlines=[[-1,-1 1,-1 1,1 -1,1]]\n", Ref<Node>(&board));
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        const Ref<Node> board = Build(kBoard);
+        OverlapState before, after;
+        Physics::RecordOverlapState(before);
+        RunSeconds(0.5f);
+        Physics::RecordOverlapState(after);
+        EXPECT_EQ(before, after);
+        change(*board);
+        Physics::RecordOverlapState(after);
+        EXPECT_NE(before, after);
+        DestroyNow(board);
+    }
 }
 
 /// Whether the circle touches the outlines placed by `toWorld`, from every edge of them.

@@ -73,6 +73,21 @@ public:
             if (found == items.end() || found->first != id) throw std::out_of_range("no such screw");
             queries.push_back(found->second->CoverQuery());
         }
+        // Between two decisions the board is often at rest: nothing that the answers depend on has changed.
+        Physics::RecordOverlapState(_state);
+        if (_asked && queries == _lastQueries && _state == _lastState) return _lastCovers;
+        std::vector<std::vector<ScrewCover>> covers = CoversFor(queries);
+        _asked = true;
+        _lastQueries = std::move(queries);
+        std::swap(_lastState, _state);
+        _lastCovers = covers;
+        return covers;
+    }
+
+    std::vector<int> ScrewsPinnedTo(int jamId) const override { return _world->DicJamScrew().ValueOr(jamId); }
+
+private:
+    static std::vector<std::vector<ScrewCover>> CoversFor(const std::vector<CircleQuery>& queries) {
         const std::vector<std::vector<Ref<Collider>>> found = Physics::OverlapCircles(queries);
         // Most colliders lie over several screws; what each stands for is asked once.
         std::vector<const Collider*> colliders;
@@ -84,7 +99,7 @@ public:
         coverOf.reserve(colliders.size());
         for (const Collider* collider : colliders) coverOf.push_back(CoverBy(*collider));
         std::vector<std::vector<ScrewCover>> covers;
-        covers.reserve(screwIds.size());
+        covers.reserve(queries.size());
         for (const std::vector<Ref<Collider>>& over : found) {
             std::vector<ScrewCover>& screwCovers = covers.emplace_back();
             screwCovers.reserve(over.size());
@@ -96,9 +111,6 @@ public:
         return covers;
     }
 
-    std::vector<int> ScrewsPinnedTo(int jamId) const override { return _world->DicJamScrew().ValueOr(jamId); }
-
-private:
     /// The screw or jam that the collider belongs to, if any.
     static std::optional<ScrewCover> CoverBy(const Collider& collider) {
         const Node& node = collider.GetNode();
@@ -119,6 +131,11 @@ private:
     }
 
     Ref<GameWorld> _world;
+    // The last answer of `CoversOfAll` and what it was worked out from.
+    mutable bool _asked = false;
+    mutable std::vector<CircleQuery> _lastQueries;
+    mutable OverlapState _lastState, _state;
+    mutable std::vector<std::vector<ScrewCover>> _lastCovers;
 };
 
 std::unique_ptr<IStageCreationStrategy> CreateStrategy() {

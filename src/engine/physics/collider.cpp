@@ -25,6 +25,8 @@ void Collider::AddShape(b2Body& body, const b2Shape& shape) {
 }
 
 void Collider::ShapeChanged() {
+    static uint64_t versionsSoFar = 0;
+    _shapeVersion = ++versionsSoFar;
     if (RigidBody* body = GetNode().FindRaw<RigidBody>()) body->MarkChanged();
 }
 

@@ -30,6 +30,8 @@ public:
     virtual Rect Bounds() const = 0;
     /// Whether it touches the circle, which is given in the world.
     virtual bool Overlaps(Vec2 center, float radius) const = 0;
+    /// Changes whenever the collider starts to run or its shape changes, to a number no collider has had before.
+    uint64_t ShapeVersion() const { return _shapeVersion; }
 
 protected:
     /// Calls `AddShape` for each convex part, in the node's own space stretched by `scale`.
@@ -50,6 +52,7 @@ private:
     float _friction = 0.2f;
     Ref<RigidBody> _body;
     int _serial = 0;
+    uint64_t _shapeVersion = 0;
 
     NV_COMPONENT(Collider, Component, _trigger, _friction)
 };

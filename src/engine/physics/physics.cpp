@@ -179,6 +179,18 @@ std::vector<std::vector<Ref<Collider>>> Physics::OverlapCircles(std::span<const 
     return answers;
 }
 
+void Physics::RecordOverlapState(OverlapState& state) {
+    const std::vector<Collider*>& colliders = PhysicsWorld::Instance().colliders;
+    state._entries.clear();
+    state._entries.reserve(colliders.size());
+    for (const Collider* collider : colliders) {
+        const Node& node = collider->GetNode();
+        const Rect bounds = collider->Bounds();
+        state._entries.push_back({collider, collider->ShapeVersion(), node.WorldTransform(), bounds.min, bounds.max,
+                                  node.Layer(), node.WorldDepth()});
+    }
+}
+
 bool Physics::AnyOverlapsCircle(Vec2 center, float radius, const ColliderFilter& filter,
                                 bool (*which)(const Collider&)) {
     return std::ranges::any_of(PhysicsWorld::Instance().colliders, [&](const Collider* collider) {

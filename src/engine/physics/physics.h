@@ -19,12 +19,37 @@ struct ColliderFilter {
     /// Bounds of the node's world depth, both included.
     float minDepth = std::numeric_limits<float>::lowest();
     float maxDepth = std::numeric_limits<float>::max();
+
+    bool operator==(const ColliderFilter&) const = default;
 };
 
 struct CircleQuery {
     Vec2 center{0};
     float radius = 0;
     ColliderFilter filter;
+
+    bool operator==(const CircleQuery&) const = default;
+};
+
+/// What the answers of the overlap queries depend on: which colliders run, in what order, and each one's shape, place,
+/// layer and depth. While it stays equal, the same questions get the same answers.
+class OverlapState {
+public:
+    bool operator==(const OverlapState&) const = default;
+
+private:
+    friend class Physics;
+    struct Entry {
+        const void* collider;
+        uint64_t shape;
+        Affine place;
+        Vec2 low, high;
+        int layer;
+        float depth;
+
+        bool operator==(const Entry&) const = default;
+    };
+    std::vector<Entry> _entries;
 };
 
 class Physics final {
@@ -47,6 +72,8 @@ public:
     /// `OverlapCircle` for each of many circles, with the same answers. The colliders' bounds are worked out once for
     /// all of them, so that a circle looks closely only at the colliders near it.
     static std::vector<std::vector<Ref<Collider>>> OverlapCircles(std::span<const CircleQuery> circles);
+    /// Writes the state of the running colliders into `state`, reusing its storage.
+    static void RecordOverlapState(OverlapState& state);
 
     /// For the frame: runs the fixed steps that are due, each after `beforeStep`, and places the bodies' nodes.
     static void Advance(float seconds, const Action& beforeStep);
