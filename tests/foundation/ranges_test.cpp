@@ -6,16 +6,21 @@
 #include <vector>
 
 #include "base/json.h"
+#include "board/data/game_base_data_controller.h"
 #include "board/data/level_config.h"
 #include "board/data/player_model.h"
 #include "board/data/screw_game_config.h"
+#include "board/data/user_base_data_controller.h"
 #include "board/model/level_model.h"
 #include "economy/daily/daily_spin_data.h"
 #include "economy/daily/quest_model.h"
 #include "foundation/config/remote_config.h"
 #include "foundation/resources/asset_bundle_build_info.h"
 #include "liveops/framework/activity_base.h"
+#include "liveops/framework/single_activity_base.h"
+#include "liveops/framework/sports_activity_base.h"
 #include "liveops/leaderboard/league_tiers.h"
+#include "liveops/leaderboard/robot_activity_base.h"
 #include "liveops/leaderboard/robot_models.h"
 #include "liveops/pinata/pinata_activity.h"
 #include "liveops/winstreak/win_streak_activity_data.h"
@@ -111,6 +116,17 @@ const Row kRows[] = {
     {"RobotDataModel", Reread<RobotDataModel>, "score", "-1", "0", "initial_score", "40"},
     {"ActivityBaseModel", Reread<ActivityBaseModel>, "ActivityDeadline", "-900", "0", "LevelLimit", "14"},
     {"RobotsDataModel", Reread<RobotsDataModel>, "debug_duration", "-5", "0.0", "start_time", "1767225600"},
+    {"GameBaseData", Reread<GameBaseData>, "launchTimes", "-1", "0", "firstLaunchTime", "1767225600"},
+    {"UserBaseData", Reread<UserBaseData>, "tokenLeaderboardFrameCount", "-2", "0", "frameIndex", "3"},
+    {"EnergyModel", Reread<EnergyModel>, "curEnergy", "-1", "5", "infiniteDuration", "3600"},
+    {"ToolModel", Reread<ToolModel>, "hammerNum", "-3", "0", "holeNum", "2"},
+    {"UserSingleActivityDataModel", Reread<UserSingleActivityDataModel>, "Progress", "-1", "0", "FinishedStage",
+     "[1,2]"},
+    {"UserSportActivityDataModel", Reread<UserSportActivityDataModel>, "UploadScore", "-9", "0", "Score", "12"},
+    {"UserPinataActivityDataModel", Reread<UserPinataActivityDataModel>, "TaskIndex", "0", "1", "WinStreakProgress",
+     "4"},
+    {"UserRobotActivityDataModel", Reread<UserRobotActivityDataModel>, "Rank", "-1", "0", "Score", "30"},
+    {"ActivityInfoResultModel", Reread<ActivityInfoResultModel>, "period", "-1", "0", "end_timestamp", "1767225600000"},
 };
 
 TEST(Ranges, EachRecordKindReportsAndReplacesANumberBeyondItsRangeAndKeepsOneWithin) {
