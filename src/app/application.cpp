@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "platform/data_folder.h"
+#include "platform/device.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -53,6 +54,7 @@ fs::path Application::ContentFolder() {
 }
 
 Application::Application(const LaunchOptions& options) {
+    Device::ReturnLargeBlocksAtOnce();
     MountContent(ContentFolder());
     DataFolder::Open(options.dataDir.empty() ? DataFolder::Default() : options.dataDir);
     Log::OpenFile(LogFolder(options) / "nuvora.log");

@@ -17,6 +17,10 @@ namespace nuvora {
 namespace {
 
 constexpr int64_t kLowMemoryBytes = int64_t{256} << 20;
+/// From this size on, a block is mapped by itself: a graphics page of 1024 texels a side and the largest pictures are.
+/// The buffers that a frame fills and frees stay below it, as mapping and faulting them in anew each frame costs more
+/// processor time than they would save.
+constexpr int kLargeBlockBytes = 4 << 20;
 
 struct Named {
     std::string_view code;
@@ -120,5 +124,7 @@ int64_t Device::ProcessMemoryKb() { return Kilobytes("/proc/self/status", "VmRSS
 
 // The allocator keeps the gaps between blocks still in use, and each level leaves some.
 void Device::ReturnFreeMemory() { malloc_trim(0); }
+
+void Device::ReturnLargeBlocksAtOnce() { mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes); }
 
 }  // namespace nuvora

@@ -35,6 +35,10 @@ public:
     /// Hands the memory that the allocator holds free back to the host. It takes about a millisecond, so it is for
     /// moments when much has just been let go, such as between levels.
     static void ReturnFreeMemory();
+    /// Has every block of some megabytes, such as a large picture or a graphics page, mapped by itself, so that it
+    /// goes back to the host as soon as it is freed. The allocator otherwise raises that threshold with each large
+    /// block freed, and keeps the next ones among the small, where their space stays with the process long after.
+    static void ReturnLargeBlocksAtOnce();
 };
 
 }  // namespace nuvora
