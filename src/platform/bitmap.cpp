@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <memory>
@@ -13,10 +14,32 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface Own(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
 
+/// Sides beyond this are left to the general path, which fails on them gracefully.
+constexpr png_uint_32 kLongestPngSide = 16384;
+
+/// A PNG of eight bits a channel, the kind that the game ships, straight into the bitmap. Through a surface each
+/// picture would be held twice for a moment, and the largest are decoded when much else is held too. Empty for any
+/// other kind, and for one that turns out damaged.
+std::optional<Bitmap> DecodePng(std::string_view encoded) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, encoded.data(), encoded.size())) return std::nullopt;
+    if ((image.format & PNG_FORMAT_FLAG_LINEAR) || image.width == 0 || image.height == 0 ||
+        image.width > kLongestPngSide || image.height > kLongestPngSide) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(int(image.width), int(image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.bytes.data(), 0, nullptr)) return std::nullopt;
+    return bitmap;
+}
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view encoded) {
     if (encoded.empty()) return std::nullopt;
+    if (std::optional<Bitmap> png = DecodePng(encoded)) return png;
     Surface surface = Own(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), int(encoded.size())), SDL_TRUE));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
