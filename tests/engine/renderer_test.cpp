@@ -42,6 +42,11 @@ protected:
 
     /// A square of `side` pixels, coloured by a function of the position from the top left.
     static std::shared_ptr<Sprite> MakeSprite(int side, const std::function<Color(int, int)>& paint) {
+        return std::make_shared<Sprite>(*Sprite::FromFileContent("test", Encode(side, paint)));
+    }
+
+    /// The PNG file of such a square.
+    static std::string Encode(int side, const std::function<Color(int, int)>& paint) {
         Bitmap bitmap(side, side);
         for (int i = 0; i < side * side; ++i) {
             const Color color = paint(i % side, i / side);
@@ -52,7 +57,7 @@ protected:
         bitmap.SavePng(path);
         std::ifstream file(path, std::ios::binary);
         std::filesystem::remove(path);
-        return std::make_shared<Sprite>(*Sprite::FromFileContent("test", {std::istreambuf_iterator<char>(file), {}}));
+        return {std::istreambuf_iterator<char>(file), {}};
     }
 
     /// Red on the left of the top half, green on its right, blue below.
@@ -203,6 +208,50 @@ TEST_F(RendererTest, AViewDecodesAheadOnlyThePicturesItShows) {
     view->Find("World")->Get<SpriteRenderer>()->SetSprite(counted("World"));
     PrefetchPictures(*view);
     EXPECT_EQ(reads, (std::map<std::string, int>{{"Shown", 1}, {"World", 1}}));
+}
+
+// Pictures of 512 texels a side, shown large, hold 1.25 MB each on pages of their own: eight are more than those pages
+// may hold together once they are no longer drawn.
+TEST_F(RendererTest, LargePicturesNoLongerDrawnMakeRoomAndComeBackAsTheyWere) {
+    std::vector<Ref<Image>> images;
+    for (int i = 0; i < 8; ++i) {
+        images.push_back(Build("node P" + std::to_string(i) + " size=1200\n  Image", _canvas)->Get<Image>());
+    }
+    std::map<int, int> reads;
+    const auto show = [&](std::initializer_list<int> shown) {
+        for (int i = 0; i < 8; ++i) images[i]->SetEnabled(std::ranges::find(shown, i) != shown.end());
+        return _renderer.Screenshot();
+    };
+    // Half clear, so that none hides another.
+    const std::string png = Encode(512, [](int x, int y) {
+        return Color{x < 256 ? 1.0f : 0.0f, 0, y < 256 ? 1.0f : 0.0f, 0.5f};
+    });
+    for (int i = 0; i < 8; ++i) {
+        auto sprite = std::make_shared<Sprite>(Sprite{.size = {512, 512}});
+        sprite->texture = std::make_shared<Texture>("P" + std::to_string(i), [&reads, &png, i] {
+            ++reads[i];
+            return std::string(png);
+        });
+        images[i]->SetSprite(sprite);
+    }
+    // All drawn at once, they all stay, as they may already be in the batches of the paint.
+    const Bitmap all = show({0, 1, 2, 3, 4, 5});
+    show({0, 1, 2, 3, 4, 5});
+    // What the paint before drew may still be on the screen.
+    show({6});
+    EXPECT_EQ(show({0, 1, 2, 3, 4, 5}).bytes, all.bytes);
+    EXPECT_EQ(reads, (std::map<int, int>{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}));
+    // Unless the screen has changed: then the oldest go first, and are decoded again, ahead as ones never drawn are.
+    Texture::ScreenChanged();
+    show({7});
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (int i = 0; i < 6; ++i) textures.push_back(images[i]->GetSprite()->texture);
+    Texture::Prefetch(textures);
+    int again = 0;
+    for (const auto& [picture, count] : reads) again += count - 1;
+    EXPECT_GT(again, 0);
+    EXPECT_EQ(show({0, 1, 2, 3, 4, 5}).bytes, all.bytes);
+    EXPECT_EQ(reads[7], 1);
 }
 
 /// Stands in for a window of the screen's size, which the offscreen one is not.

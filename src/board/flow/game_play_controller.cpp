@@ -21,6 +21,7 @@
 #include "economy/fly/fly_animation_manager.h"
 #include "economy/shop/shop_controller.h"
 #include "engine/render/picture_prefetch.h"
+#include "engine/render/texture.h"
 #include "engine/scene/register.h"
 #include "engine/scene/template.h"
 #include "foundation/core/event_util.h"
@@ -130,6 +131,7 @@ Routine GamePlayController::RunStart(std::string from) {
 }
 
 void GamePlayController::BuildBoard() {
+    Texture::ScreenChanged();
     if (!_gameWorld)
         _gameWorld = Instantiate<GameWorld>(ResourceLoadHelper::LoadTemplate("Game/GameWorld"), _gameContainer);
     _gameWorld->StageArea()->ClearStageItems();
@@ -315,6 +317,9 @@ void GamePlayController::BackToHome(const std::string& from) {
     _gameState->UpdateGameStatus(GameStatus::None);
     // At once, or the board's timers could still fire later in this frame and look for their world in vain.
     if (const Ref<GameWorld> world = std::exchange(_gameWorld, {})) DestroyNow(&world->GetNode());
+    // What was decoded ahead for the board and not yet drawn will not be, and what it drew is gone from the screen.
+    Texture::DropPrefetched();
+    Texture::ScreenChanged();
     ActivityController::Instance().OnBackToHome();
     UIManager::Instance().BackToHome(from);
 }

@@ -6,6 +6,7 @@
 #include "engine/render/draw_order.h"
 #include "engine/render/gl_device.h"
 #include "engine/render/painter.h"
+#include "engine/render/texture.h"
 #include "platform/screen.h"
 
 namespace nuvora {
@@ -25,6 +26,7 @@ void Renderer::Redraw() { _device->Forget(); }
 Bitmap Renderer::Screenshot() { return _device->DrawToBitmap(Prepare(), Camera::Background()); }
 
 const DrawList& Renderer::Prepare() {
+    Texture::BeginPaint();
     _list.Clear();
     _list.screenSize = Screen::Size();
     _list.view = Camera::View();

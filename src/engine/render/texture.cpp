@@ -6,14 +6,13 @@
 #include <utility>
 
 #include "platform/log.h"
-#include "platform/time.h"
 
 namespace nuvora {
 namespace {
 
 constexpr std::size_t kLevels = 5;
-/// A passing picture that has not been drawn for so many frames makes room for the next.
-constexpr int kStaleFrames = 200;
+/// A passing picture that has not been drawn for so many paints makes room for the next.
+constexpr int kStalePaints = 200;
 /// Plain filtering stays smooth up to this many texels a pixel; past it the next halving is the better picture.
 constexpr float kMostTexelsPerPixel = 1.8f;
 /// A small picture is often drawn a little larger than it first was, for a moment: a pop, a pulse, a screw picked up.
@@ -21,6 +20,22 @@ constexpr float kMostTexelsPerPixel = 1.8f;
 /// decodes it again. Large pictures seldom grow, and would keep much memory.
 constexpr float kGrowth = 1.25f;
 constexpr std::size_t kMostKeptBytes = 64 * 1024;
+/// Large pictures have pages of their own, and those not drawn lately go, the least lately drawn first, once all would
+/// hold more than this together: every screen met would otherwise hold its own to the end. One that is drawn again is
+/// decoded anew. A screen that needs more than this keeps all it draws.
+constexpr std::size_t kMostOwnBytes = 8 << 20;
+
+/// The pictures of the last batch decoded ahead.
+std::vector<std::weak_ptr<Texture>>& Prefetched() {
+    static std::vector<std::weak_ptr<Texture>> textures;
+    return textures;
+}
+
+/// The pictures that hold pages of their own.
+std::vector<std::weak_ptr<Texture>>& WithOwnPages() {
+    static std::vector<std::weak_ptr<Texture>> textures;
+    return textures;
+}
 
 /// Empty when it can't be read.
 std::string Read(const std::function<std::string()>& read) {
@@ -79,19 +94,15 @@ void Texture::Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsig
         std::vector<Job> jobs;
         std::atomic<std::size_t> next = 0;
     };
-    // What the last batch decoded for a level that is over, and nobody drew, is let go.
-    static std::vector<std::weak_ptr<Texture>> waiting;
-    for (const std::weak_ptr<Texture>& entry : std::exchange(waiting, {})) {
-        if (const std::shared_ptr<Texture> texture = entry.lock()) texture->_prefetched = {};
-    }
+    DropPrefetched();
     const auto batch = std::make_shared<Batch>();
     for (const std::shared_ptr<Texture>& texture : textures) {
-        if (!texture || !texture->_levels.empty() || texture->_prefetched.valid()) continue;
+        if (!texture || (!texture->_levels.empty() && !texture->_letGo) || texture->_prefetched.valid()) continue;
         // The bundle is read here: it serves one thread at a time.
         std::string encoded = Read(texture->_read);
         if (encoded.empty()) continue;
         texture->_prefetched = batch->jobs.emplace_back(Job{std::move(encoded), {}}).decoded.get_future();
-        waiting.push_back(texture);
+        Prefetched().push_back(texture);
     }
     if (batch->jobs.empty()) return;
     // One batch at a time, its pictures taken in order; the last is waited for when the program ends.
@@ -108,6 +119,12 @@ void Texture::Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsig
     }
 }
 
+void Texture::DropPrefetched() {
+    for (const std::weak_ptr<Texture>& entry : std::exchange(Prefetched(), {})) {
+        if (const std::shared_ptr<Texture> texture = entry.lock()) texture->_prefetched = {};
+    }
+}
+
 Texture::Decoded Texture::Decode(std::string_view encoded) {
     std::optional<Bitmap> bitmap = Bitmap::Decode(encoded);
     if (!bitmap) return {};
@@ -118,7 +135,7 @@ Texture::Decoded Texture::Decode(std::string_view encoded) {
 }
 
 const TextureRegion* Texture::RegionFor(Vec2 pixels, Vec2 usualPixels) {
-    _lastDrawn = Time::Frame();
+    _lastDrawn = paints;
     if (!_damaged && (_levels.empty() || !_levels[LevelFor(pixels)].page)) Load(glm::max(pixels, usualPixels));
     return _damaged ? nullptr : &_levels[LevelFor(pixels)];
 }
@@ -140,6 +157,8 @@ void Texture::Load(Vec2 pixels) {
         return level < decoded.levels.size() && !decoded.levels[level].bytes.empty();
     };
     if (!keeps(LevelFor(pixels))) {
+        // A picture that has been shown before knows its size: what it displaces goes before its pixels come.
+        if (_size.x > 0) MakeRoom(OwnBytesFrom(LevelFor(pixels)));
         decoded = _prefetched.valid() ? _prefetched.get() : Decode(Read(_read));
         _damaged = decoded.levels.empty();
         if (_damaged) return Log::Error("[Render] the picture {} is damaged", _name);
@@ -148,10 +167,18 @@ void Texture::Load(Vec2 pixels) {
     }
     _levels.resize(kLevels);
     const std::size_t first = LevelFor(pixels);
-    for (std::size_t level = first; level < decoded.levels.size() && !_levels[level].page; ++level) {
-        const Bitmap& bitmap = decoded.levels[level];
-        _levels[level] = pages.Add(bitmap.width, bitmap.height, bitmap.bytes, !_passing);
+    if (const std::size_t incoming = OwnBytesFrom(first); incoming > 0) {
+        MakeRoom(incoming);
+        if (_ownBytes == 0) WithOwnPages().push_back(weak_from_this());
+        _ownBytes += incoming;
     }
+    // Each halving goes as soon as it is up, so that a large picture is not held twice over while the others follow.
+    for (std::size_t level = first; level < decoded.levels.size() && !_levels[level].page; ++level) {
+        Bitmap& bitmap = decoded.levels[level];
+        _levels[level] = pages.Add(bitmap.width, bitmap.height, bitmap.bytes, !_passing);
+        bitmap = {};
+    }
+    _letGo = false;
     const std::size_t finest = LevelFor(pixels * kGrowth);
     if (finest < first && keeps(finest) && decoded.levels[finest].bytes.size() <= kMostKeptBytes) {
         decoded.levels.resize(first);
@@ -161,14 +188,59 @@ void Texture::Load(Vec2 pixels) {
     if (_passing) RetireOthers();
 }
 
+std::size_t Texture::OwnBytesFrom(std::size_t first) const {
+    std::size_t bytes = 0;
+    glm::ivec2 side(_size);
+    for (std::size_t level = 0; level < kLevels; ++level, side = (side + 1) / 2) {
+        if (level < first) continue;
+        if (level < _levels.size() && _levels[level].page) break;
+        if (TexturePages::TakesOwnPage(side.x, side.y, !_passing))
+            bytes += std::size_t(side.x) * side.y * Bitmap::kChannels;
+    }
+    return bytes;
+}
+
+void Texture::MakeRoom(std::size_t incoming) {
+    std::vector<std::shared_ptr<Texture>> held;
+    std::size_t bytes = incoming;
+    std::erase_if(WithOwnPages(), [&](const std::weak_ptr<Texture>& entry) {
+        std::shared_ptr<Texture> texture = entry.lock();
+        if (!texture || texture->_ownBytes == 0) return true;
+        bytes += texture->_ownBytes;
+        held.push_back(std::move(texture));
+        return false;
+    });
+    if (bytes <= kMostOwnBytes) return;
+    // What this paint has drawn stays, as its pages may be in the batches already, and so does what the paint before
+    // drew on the same screen: the rest of it, most likely, still to be drawn in this one.
+    const int kept = std::max(paints - 1, screenStart);
+    std::erase_if(held, [kept](const std::shared_ptr<Texture>& texture) { return texture->_lastDrawn >= kept; });
+    std::ranges::sort(held, {}, [](const std::shared_ptr<Texture>& texture) { return texture->_lastDrawn; });
+    for (auto texture = held.begin(); texture != held.end() && bytes > kMostOwnBytes; ++texture) {
+        bytes -= (*texture)->_ownBytes;
+        (*texture)->LetGoOfOwnPages();
+    }
+}
+
+// The halvings on shared pages stay, small as they are, since their places there would not be used again.
+void Texture::LetGoOfOwnPages() {
+    for (TextureRegion& level : _levels) {
+        if (level.own) level = {};
+    }
+    _finer = {};
+    _ownBytes = 0;
+    _letGo = true;
+}
+
 void Texture::RetireOthers() {
     static std::vector<std::weak_ptr<Texture>> loaded;
     std::erase_if(loaded, [this](const std::weak_ptr<Texture>& entry) {
         const std::shared_ptr<Texture> other = entry.lock();
-        const bool stale = other && other->_lastDrawn < _lastDrawn - kStaleFrames;
+        const bool stale = other && other->_lastDrawn < _lastDrawn - kStalePaints;
         if (stale) {
             other->_levels.clear();
             other->_finer = {};
+            other->_ownBytes = 0;
         }
         return !other || stale || other.get() == this;
     });

@@ -31,6 +31,15 @@ public:
     /// ready. For pictures that will soon be drawn: each is held in memory, at every halving, until then or until the
     /// next call. More threads finish sooner, but each keeps memory of its own once done.
     static void Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsigned threads = 1);
+    /// Lets go of what the last call decoded and nothing has drawn since, as when what it was for is over.
+    static void DropPrefetched();
+    /// Called as the painting of a frame starts: a picture is drawn lately by the count of paints since, which stands
+    /// still while frames at rest are not painted.
+    static void BeginPaint() { ++paints; }
+    /// Says that the screen has changed as a whole, as when a level starts or ends: what was drawn before may make
+    /// room for the pictures of the next paint, whereas otherwise the pictures of the paint before stay, as those the
+    /// paint under way is still to draw.
+    static void ScreenChanged() { screenStart = paints + 1; }
 
     /// Known once a region has been asked for.
     bool IsOpaque() const { return _opaque; }
@@ -43,9 +52,18 @@ private:
         bool opaque = false;
     };
 
+    static inline int paints = 0;
+    /// The first paint of the screen shown.
+    static inline int screenStart = 0;
+
     static Decoded Decode(std::string_view encoded);
+    /// Lets go of the least lately drawn pages of their own until `incoming` more bytes fit in their budget.
+    static void MakeRoom(std::size_t incoming);
     std::size_t LevelFor(Vec2 pixels) const;
     void Load(Vec2 pixels);
+    /// What the halvings that a load from `first` uploads take on pages of their own.
+    std::size_t OwnBytesFrom(std::size_t first) const;
+    void LetGoOfOwnPages();
     void RetireOthers();
 
     std::string _name;
@@ -55,7 +73,12 @@ private:
     /// Halvings finer than those loaded, kept from the decoding for a draw a little larger.
     Decoded _finer;
     Vec2 _size{0};
+    /// Those of the loaded halvings that are alone on their pages.
+    std::size_t _ownBytes = 0;
+    /// The paint that drew it last.
     int _lastDrawn = 0;
+    /// Since its own pages went, until it is drawn again.
+    bool _letGo = false;
     bool _passing = false;
     bool _opaque = false;
     bool _damaged = false;

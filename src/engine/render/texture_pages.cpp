@@ -28,8 +28,12 @@ std::vector<std::uint8_t> WithGutter(int width, int height, int channels, const 
 
 }  // namespace
 
+bool TexturePages::TakesOwnPage(int width, int height, bool share) {
+    return !share || std::max(width, height) > kLargestShared;
+}
+
 TextureRegion TexturePages::Add(int width, int height, std::span<const std::uint8_t> texels, bool share) {
-    if (!share || std::max(width, height) > kLargestShared) {
+    if (TakesOwnPage(width, height, share)) {
         const Slot own{NewPage(width, height)};
         Upload(own, width, height, texels.data());
         return {own.page, {{0, 1}, {1, 0}}, Vec2(width, height), true};

@@ -28,6 +28,8 @@ public:
     /// One byte a texel for distance fields, four for colour.
     explicit TexturePages(int channels) : _channels(channels) {}
 
+    /// Whether a picture of this size would go on a page of its own, which leaves the graphics card with it.
+    static bool TakesOwnPage(int width, int height, bool share = true);
     /// Uploads rows given from the top. Needs the window's context.
     TextureRegion Add(int width, int height, std::span<const std::uint8_t> texels, bool share = true);
     /// How many uploads there have been to pages of any kind. Whatever is drawn can only look different once it grows.
