@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/launcher.h"
 #include "platform/screen.h"
+#include "support/engine_test.h"
 #include "support/input_test.h"
 
 namespace nuvora::NuvoraEditor {
@@ -123,6 +124,17 @@ TEST(LevelEditor, ABadFileLeavesTheLevelAsItWas) {
     Files::Write(file, R"({"layer_list":[{}]})");
     Model().LoadLevelFile(file);
     EXPECT_TRUE(Model().StageModels().empty());
+}
+
+class LevelEditorFile : public EngineTest {};
+
+TEST_F(LevelEditorFile, ANumberBeyondItsRangeIsReportedWithTheFileAndReplaced) {
+    const fs::path file = DataFolder::Path() / "timed.json";
+    Files::Write(file, R"({"layer_list":[{}],"time_limit":-60,"force_display_layer":3})");
+    Model().LoadLevelFile(file);
+    EXPECT_TRUE(Logged("timed.json: time_limit is -60, outside 0 to"));
+    EXPECT_EQ(Model().CurrentLevel()->time_limit, 0);
+    EXPECT_EQ(Model().CurrentLevel()->force_display_layer, 3);
 }
 
 TEST(LevelEditor, ScrewsSnapHalvesToTheEvenLine) {

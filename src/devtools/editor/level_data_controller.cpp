@@ -327,6 +327,7 @@ void LevelDataController::LoadBackground(const Action& onLoadComplete) {
 }
 
 void LevelDataController::LoadLevelFile(const fs::path& path) {
+    const json::Origin origin(path.filename().string());
     LevelModel level = ParseJson<LevelModel>(ReadFile(path));
     RequireEditable(level);
     _currentLevel = std::make_shared<LevelModel>(std::move(level));
