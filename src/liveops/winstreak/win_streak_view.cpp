@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/math.h"
 #include "base/ordered_map.h"
 #include "engine/scene/register.h"
 #include "engine/scene/template.h"
@@ -166,7 +167,7 @@ void WinStreakView::TryClaimAllRewards() {
     for (int stage = 0; stage < _activity->GetCurStage().stage; ++stage) {
         if (!_activity->CanClaimStageReward(stage)) continue;
         for (const auto& [kind, count] : _activity->ClaimStageReward(stage, WinStreakActivity::kClaimSource)) {
-            totals[kind] += count;
+            totals[kind] = SumToInt(totals[kind], count);
         }
     }
     for (int level = 1; level <= _activity->Progress(); ++level) RefreshRow(level);
