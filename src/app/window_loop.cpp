@@ -1,11 +1,15 @@
 #include "app/window_loop.h"
 
+#include <stdexcept>
+
 #include "app/application.h"
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "platform/audio_device.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/time.h"
 #include "platform/window.h"
@@ -19,6 +23,24 @@ struct SoundCard {
     ~SoundCard() { AudioDevice::Close(); }
 };
 
+/// The loading screen's backdrop, the largest of the pictures that the first frame waits for. It decodes while the
+/// window opens, long before the loading screen is built.
+constexpr const char* kFirstBackdrop = "game/Sprites/Loading/Background.png";
+
+void DecodeFirstBackdrop(const LaunchOptions& launch) {
+    const std::filesystem::path file = Application::ContentFolder() / "game";
+    // Missing content is for the application to report.
+    if (launch.scene != LaunchOptions{}.scene || !Files::Exists(file)) return;
+    const auto bundle = Bundle::Open(file);
+    if (!bundle) return;
+    try {
+        if (bundle->Has(kFirstBackdrop)) Texture::DecodeAhead(kFirstBackdrop, bundle->Read(kFirstBackdrop));
+    } catch (const std::runtime_error&) {
+        // The loading screen reports the damaged picture itself.
+    }
+    bundle->Close();
+}
+
 void ShowIcon(Window& window) {
     const auto bundle = Bundle::Open(Assets::Folder() / "game");
     if (!bundle) return;
@@ -29,6 +51,7 @@ void ShowIcon(Window& window) {
 }  // namespace
 
 void PlayInWindow(const LaunchOptions& launch, const WindowOptions& options) {
+    DecodeFirstBackdrop(launch);
     Window window(options);
     Renderer renderer;
     renderer.SetWindowKept(window.PresentsInPart());

@@ -192,6 +192,28 @@ TEST_F(RendererTest, PicturesDecodedAheadDrawLikeTheRestAndADamagedOneIsStillRep
     EXPECT_TRUE(Logged("cut.png is damaged"));
 }
 
+TEST_F(RendererTest, APictureDecodedBeforeItsTextureExistsServesOnlyATextureOfItsNameThatReadsTheSameBytes) {
+    const auto flag = [](int x, int y) { return Color::Rgb(y >= 50 ? kBlue : x < 50 ? kRed : kGreen); };
+    const std::string picture = Encode(100, flag), updated = Encode(100, [](int, int) { return Color::White(); });
+    for (const char* name : {"drawn.png", "prefetched.png", "updated.png"}) Texture::DecodeAhead(name, picture);
+    const auto named = [](const std::string& name, const std::string& bytes) {
+        auto sprite = std::make_shared<Sprite>();
+        sprite->texture = std::make_shared<Texture>(name, [bytes] { return bytes; });
+        return sprite;
+    };
+    const auto prefetched = named("prefetched.png", picture);
+    Texture::Prefetch(std::array{prefetched->texture});
+    Build("node A size=100 pos=-100,0\n  Image", _canvas)->Get<Image>()->SetSprite(named("drawn.png", picture));
+    Build("node B size=100 pos=100,0\n  Image", _canvas)->Get<Image>()->SetSprite(prefetched);
+    Build("node C size=100 pos=0,300\n  Image", _canvas)->Get<Image>()->SetSprite(named("updated.png", updated));
+    Expect({{{-125, 25}, kRed},
+            {{-75, 25}, kGreen},
+            {{-100, -25}, kBlue},
+            {{75, 25}, kRed},
+            {{125, -25}, kBlue},
+            {{0, 300}, kWhite}});
+}
+
 TEST_F(RendererTest, AViewDecodesAheadOnlyThePicturesItShows) {
     const Ref<Node> view = Build(
         "node View\n  node Shown size=100\n    Image\n  node World\n    SpriteRenderer\n  node Hidden active=false\n"

@@ -85,6 +85,27 @@ unsigned MostThreads() { return std::max(std::thread::hardware_concurrency(), 1u
 
 }  // namespace
 
+std::map<std::string, Texture::Ahead, std::less<>>& Texture::DecodingAhead() {
+    static std::map<std::string, Ahead, std::less<>> decoding;
+    return decoding;
+}
+
+void Texture::DecodeAhead(const std::string& name, std::string encoded) {
+    if (encoded.empty()) return;
+    std::future<Decoded> decoded = std::async(std::launch::async, [encoded] { return Decode(encoded); });
+    DecodingAhead()[name] = Ahead{std::move(encoded), std::move(decoded)};
+}
+
+std::future<Texture::Decoded> Texture::TakeDecodedAhead(std::string_view encoded) const {
+    auto& decoding = DecodingAhead();
+    const auto found = decoding.find(_name);
+    if (found == decoding.end()) return {};
+    Ahead ahead = std::move(found->second);
+    decoding.erase(found);
+    // A content update may have brought another picture under the same name.
+    return ahead.encoded == encoded ? std::move(ahead.decoded) : std::future<Decoded>{};
+}
+
 void Texture::Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsigned threads) {
     struct Job {
         std::string encoded;
@@ -101,6 +122,10 @@ void Texture::Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsig
         // The bundle is read here: it serves one thread at a time.
         std::string encoded = Read(texture->_read);
         if (encoded.empty()) continue;
+        if ((texture->_prefetched = texture->TakeDecodedAhead(encoded)).valid()) {
+            Prefetched().push_back(texture);
+            continue;
+        }
         texture->_prefetched = batch->jobs.emplace_back(Job{std::move(encoded), {}}).decoded.get_future();
         Prefetched().push_back(texture);
     }
@@ -159,7 +184,13 @@ void Texture::Load(Vec2 pixels) {
     if (!keeps(LevelFor(pixels))) {
         // A picture that has been shown before knows its size: what it displaces goes before its pixels come.
         if (_size.x > 0) MakeRoom(OwnBytesFrom(LevelFor(pixels)));
-        decoded = _prefetched.valid() ? _prefetched.get() : Decode(Read(_read));
+        if (_prefetched.valid()) {
+            decoded = _prefetched.get();
+        } else {
+            const std::string encoded = Read(_read);
+            std::future<Decoded> ahead = TakeDecodedAhead(encoded);
+            decoded = ahead.valid() ? ahead.get() : Decode(encoded);
+        }
         _damaged = decoded.levels.empty();
         if (_damaged) return Log::Error("[Render] the picture {} is damaged", _name);
         _opaque = decoded.opaque;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <future>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -40,6 +41,10 @@ public:
     /// room for the pictures of the next paint, whereas otherwise the pictures of the paint before stay, as those the
     /// paint under way is still to draw.
     static void ScreenChanged() { screenStart = paints + 1; }
+    /// Starts decoding a picture on a thread of its own before any texture of that name exists, as while the window
+    /// opens. The first texture of that name to load or be prefetched takes the result if it reads the same bytes;
+    /// until then it is held.
+    static void DecodeAhead(const std::string& name, std::string encoded);
 
     /// Known once a region has been asked for.
     bool IsOpaque() const { return _opaque; }
@@ -59,6 +64,15 @@ private:
     static Decoded Decode(std::string_view encoded);
     /// Lets go of the least lately drawn pages of their own until `incoming` more bytes fit in their budget.
     static void MakeRoom(std::size_t incoming);
+    /// A picture that `DecodeAhead` was given, and its decoding.
+    struct Ahead {
+        std::string encoded;
+        std::future<Decoded> decoded;
+    };
+    /// By name; few, and only on the main thread. One that nobody takes is waited for when the program ends.
+    static std::map<std::string, Ahead, std::less<>>& DecodingAhead();
+    /// What `DecodeAhead` started for this texture's name, once, if it was given these same bytes; otherwise nothing.
+    std::future<Decoded> TakeDecodedAhead(std::string_view encoded) const;
     std::size_t LevelFor(Vec2 pixels) const;
     void Load(Vec2 pixels);
     /// What the halvings that a load from `first` uploads take on pages of their own.
