@@ -138,6 +138,21 @@ TEST(Apply, EditsInARowSkipOnlyThoseWhosePlaceIsGone) {
     EXPECT_EQ(Apply({{.at = "/a/0", .put = "1"}}, "{\"a\":[0"), "{\"a\":[0");
 }
 
+TEST(Mutate, TheEdgeSweepReachesTheNumbersOfADocumentThatATextHolds) {
+    const std::string document = R"({"robots":[{"config":"{\"probability\":28}"}]})";
+    int reached = 0;
+    for (uint64_t seed = 1; seed <= 100; ++seed) {
+        RandomGenerator dice(seed);
+        for (const Edit& edit : Mutate(document, dice)) {
+            const Json put = Json::parse(edit.put, nullptr, false);
+            if (edit.at != "/robots/0/config" || !put.is_string()) continue;
+            const Json held = Json::parse(put.get<std::string>(), nullptr, false);
+            reached += held.is_object() && held.contains("probability") && held["probability"] != Json(28);
+        }
+    }
+    EXPECT_GT(reached, 10);
+}
+
 INSTANTIATE_TEST_SUITE_P(Outside, Fuzz, testing::ValuesIn(Targets().begin(), Targets().end()),
                          [](const auto& info) { return info.param.name; });
 

@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "base/strings.h"
 #include "platform/random.h"
@@ -156,6 +158,25 @@ std::string EdgeValue(RandomGenerator& dice) {
     return OneIn(4, dice) ? Pick(kRealEdges, dice) : Pick(kIntegerEdges, dice);
 }
 
+/// The ends of the numeric types in a share of the numbers of a document that a text holds, as a robot's settings are
+/// held in the events' configuration; nothing unless the text is such a document and one of its numbers changed.
+std::optional<std::string> EdgesOfHeldDocument(const Json& text, double share, RandomGenerator& dice) {
+    if (!text.is_string()) return std::nullopt;
+    Json held = Json::parse(text.get<std::string>(), nullptr, false);
+    if (!held.is_structured()) return std::nullopt;
+    bool changed = false;
+    const std::function<void(Json&)> sweep = [&](Json& value) {
+        if (value.is_structured()) {
+            for (auto& item : value.items()) sweep(item.value());
+        } else if (IsNumeric(value) && dice.NextDouble() < share) {
+            value = Json::parse(EdgeValue(dice));
+            changed = true;
+        }
+    };
+    sweep(held);
+    return changed ? std::optional(json::Dump(Json(json::Dump(held)))) : std::nullopt;
+}
+
 /// Puts the ends of the numeric types into every numeric place of the document, or into a share of them that is
 /// drawn afresh for each case, so that each field meets them both alone and beside others at their ends.
 Edits EdgesOfTree(const Json& tree, const Places& places, RandomGenerator& dice) {
@@ -163,8 +184,11 @@ Edits EdgesOfTree(const Json& tree, const Places& places, RandomGenerator& dice)
     Edits edits;
     for (const auto& [field, fellows] : places) {
         for (const Pointer& at : fellows) {
-            if (IsNumeric(tree[at]) && dice.NextDouble() < share)
-                edits.push_back({.at = at.to_string(), .put = EdgeValue(dice)});
+            if (IsNumeric(tree[at])) {
+                if (dice.NextDouble() < share) edits.push_back({.at = at.to_string(), .put = EdgeValue(dice)});
+            } else if (auto held = EdgesOfHeldDocument(tree[at], share, dice)) {
+                edits.push_back({.at = at.to_string(), .put = std::move(*held)});
+            }
         }
     }
     return edits;
