@@ -115,6 +115,10 @@ void Texture::Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsig
         std::vector<Job> jobs;
         std::atomic<std::size_t> next = 0;
     };
+    // Nobody waits for what the last batch has yet to decode: its pictures are let go here, so its workers need only
+    // finish the ones in hand. Held weakly, so that a batch done is freed with its workers.
+    static std::weak_ptr<Batch> last;
+    if (const std::shared_ptr<Batch> unfinished = last.lock()) unfinished->next = unfinished->jobs.size();
     DropPrefetched();
     const auto batch = std::make_shared<Batch>();
     for (const std::shared_ptr<Texture>& texture : textures) {
@@ -130,6 +134,7 @@ void Texture::Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsig
         Prefetched().push_back(texture);
     }
     if (batch->jobs.empty()) return;
+    last = batch;
     // One batch at a time, its pictures taken in order; the last is waited for when the program ends.
     static std::vector<std::jthread> workers;
     workers.clear();
