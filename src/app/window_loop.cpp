@@ -10,6 +10,7 @@
 #include "engine/render/texture.h"
 #include "platform/audio_device.h"
 #include "platform/files.h"
+#include "platform/http.h"
 #include "platform/log.h"
 #include "platform/time.h"
 #include "platform/window.h"
@@ -51,6 +52,9 @@ void ShowIcon(Window& window) {
 }  // namespace
 
 void PlayInWindow(const LaunchOptions& launch, const WindowOptions& options) {
+    // The sound and network libraries load beside the window, rather than before the process starts.
+    AudioDevice::LoadAhead();
+    Http::LoadAhead();
     DecodeFirstBackdrop(launch);
     Window window(options);
     Renderer renderer;

@@ -151,6 +151,8 @@ HttpResponse Http::SendBlocking(const HttpRequest& request) {
     return response.value_or(HttpResponse{.result = HttpResult::ConnectionError, .error = "The game is quitting."});
 }
 
+void Http::LoadAhead() { HttpTransfer::LoadAhead(); }
+
 bool Http::IsBusy() { return !TheClient().frameRequests.empty() || TheClient().threadedCount > 0; }
 
 void Http::WaitForTransfers() {

@@ -58,6 +58,9 @@ public:
     /// For background threads and tools; the frame must never call it.
     static HttpResponse SendBlocking(const HttpRequest& request);
 
+    /// Starts loading the HTTP library on a thread of its own, so that the first request waits less or not at all.
+    static void LoadAhead();
+
     /// Whether any request has yet to deliver its response.
     static bool IsBusy();
     /// Blocks until the next `Poll` can deliver every frame-driven request and the background ones

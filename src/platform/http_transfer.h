@@ -13,6 +13,9 @@ namespace nuvora {
 /// One request as libcurl sees it. Only `Http` uses this.
 class HttpTransfer final {
 public:
+    /// The functions of libcurl that a transfer calls.
+    struct Library;
+
     /// A request that cannot be sent is done at once, with its error.
     explicit HttpTransfer(HttpRequest request);
     /// A transfer whose outcome is already known.
@@ -20,6 +23,9 @@ public:
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
     ~HttpTransfer();
+
+    /// Starts loading libcurl on a thread of its own, so that the first request waits less or not at all.
+    static void LoadAhead();
 
     /// Does what can be done, waiting at most so long for the network. True once the transfer is over.
     bool Advance(int waitMs = 0);
@@ -36,6 +42,7 @@ private:
 
     HttpRequest _request;
     HttpResponse _response;
+    const Library* _curl = nullptr;
     void* _easy = nullptr;
     void* _multi = nullptr;
     curl_slist* _headers = nullptr;
