@@ -215,6 +215,7 @@ bool IsInRange(const Json& value, const FieldRange& range, std::optional<double>
         kept = fmt::format("held it at {}", number < range.min ? range.min : range.max);
     std::string path;
     for (const char* field : fieldPath) path.append(path.empty() ? "" : "/").append(field);
+    if (path.empty()) path = range.field;
     rangeReporter(fmt::format("{}: {} is {}, outside {} to {}; {}", origin.empty() ? "a record" : origin, path,
                               Dump(value).substr(0, kQuotedLength), range.min, range.max, kept));
     return false;

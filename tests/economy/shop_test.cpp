@@ -1,9 +1,14 @@
 #include "economy/shop/shop_controller.h"
 
+#include <gmock/gmock.h>
+
+#include <climits>
+
 #include "ads/game/ad_show_controller.h"
 #include "economy/shop/iap_manager.h"
 #include "economy/shop/remove_ads_views.h"
 #include "foundation/config/remote_config_cache.h"
+#include "foundation/core/save_data_helper.h"
 #include "platform/wall_clock.h"
 #include "support/engine_test.h"
 
@@ -53,6 +58,29 @@ TEST_F(ShopTest, TheBundleLevelStaysInRangeAndFallsAfterManyWins) {
     shop.AddPopupBundleLevel();
     EXPECT_EQ(shop.CurPopupBundleLevel(), 0);
     EXPECT_FALSE(ShopController::Instance().TryToShowRetryBundle());
+}
+
+TEST_F(ShopTest, SavedCountsBeyondTheirRangesAreReportedAndReplacedAndCountingOnStopsAtTheEnd) {
+    std::vector<std::string> reports;
+    static std::vector<std::string>* into = &reports;
+    json::SetRangeReporter([](const std::string& message) { into->push_back(message); });
+    SaveDataHelper::ReplaceData(
+        R"({"CurBundleContinuousLevel": 2147483647, "CurPopupBundleLevel": 3, "DailyQuestDays": -2147483648})");
+    const ShopData saved;
+    EXPECT_EQ(saved.CurBundleContinuousLevel(), 0);
+    EXPECT_EQ(saved.CurPopupBundleLevel(), 3);
+    EXPECT_EQ(SaveDataHelper::Load("DailyQuestDays", 1, {.min = 1, .max = 9}), 1);
+    EXPECT_EQ(SaveDataHelper::Load("DailyQuestDays", 1, {.min = 1, .max = 9, .repair = OutOfRange::Clamp}), 1);
+    EXPECT_THAT(reports, testing::ElementsAre(
+                             testing::StartsWith(R"(the save "default": CurBundleContinuousLevel is 2147483647, )"
+                                                 "outside 0 to 1000000; kept the default 0"),
+                             testing::EndsWith("kept the default 1"), testing::EndsWith("held it at 1")));
+
+    ShopData shop;
+    shop.SetCurBundleContinuousLevel(INT_MAX);
+    shop.AddCurBundleContinuousLevel();
+    EXPECT_EQ(shop.CurBundleContinuousLevel(), INT_MAX);
+    json::SetRangeReporter(nullptr);
 }
 
 TEST_F(ShopTest, AdRemovalIsOfferedEveryTenInterstitialsAndThriceADay) {

@@ -1,6 +1,9 @@
 #include "ads/game/ad_show_controller.h"
 
+#include <climits>
+
 #include "ads/game/ad_reward_controller.h"
+#include "base/math.h"
 #include "economy/shop/shop_controller.h"
 #include "foundation/core/save_data_helper.h"
 #include "platform/log.h"
@@ -32,7 +35,7 @@ void AdShowController::TryToShowRewardAd(const std::string& showPlace, Action su
 
 void AdShowController::TryToShowInterstitialAd(std::function<void(bool)> callback, const std::string& place) {
     const auto answer = [callback](bool watched) {
-        if (watched) SetWatchedInterstitialAdCount(WatchedInterstitialAdCount() + 1);
+        if (watched) SetWatchedInterstitialAdCount(SumToInt(WatchedInterstitialAdCount(), 1));
         if (callback) callback(watched);
     };
     if (ShopController::Instance().Data().IsNoAdUser()) {
@@ -46,7 +49,9 @@ bool AdShowController::IsVideoReady() { return AdRewardController::Instance().Is
 
 bool AdShowController::IsInterstitialReady() { return AdRewardController::Instance().IsInterstitialReady(); }
 
-int AdShowController::WatchedInterstitialAdCount() { return SaveDataHelper::Load(kWatchedInterstitialsKey, 0); }
+int AdShowController::WatchedInterstitialAdCount() {
+    return SaveDataHelper::Load(kWatchedInterstitialsKey, 0, {.min = 0, .max = INT_MAX});
+}
 
 void AdShowController::SetWatchedInterstitialAdCount(int count) {
     SaveDataHelper::Save(kWatchedInterstitialsKey, count);

@@ -26,13 +26,15 @@ constexpr const char* kDealtAtKey = "LastQuitTime";
 
 constexpr const char* kReason = "daily_task";
 constexpr int kLockedLevel = 9999;
+/// Longer than any quest table runs, so that a saved day beyond it can only be damage.
+constexpr int kMostDays = 100000;
 
 int64_t ServerNow() { return ServiceTimeController::Instance().GetCurUtcSecond(); }
 
 const std::optional<ActivityOpenConfig>& Gate() { return RemoteConfigCache::Live().misc_config.dailyquest_config; }
 
 bool WereDealtToday() {
-    const auto dealtAt = SaveDataHelper::Load<int64_t>(kDealtAtKey, -1);
+    const auto dealtAt = SaveDataHelper::Load<int64_t>(kDealtAtKey, -1, {.min = -1, .max = kLatestTime});
     return dealtAt >= 0 && TimeUtils::IsSameNaturalDayInLocalTime(ServerNow(), dealtAt);
 }
 
@@ -50,7 +52,7 @@ QuestModel MakeQuest(int id, const DailyQuestTaskInfoModel& task) {
 
 void DailyQuestController::Init() {
     _dailyQuestUnlockLevel = Gate() ? Gate()->level_limit : kLockedLevel;
-    _dailyQuestDay = SaveDataHelper::Load(kDayKey, 1);
+    _dailyQuestDay = SaveDataHelper::Load(kDayKey, 1, {.min = 1, .max = kMostDays});
     _questProgress = SaveDataHelper::Load<std::vector<QuestModel>>(kProgressKey);
     _hasBoxClaimed = SaveDataHelper::Load(kBoxClaimedKey, false);
     _finalRewards = _dailyQuestConfig.Day(_dailyQuestDay).finalRewards;
@@ -140,7 +142,7 @@ void DailyQuestController::NewDayProcess() const {
 
 void DailyQuestController::SetNextDay() {
     const auto days = static_cast<int>(_dailyQuestConfig.DataModels.size());
-    SetDailyQuestDay((days > 0 ? _dailyQuestDay % days : _dailyQuestDay) + 1);
+    SetDailyQuestDay(SumToInt(days > 0 ? _dailyQuestDay % days : _dailyQuestDay, 1));
 }
 
 void DailyQuestController::CreateNewDailyQuestModels() {

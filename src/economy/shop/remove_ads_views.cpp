@@ -1,5 +1,7 @@
 #include "economy/shop/remove_ads_views.h"
 
+#include <climits>
+
 #include "ads/game/ad_show_controller.h"
 #include "base/math.h"
 #include "economy/shop/bundle_contents.h"
@@ -18,22 +20,25 @@ constexpr const char* kWatchedAtLastKey = "LastShowRemoveInterstitialCount";
 constexpr const char* kLastTimeKey = "LastAutoShowRemoveInterstitialTime";
 /// The first offer comes early, right after this many interstitials.
 constexpr int kFirstOfferAfter = 2;
+constexpr FieldRange kCount{.min = 0, .max = INT_MAX};
+constexpr FieldRange kMoment{.min = -1, .max = kLatestTime};
 
 bool TakeAutoOffer() {
     if (ShopController::Instance().Data().IsNoAdUser()) return false;
     const MiscConfig& config = RemoteConfigCache::Live().misc_config;
     const int64_t now = ServiceTimeController::Instance().GetCurUtcSecond();
-    const bool sameDay = TimeUtils::IsSameNaturalDaySeconds(SaveDataHelper::Load<int64_t>(kLastTimeKey, -1), now);
-    const int shown = sameDay ? SaveDataHelper::Load(kShownTodayKey, 0) : 0;
+    const bool sameDay =
+        TimeUtils::IsSameNaturalDaySeconds(SaveDataHelper::Load<int64_t>(kLastTimeKey, -1, kMoment), now);
+    const int shown = sameDay ? SaveDataHelper::Load(kShownTodayKey, 0, kCount) : 0;
     if (shown >= config.daily_auto_show_remove_interstitial_count) return false;
 
     const int watched = AdShowController::WatchedInterstitialAdCount();
-    const int64_t last = SaveDataHelper::Load(kWatchedAtLastKey, -1);
+    const int last = SaveDataHelper::Load(kWatchedAtLastKey, -1, {.min = -1, .max = INT_MAX});
     const bool first = watched == kFirstOfferAfter && last < 0;
     if (!first && SaturatingSub(watched, last) < config.showRemoveInterstitialViewDuration) return false;
     SaveDataHelper::Save(kWatchedAtLastKey, watched);
     SaveDataHelper::Save(kLastTimeKey, now);
-    SaveDataHelper::Save(kShownTodayKey, shown + 1);
+    SaveDataHelper::Save(kShownTodayKey, SumToInt(shown, 1));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "economy/shop/shop_data.h"
 
 #include "ads/game/ad_reward_controller.h"
+#include "base/math.h"
 #include "foundation/config/remote_config_cache.h"
 #include "foundation/core/save_data_helper.h"
 
@@ -12,14 +13,17 @@ constexpr const char* kBundleLevelKey = "CurPopupBundleLevel";
 constexpr const char* kStarterPackKey = "IsStarterPackBought";
 constexpr const char* kWinsKey = "CurBundleContinuousLevel";
 constexpr int kFirstBundleLevel = 2;
+// No catalogue holds a million bundle levels, nor does anyone win that many levels in a row.
+constexpr FieldRange kBundleLevels{.min = 0, .max = 1e6};
+constexpr FieldRange kWinsInARow{.min = 0, .max = 1e6};
 
 }  // namespace
 
 ShopData::ShopData()
     : _isNoAdUser(SaveDataHelper::Load(kNoAdKey, false)),
-      _curPopupBundleLevel(SaveDataHelper::Load(kBundleLevelKey, kFirstBundleLevel)),
+      _curPopupBundleLevel(SaveDataHelper::Load(kBundleLevelKey, kFirstBundleLevel, kBundleLevels)),
       _isStartPackBought(SaveDataHelper::Load(kStarterPackKey, false)),
-      _curBundleContinuousLevel(SaveDataHelper::Load(kWinsKey, 0)) {}
+      _curBundleContinuousLevel(SaveDataHelper::Load(kWinsKey, 0, kWinsInARow)) {}
 
 const ShopConfig& ShopData::Catalogue() { return RemoteConfigCache::Live().shop_config; }
 
@@ -45,7 +49,7 @@ void ShopData::MovePopupBundleLevel(int step) {
 }
 
 void ShopData::AddCurBundleContinuousLevel() {
-    SetCurBundleContinuousLevel(_curBundleContinuousLevel + 1);
+    SetCurBundleContinuousLevel(SumToInt(_curBundleContinuousLevel, 1));
     if (_curBundleContinuousLevel == PopupContinuousLevel()) ReducePopupBundleLevel();
 }
 

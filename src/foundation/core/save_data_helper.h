@@ -45,6 +45,19 @@ public:
         return defaultValue;
     }
 
+    /// A number saved by itself under a key, read into its range as a record's field is: what lies beyond is reported
+    /// with the file and key, and the default takes its place, or the nearest end for a range that clamps.
+    template <json::Number N>
+    static N Load(std::string_view key, N defaultValue, FieldRange range, std::string_view fileName = kDefaultFile) {
+        range.field = key;
+        const auto read = [&defaultValue, &range, fileName](const Json& source) {
+            const json::Origin origin(std::string("the save \"").append(fileName).append("\""));
+            if (!json::IsNull(source)) json::ReadInRange(source, defaultValue, range);
+        };
+        Open(fileName).ReadOrRepair(key, read);
+        return defaultValue;
+    }
+
     static bool KeyExists(std::string_view key, std::string_view fileName = kDefaultFile);
     static void Delete(std::string_view key, bool autoStore = false, std::string_view fileName = kDefaultFile,
                        bool async = true);

@@ -19,7 +19,8 @@ UserActivityData::EndTimes LoadTimes(const Keys& keys) {
     UserActivityData::EndTimes times;
     for (const TypeOfActivity type :
          SaveDataHelper::Load<std::vector<TypeOfActivity>>(keys.list, {}, kActivitySaveFile)) {
-        times[type] = SaveDataHelper::Load<int64_t>(ActivitySaveKey(keys.timePrefix, type), -1, kActivitySaveFile);
+        times[type] = SaveDataHelper::Load<int64_t>(ActivitySaveKey(keys.timePrefix, type), -1,
+                                                    {.min = -1, .max = kLatestTime}, kActivitySaveFile);
     }
     return times;
 }
