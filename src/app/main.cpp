@@ -7,6 +7,7 @@
 #include "app/window_loop.h"
 #include "platform/data_folder.h"
 #include "platform/log.h"
+#include "platform/wall_clock.h"
 #include "platform/window.h"
 
 namespace nuvora {
@@ -43,6 +44,7 @@ WindowOptions WindowFor(const Arguments& arguments) {
 }
 
 int Run(int argc, char** argv) {
+    WallClock::ReadZoneOnce();
     Arguments arguments;
     CLI::App parser("Nuvora, a screw-sorting puzzle.", "nuvora");
     parser.set_version_flag("--version", "Nuvora " NUVORA_VERSION);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <limits>
 
@@ -157,5 +158,10 @@ void WallClock::SetNowMs(int64_t unixMs) { instantAtStart = unixMs - RealMs(); }
 void WallClock::Advance(double seconds) { SetNowMs(NowMs() + std::llround(seconds * 1000)); }
 
 void WallClock::SetUtcOffset(int seconds) { fixedOffset = seconds; }
+
+void WallClock::ReadZoneOnce() {
+    // The file that an unset TZ stands for.
+    setenv("TZ", ":/etc/localtime", 0);
+}
 
 }  // namespace nuvora

@@ -70,6 +70,10 @@ public:
     static void Advance(double seconds);
     /// Replaces the host's zone by one with a fixed offset in seconds.
     static void SetUtcOffset(int seconds);
+    /// Has the C library take the host's zone from its file once, as the clock's own readings already do, rather than
+    /// look at the file again at every conversion of a local time, of which opening a bundle makes one an entry.
+    /// Changes no reading. Before any other thread starts, for it sets the environment.
+    static void ReadZoneOnce();
 };
 
 }  // namespace nuvora

@@ -4,6 +4,7 @@
 #include <limits>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/main_thread.h"
@@ -42,6 +43,23 @@ TEST(WallClock, FollowsTheHostsZoneAcrossDaylightSaving) {
 
     WallClock::SetUtcOffset(19800);
     EXPECT_EQ(WallClock::Local().Format("H:mm"), "7:30");
+}
+
+TEST(WallClock, ReadsTheZoneOnceWithoutChangingIt) {
+    unsetenv("TZ");
+    tzset();
+    const std::vector<int64_t> instants = {0, 1'782'864'000, 1'798'761'600};
+    std::vector<int> before;
+    for (const int64_t instant : instants) before.push_back(WallClock::UtcOffsetAt(instant));
+    WallClock::ReadZoneOnce();
+    ASSERT_STREQ(std::getenv("TZ"), ":/etc/localtime");
+    tzset();
+    for (size_t i = 0; i < instants.size(); ++i) EXPECT_EQ(WallClock::UtcOffsetAt(instants[i]), before[i]);
+
+    // A zone that was asked for stays.
+    setenv("TZ", "EST5EDT", 1);
+    WallClock::ReadZoneOnce();
+    EXPECT_STREQ(std::getenv("TZ"), "EST5EDT");
 }
 
 TEST(DateTime, CountsAndParses) {
