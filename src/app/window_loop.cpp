@@ -1,7 +1,5 @@
 #include "app/window_loop.h"
 
-#include <stdexcept>
-
 #include "app/application.h"
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
@@ -9,7 +7,6 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "platform/audio_device.h"
-#include "platform/files.h"
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/time.h"
@@ -24,22 +21,15 @@ struct SoundCard {
     ~SoundCard() { AudioDevice::Close(); }
 };
 
-/// The loading screen's backdrop, the largest of the pictures that the first frame waits for. It decodes while the
-/// window opens, long before the loading screen is built.
+/// The loading screen's backdrop, the largest of the pictures that the first frame waits for. It is read and decoded
+/// while the window opens, long before the loading screen is built.
 constexpr const char* kFirstBackdrop = "game/Sprites/Loading/Background.png";
 
 void DecodeFirstBackdrop(const LaunchOptions& launch) {
-    const std::filesystem::path file = Application::ContentFolder() / "game";
+    if (launch.scene != LaunchOptions{}.scene) return;
     // Missing content is for the application to report.
-    if (launch.scene != LaunchOptions{}.scene || !Files::Exists(file)) return;
-    const auto bundle = Bundle::Open(file);
-    if (!bundle) return;
-    try {
-        if (bundle->Has(kFirstBackdrop)) Texture::DecodeAhead(kFirstBackdrop, bundle->Read(kFirstBackdrop));
-    } catch (const std::runtime_error&) {
-        // The loading screen reports the damaged picture itself.
-    }
-    bundle->Close();
+    Texture::DecodeAhead(kFirstBackdrop,
+                         [] { return Bundle::ReadOne(Application::ContentFolder() / "game", kFirstBackdrop); });
 }
 
 void ShowIcon(Window& window) {

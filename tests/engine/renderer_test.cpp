@@ -195,7 +195,10 @@ TEST_F(RendererTest, PicturesDecodedAheadDrawLikeTheRestAndADamagedOneIsStillRep
 TEST_F(RendererTest, APictureDecodedBeforeItsTextureExistsServesOnlyATextureOfItsNameThatReadsTheSameBytes) {
     const auto flag = [](int x, int y) { return Color::Rgb(y >= 50 ? kBlue : x < 50 ? kRed : kGreen); };
     const std::string picture = Encode(100, flag), updated = Encode(100, [](int, int) { return Color::White(); });
-    for (const char* name : {"drawn.png", "prefetched.png", "updated.png"}) Texture::DecodeAhead(name, picture);
+    const auto given = [picture] { return std::string(picture); };
+    for (const char* name : {"drawn.png", "prefetched.png", "updated.png"}) Texture::DecodeAhead(name, given);
+    // A picture that could not be read ahead is read by its texture.
+    Texture::DecodeAhead("unread.png", []() -> std::string { throw std::runtime_error("unreadable"); });
     const auto named = [](const std::string& name, const std::string& bytes) {
         auto sprite = std::make_shared<Sprite>();
         sprite->texture = std::make_shared<Texture>(name, [bytes] { return bytes; });
@@ -206,7 +209,9 @@ TEST_F(RendererTest, APictureDecodedBeforeItsTextureExistsServesOnlyATextureOfIt
     Build("node A size=100 pos=-100,0\n  Image", _canvas)->Get<Image>()->SetSprite(named("drawn.png", picture));
     Build("node B size=100 pos=100,0\n  Image", _canvas)->Get<Image>()->SetSprite(prefetched);
     Build("node C size=100 pos=0,300\n  Image", _canvas)->Get<Image>()->SetSprite(named("updated.png", updated));
-    Expect({{{-125, 25}, kRed},
+    Build("node D size=100 pos=0,-300\n  Image", _canvas)->Get<Image>()->SetSprite(named("unread.png", picture));
+    Expect({{{-25, -275}, kRed},
+            {{-125, 25}, kRed},
             {{-75, 25}, kGreen},
             {{-100, -25}, kBlue},
             {{75, 25}, kRed},

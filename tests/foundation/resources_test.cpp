@@ -212,6 +212,15 @@ TEST_F(BundleTest, AnAsynchronousLoadEndsInALaterFrameOrWhenSomeoneNeedsIt) {
     EXPECT_NE(AssetBundleManager::GetAsset(table, "configs", true), asset);
 }
 
+TEST_F(BundleTest, OneEntryIsReadWithoutOpeningItsBundle) {
+    const fs::path file = PackInto("apart", {{"game/Sprites/A.png", "bytes"}}) / "game";
+    const int changes = Bundle::OpenedOrClosed();
+    EXPECT_EQ(Bundle::ReadOne(file, "game/Sprites/A.png"), "bytes");
+    EXPECT_EQ(Bundle::ReadOne(file, "game/Sprites/B.png"), "");
+    EXPECT_EQ(Bundle::ReadOne(file.parent_path() / "none", "game/Sprites/A.png"), "");
+    EXPECT_EQ(Bundle::OpenedOrClosed(), changes);
+}
+
 TEST_F(BundleTest, WhatIsMissingIsLoggedAndComesBackNull) {
     ResourceManager::Instance().Init(true);
     EXPECT_FALSE(ResourceLoadHelper::LoadCsv("Absent"));

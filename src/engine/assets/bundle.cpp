@@ -33,6 +33,13 @@ std::vector<std::shared_ptr<Bundle>> Bundle::AllOpen() { return OpenBundles(); }
 
 int Bundle::OpenedOrClosed() { return changes; }
 
+std::string Bundle::ReadOne(const std::filesystem::path& file, const std::string& entry) {
+    zip* archive = zip_open(file.c_str(), ZIP_RDONLY, nullptr);
+    if (!archive) return {};
+    const Bundle bundle(archive, file.filename());
+    return bundle.Has(entry) ? bundle.Read(entry) : std::string();
+}
+
 Bundle::Bundle(zip* archive, std::string name) : _archive(archive), _name(std::move(name)) {
     const char* first = zip_get_name(archive, 0, ZIP_FL_ENC_RAW);
     const std::string_view entry = first ? first : "";

@@ -23,6 +23,9 @@ public:
     static std::vector<std::shared_ptr<Bundle>> AllOpen();
     /// Changes whenever a bundle opens or closes.
     static int OpenedOrClosed();
+    /// One entry of a bundle that stays closed, read on any thread. Empty when the file is no bundle or lacks the
+    /// entry; throws as `Read` does.
+    static std::string ReadOne(const std::filesystem::path& file, const std::string& entry);
 
     Bundle(zip* archive, std::string name);
     ~Bundle();

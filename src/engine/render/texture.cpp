@@ -90,10 +90,20 @@ std::map<std::string, Texture::Ahead, std::less<>>& Texture::DecodingAhead() {
     return decoding;
 }
 
-void Texture::DecodeAhead(const std::string& name, std::string encoded) {
-    if (encoded.empty()) return;
-    std::future<Decoded> decoded = std::async(std::launch::async, [encoded] { return Decode(encoded); });
-    DecodingAhead()[name] = Ahead{std::move(encoded), std::move(decoded)};
+void Texture::DecodeAhead(const std::string& name, std::function<std::string()> read) {
+    std::promise<std::string> encoded;
+    Ahead ahead{.encoded = encoded.get_future()};
+    ahead.decoded = std::async(std::launch::async, [read = std::move(read), encoded = std::move(encoded)]() mutable {
+        std::string bytes;
+        try {
+            bytes = read();
+        } catch (const std::exception&) {
+            // The texture reads the picture again, and reports what is wrong with it.
+        }
+        encoded.set_value(bytes);
+        return bytes.empty() ? Decoded{} : Decode(bytes);
+    });
+    DecodingAhead()[name] = std::move(ahead);
 }
 
 std::future<Texture::Decoded> Texture::TakeDecodedAhead(std::string_view encoded) const {
@@ -103,7 +113,7 @@ std::future<Texture::Decoded> Texture::TakeDecodedAhead(std::string_view encoded
     Ahead ahead = std::move(found->second);
     decoding.erase(found);
     // A content update may have brought another picture under the same name.
-    return ahead.encoded == encoded ? std::move(ahead.decoded) : std::future<Decoded>{};
+    return ahead.encoded.get() == encoded ? std::move(ahead.decoded) : std::future<Decoded>{};
 }
 
 void Texture::Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsigned threads) {

@@ -41,10 +41,10 @@ public:
     /// room for the pictures of the next paint, whereas otherwise the pictures of the paint before stay, as those the
     /// paint under way is still to draw.
     static void ScreenChanged() { screenStart = paints + 1; }
-    /// Starts decoding a picture on a thread of its own before any texture of that name exists, as while the window
-    /// opens. The first texture of that name to load or be prefetched takes the result if it reads the same bytes;
-    /// until then it is held.
-    static void DecodeAhead(const std::string& name, std::string encoded);
+    /// Starts reading and decoding a picture on a thread of its own before any texture of that name exists, as while
+    /// the window opens. The first texture of that name to load or be prefetched takes the result if it reads the same
+    /// bytes; until then it is held. `read` gives nothing when there is no picture to decode.
+    static void DecodeAhead(const std::string& name, std::function<std::string()> read);
 
     /// Known once a region has been asked for.
     bool IsOpaque() const { return _opaque; }
@@ -66,7 +66,7 @@ private:
     static void MakeRoom(std::size_t incoming);
     /// A picture that `DecodeAhead` was given, and its decoding.
     struct Ahead {
-        std::string encoded;
+        std::future<std::string> encoded;
         std::future<Decoded> decoded;
     };
     /// By name; few, and only on the main thread. One that nobody takes is waited for when the program ends.
