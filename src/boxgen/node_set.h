@@ -24,6 +24,9 @@ public:
         return static_cast<int>((word * 0x0101010101010101) >> 56);
     }
 
+    /// Empties the set, keeping its storage.
+    void Clear() { _words.clear(); }
+
     void Insert(int index) {
         const size_t word = static_cast<size_t>(index) / kWordBits;
         if (word >= _words.size()) _words.resize(word + 1);

@@ -35,6 +35,13 @@ public:
     }
     /// The ids of the screws that still hold a jam; none once it is falling.
     virtual std::vector<int> ScrewsPinnedTo(int jamId) const = 0;
+    /// `ScrewsPinnedTo` of each of the jams, which a board may answer more cheaply all at once.
+    virtual std::vector<std::vector<int>> ScrewsPinnedToAll(const std::vector<int>& jamIds) const {
+        std::vector<std::vector<int>> pinned;
+        pinned.reserve(jamIds.size());
+        for (int id : jamIds) pinned.push_back(ScrewsPinnedTo(id));
+        return pinned;
+    }
 };
 
 }  // namespace nuvora

@@ -5,103 +5,161 @@
 #include "platform/log.h"
 
 namespace nuvora {
-namespace {
 
-template <class Map>
-auto* Find(const Map& map, int id) {
-    const auto found = map.find(id);
-    return found == map.end() ? nullptr : found->second;
+void IdPlaces::Assign(std::span<const int> ids) {
+    _byValue.clear();
+    _sorted.clear();
+    bool small = true;
+    int high = -1;
+    for (int id : ids) {
+        small = small && id >= 0;
+        high = std::max(high, id);
+    }
+    // A table no larger than a few times the list.
+    _direct = small && high < static_cast<int>(4 * ids.size() + 64);
+    if (_direct) {
+        _byValue.assign(high + 1, kNone);
+        for (size_t place = 0; place < ids.size(); ++place)
+            if (int& at = _byValue[ids[place]]; at == kNone) at = static_cast<int>(place);
+        return;
+    }
+    for (size_t place = 0; place < ids.size(); ++place) _sorted.emplace_back(ids[place], static_cast<int>(place));
+    std::ranges::stable_sort(_sorted, {}, &std::pair<int, int>::first);
 }
 
-}  // namespace
+int IdPlaces::Find(int id) const {
+    if (_direct) return id >= 0 && id < static_cast<int>(_byValue.size()) ? _byValue[id] : kNone;
+    const auto found = std::ranges::lower_bound(_sorted, id, {}, &std::pair<int, int>::first);
+    return found == _sorted.end() || found->first != id ? kNone : found->second;
+}
+
+void ScrewDependencyGraphNode::Reset(const BoardScrew& screw, int index) {
+    Screw = screw.id;
+    ScrewType = screw.type;
+    Visible = screw.visible;
+    Index = index;
+    DirectDependencies.clear();
+    _allDependencies.Clear();
+    _allKnown = false;
+}
 
 void ScrewDependencyGraphNode::AddDependency(const ScrewDependencyGraphNode& node) {
     if (std::ranges::count(DirectDependencies, &node) == 0) DirectDependencies.push_back(&node);
 }
 
 const NodeSet& ScrewDependencyGraphNode::GetAllDependencies() const {
-    if (_allDependencies) return *_allDependencies;
-    // Stored before it is filled, so that a cycle ends at this node.
-    _allDependencies.emplace();
+    if (_allKnown) return _allDependencies;
+    // Known before it is filled, so that a cycle ends at this node.
+    _allKnown = true;
     for (const ScrewDependencyGraphNode* dependency : DirectDependencies) {
-        _allDependencies->Insert(dependency->Index);
-        *_allDependencies |= dependency->GetAllDependencies();
+        _allDependencies.Insert(dependency->Index);
+        _allDependencies |= dependency->GetAllDependencies();
     }
-    return *_allDependencies;
+    return _allDependencies;
 }
 
-ScrewDependencyGraph::ScrewDependencyGraph(const IScrewBoard& board) {
-    const std::vector<BoardScrew> screws = board.Screws();
-    ScrewsById byId;
-    byId.reserve(screws.size());
-    _nodeOfScrew.reserve(screws.size());
-    for (const BoardScrew& screw : screws) {
-        byId.try_emplace(screw.id, &screw);
-        ++_screwsOfType[screw.type];
+void ScrewDependencyGraph::Build(const IScrewBoard& board) {
+    _screws = board.Screws();
+    _ids.clear();
+    _screwsOfType.clear();
+    _shown.clear();
+    for (const BoardScrew& screw : _screws) {
+        _ids.push_back(screw.id);
+        const auto ofType = std::ranges::find(_screwsOfType, screw.type, &std::pair<int, int>::first);
+        if (ofType == _screwsOfType.end())
+            _screwsOfType.emplace_back(screw.type, 1);
+        else
+            ++ofType->second;
+        if (screw.visible) _shown.push_back(screw.id);
     }
-    std::vector<int> shown;
-    for (const BoardScrew& screw : screws)
-        if (screw.visible) shown.push_back(screw.id);
-    std::vector<std::vector<ScrewCover>> covers = board.CoversOfAll(shown);
-    PinsByJam pins;
-    for (size_t i = 0; const BoardScrew& screw : screws)
-        if (screw.visible) AddScrew(screw, std::move(covers[i++]), board, byId, pins);
+    _screwAt.Assign(_ids);
+    _nodeAt.assign(_screws.size(), kNone);
+    // Nodes point at each other: they must not move while the graph is built.
+    _count = 0;
+    if (_nodes.capacity() < _screws.size()) {
+        _nodes.clear();
+        _nodes.reserve(_screws.size());
+    }
+
+    std::vector<std::vector<ScrewCover>> covers = board.CoversOfAll(_shown);
+    // Many screws lie under one jam: what holds each is asked once.
+    _jamCovers.clear();
+    for (const std::vector<ScrewCover>& over : covers)
+        for (const ScrewCover& cover : over)
+            if (cover.kind == ScrewCover::Kind::Jam) _jamCovers.push_back(cover.id);
+    _jamAt.Assign(_jamCovers);
+    _jams.clear();
+    _pinnedAt.assign(_jamCovers.size(), kNone);
+    for (size_t place = 0; place < _jamCovers.size(); ++place) {
+        if (_jamAt.Find(_jamCovers[place]) != static_cast<int>(place)) continue;
+        _pinnedAt[place] = static_cast<int>(_jams.size());
+        _jams.push_back(_jamCovers[place]);
+    }
+    _pinned = board.ScrewsPinnedToAll(_jams);
+
+    for (size_t i = 0; const BoardScrew& screw : _screws)
+        if (screw.visible) AddScrew(screw, covers[i++]);
 }
 
-void ScrewDependencyGraph::AddScrew(const BoardScrew& screw, std::vector<ScrewCover> covers, const IScrewBoard& board,
-                                    const ScrewsById& screws, PinsByJam& pins) {
+void ScrewDependencyGraph::AddScrew(const BoardScrew& screw, std::vector<ScrewCover>& covers) {
+    const int place = _screwAt.Find(screw.id);
     // A screw taken in this very frame has left the board, though its collider has not.
     std::erase_if(covers, [&](const ScrewCover& cover) {
-        return cover.kind == ScrewCover::Kind::Screw && !Find(screws, cover.id);
+        return cover.kind == ScrewCover::Kind::Screw && _screwAt.Find(cover.id) == kNone;
     });
-    if (covers.empty()) AddDependency(screw, nullptr);
+    if (covers.empty()) NodeOf(screw, place);
     const auto addBlocker = [&](int id) {
-        const BoardScrew* blocker = Find(screws, id);
-        if (!blocker) Log::Error("can not find screw with id {}", id);
-        AddDependency(screw, blocker);
+        ScrewDependencyGraphNode& node = NodeOf(screw, place);
+        const int blocker = _screwAt.Find(id);
+        if (blocker == kNone) {
+            Log::Error("can not find screw with id {}", id);
+            return;
+        }
+        node.AddDependency(NodeOf(_screws[blocker], blocker));
     };
     for (const ScrewCover& cover : covers) {
         if (cover.kind == ScrewCover::Kind::Screw) {
             addBlocker(cover.id);
             continue;
         }
-        auto [pinned, added] = pins.try_emplace(cover.id);
-        if (added) pinned->second = board.ScrewsPinnedTo(cover.id);
-        for (int id : pinned->second) addBlocker(id);
+        for (int id : _pinned[_pinnedAt[_jamAt.Find(cover.id)]]) addBlocker(id);
     }
 }
 
-void ScrewDependencyGraph::AddDependency(const BoardScrew& screw, const BoardScrew* dependency) {
-    ScrewDependencyGraphNode& node = NodeOf(screw);
-    if (dependency) node.AddDependency(NodeOf(*dependency));
-}
-
-ScrewDependencyGraphNode& ScrewDependencyGraph::NodeOf(const BoardScrew& screw) {
-    ScrewDependencyGraphNode*& node = _nodeOfScrew[screw.id];
-    if (!node) node = &_nodes.emplace_back(screw, static_cast<int>(_nodes.size()));
-    return *node;
+ScrewDependencyGraphNode& ScrewDependencyGraph::NodeOf(const BoardScrew& screw, int place) {
+    int& at = _nodeAt[place];
+    if (at == kNone) {
+        at = static_cast<int>(_count);
+        if (_count < _nodes.size())
+            _nodes[_count].Reset(screw, at);
+        else
+            _nodes.emplace_back(screw, at);
+        ++_count;
+    }
+    return _nodes[at];
 }
 
 const ScrewDependencyGraphNode* ScrewDependencyGraph::FindNode(int screwId) const {
-    return Find(_nodeOfScrew, screwId);
+    const int place = _screwAt.Find(screwId);
+    return place == kNone || _nodeAt[place] == kNone ? nullptr : &_nodes[_nodeAt[place]];
 }
 
 ScrewDependencyGraph::NodeList ScrewDependencyGraph::GetScrews(int screwType, bool directTaken) const {
     NodeList nodes;
-    for (const ScrewDependencyGraphNode& node : _nodes)
+    for (const ScrewDependencyGraphNode& node : Nodes())
         if (node.ScrewType == screwType && node.DirectTaken() == directTaken) nodes.push_back(&node);
     return nodes;
 }
 
 const ScrewDependencyGraphNode* ScrewDependencyGraph::GetNonDependencyScrewNode(int screwType) const {
-    for (const ScrewDependencyGraphNode& node : _nodes)
+    for (const ScrewDependencyGraphNode& node : Nodes())
         if (node.ScrewType == screwType && node.DirectDependencies.empty()) return &node;
     return nullptr;
 }
 
 std::vector<int> ScrewDependencyGraph::GetAllScrewTypes() const {
     std::vector<int> types;
-    for (const ScrewDependencyGraphNode& node : _nodes)
+    for (const ScrewDependencyGraphNode& node : Nodes())
         if (std::ranges::count(types, node.ScrewType) == 0) types.push_back(node.ScrewType);
     return types;
 }
@@ -116,7 +174,7 @@ NodeSet ScrewDependencyGraph::FindsAllScrewsWithDependencies(const NodeList& nod
 }
 
 int ScrewDependencyGraph::ScrewsOnBoard(int screwType) const {
-    const auto found = _screwsOfType.find(screwType);
+    const auto found = std::ranges::find(_screwsOfType, screwType, &std::pair<int, int>::first);
     return found == _screwsOfType.end() ? 0 : found->second;
 }
 

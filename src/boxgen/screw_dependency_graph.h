@@ -1,10 +1,9 @@
 /// A snapshot of which screws block which. A screw depends on the screws that lie over it and on every screw that holds
-/// a jam lying over it. It is built afresh for each decision of the box generator.
+/// a jam lying over it. It is built afresh for each decision of the box generator, in the storage of the one before.
 #pragma once
 
-#include <deque>
-#include <optional>
-#include <unordered_map>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "boxgen/node_set.h"
@@ -20,8 +19,7 @@ struct ScrewDependencyGraphNode {
     int Index;
     std::vector<const ScrewDependencyGraphNode*> DirectDependencies;
 
-    ScrewDependencyGraphNode(const BoardScrew& screw, int index)
-        : Screw(screw.id), ScrewType(screw.type), Visible(screw.visible), Index(index) {}
+    ScrewDependencyGraphNode(const BoardScrew& screw, int index) { Reset(screw, index); }
 
     /// The screw can be taken now.
     bool DirectTaken() const { return Visible && DirectDependencies.empty(); }
@@ -30,20 +28,47 @@ struct ScrewDependencyGraphNode {
     const NodeSet& GetAllDependencies() const;
 
 private:
-    mutable std::optional<NodeSet> _allDependencies;
+    friend class ScrewDependencyGraph;
+
+    /// Makes it the node of another screw, keeping its storage.
+    void Reset(const BoardScrew& screw, int index);
+
+    mutable NodeSet _allDependencies;
+    mutable bool _allKnown = false;
+};
+
+/// Where each of a list of ids stands in it: straight from a table while the ids are small, as those of a board are, or
+/// else by a search of them sorted.
+class IdPlaces final {
+public:
+    static constexpr int kNone = -1;
+
+    /// Place i holds `ids[i]`; of equal ids, the first place counts.
+    void Assign(std::span<const int> ids);
+    /// The place of the id, or `kNone`.
+    int Find(int id) const;
+
+private:
+    bool _direct = true;
+    std::vector<int> _byValue;
+    std::vector<std::pair<int, int>> _sorted;
 };
 
 class ScrewDependencyGraph final {
 public:
     using NodeList = std::vector<const ScrewDependencyGraphNode*>;
 
+    ScrewDependencyGraph() = default;
     /// Screws shown in colour get nodes, and so does whatever blocks them.
-    explicit ScrewDependencyGraph(const IScrewBoard& board);
+    explicit ScrewDependencyGraph(const IScrewBoard& board) { Build(board); }
     ScrewDependencyGraph(const ScrewDependencyGraph&) = delete;
     ScrewDependencyGraph& operator=(const ScrewDependencyGraph&) = delete;
 
+    /// Builds the graph anew from the board as it stands now. The nodes of the last build are no longer valid.
+    void Build(const IScrewBoard& board);
+
     /// In creation order, which is the order of every answer below.
-    const std::deque<ScrewDependencyGraphNode>& Nodes() const { return _nodes; }
+    std::span<const ScrewDependencyGraphNode> Nodes() const { return {_nodes.data(), _count}; }
     const ScrewDependencyGraphNode* FindNode(int screwId) const;
     NodeList GetScrews(int screwType, bool directTaken) const;
     const ScrewDependencyGraphNode* GetNonDependencyScrewNode(int screwType) const;
@@ -56,18 +81,28 @@ public:
     int ScrewsOnBoard(int screwType) const;
 
 private:
-    using ScrewsById = std::unordered_map<int, const BoardScrew*>;
-    /// The screws that hold each jam asked about so far: many screws lie under one jam.
-    using PinsByJam = std::unordered_map<int, std::vector<int>>;
+    static constexpr int kNone = IdPlaces::kNone;
 
-    void AddScrew(const BoardScrew& screw, std::vector<ScrewCover> covers, const IScrewBoard& board,
-                  const ScrewsById& screws, PinsByJam& pins);
-    void AddDependency(const BoardScrew& screw, const BoardScrew* dependency);
-    ScrewDependencyGraphNode& NodeOf(const BoardScrew& screw);
+    void AddScrew(const BoardScrew& screw, std::vector<ScrewCover>& covers);
+    ScrewDependencyGraphNode& NodeOf(const BoardScrew& screw, int place);
 
-    std::deque<ScrewDependencyGraphNode> _nodes;  // A deque, because nodes point at each other.
-    std::unordered_map<int, ScrewDependencyGraphNode*> _nodeOfScrew;
-    std::unordered_map<int, int> _screwsOfType;
+    std::vector<BoardScrew> _screws;
+    std::vector<int> _ids;
+    IdPlaces _screwAt;
+    /// For each place in `_screws`, the index of its node, or `kNone`.
+    std::vector<int> _nodeAt;
+    /// Only the first `_count` are this build's; the others keep their storage for the next.
+    std::vector<ScrewDependencyGraphNode> _nodes;
+    size_t _count = 0;
+    std::vector<std::pair<int, int>> _screwsOfType;
+    /// The jams that lie over screws shown, as often as they do, and for each the place in `_pinned` of the screws that
+    /// hold it.
+    std::vector<int> _jamCovers;
+    IdPlaces _jamAt;
+    std::vector<int> _pinnedAt;
+    std::vector<int> _jams;
+    std::vector<std::vector<int>> _pinned;
+    std::vector<int> _shown;
 };
 
 }  // namespace nuvora

@@ -42,10 +42,10 @@ void StageCreationStrategyByGameBoard::Init(const GameState& gameState, std::sha
 StagePtr StageCreationStrategyByGameBoard::CreateNextStage(GameFlowPhase phase) {
     if (!CanCreateNewStage()) return nullptr;
     if (phase != GameFlowPhase::Puzzle) _puzzlePhase.ResetToHighPressure();
-    const ScrewDependencyGraph graph(*_board);
-    const Candidates candidates = CalPValuesInfo(CandidateTypes(graph), graph);
+    _graph.Build(*_board);
+    const Candidates candidates = CalPValuesInfo(CandidateTypes(_graph), _graph);
     _lastCreateStage = ValidOnly(candidates).empty() ? CreateStage(FindValidScrewTypeForNewStage(), "randomvalid")
-                                                     : CreateStageByRule(phase, candidates, graph);
+                                                     : CreateStageByRule(phase, candidates, _graph);
     return _lastCreateStage;
 }
 
@@ -59,7 +59,8 @@ StagePtr StageCreationStrategyByGameBoard::CreateNewStageByHolder(const std::vec
 std::vector<PValueInfo> StageCreationStrategyByGameBoard::GetStageScrewPValues() const {
     std::vector<int> types;
     for (const StagePtr& stage : _state->CurrentStages()) AddOnce(types, stage->ScrewType());
-    return CalPValuesInfo(types, ScrewDependencyGraph(*_board));
+    _graph.Build(*_board);
+    return CalPValuesInfo(types, _graph);
 }
 
 bool StageCreationStrategyByGameBoard::IsScrewValidForNewStage(int screwType) const {

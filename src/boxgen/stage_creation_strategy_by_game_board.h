@@ -8,11 +8,10 @@
 
 #include "boxgen/candidates.h"
 #include "boxgen/puzzle_phase_info.h"
+#include "boxgen/screw_dependency_graph.h"
 #include "boxgen/stage_creation_strategy.h"
 
 namespace nuvora {
-
-class ScrewDependencyGraph;
 
 class StageCreationStrategyByGameBoard : public IStageCreationStrategy {
 public:
@@ -67,6 +66,8 @@ private:
     int _totalScrews = 0;
     PuzzlePhaseInfo _puzzlePhase;
     StagePtr _lastCreateStage;
+    /// Built anew for each decision, in the same storage.
+    mutable ScrewDependencyGraph _graph;
 };
 
 }  // namespace nuvora

@@ -245,11 +245,30 @@ TEST_F(LevelFlowTest, TheCoversOfAllScrewsFollowThePlanksAsTheyMove) {
     const Covers atFirst = listed(board->CoversOfAll(ids));
     EXPECT_EQ(atFirst, oneByOne());
     EXPECT_EQ(listed(board->CoversOfAll(ids)), atFirst);
+    // Screws asked in another order than the board's, and one that is not there.
+    Covers backwards = listed(board->CoversOfAll(std::vector<int>(ids.rbegin(), ids.rend())));
+    std::ranges::reverse(backwards);
+    EXPECT_EQ(backwards, atFirst);
+    EXPECT_THROW(board->CoversOfAll({ids.back(), ids.front(), -7}), std::out_of_range);
     // The same screws asked again once the rows of planks stand over one another.
     for (const auto& [id, jam] : world.DicJamItems()) jam->GetNode().SetWorldPosition(Vec2(0, 1));
     const Covers moved = listed(board->CoversOfAll(ids));
     EXPECT_NE(moved, atFirst);
     EXPECT_EQ(moved, oneByOne());
+}
+
+TEST_F(LevelFlowTest, TheScrewsOfAllJamsAreThoseOfEachJam) {
+    Start();
+    const std::shared_ptr<const IScrewBoard> board = LiveLevel::BoardOf(driver.World());
+    std::vector<int> jams;
+    for (const auto& [id, jam] : driver.World()->DicJamItems()) jams.insert(jams.begin(), id);
+    ASSERT_GT(jams.size(), 1u);
+    jams.push_back(-7);  // No such jam.
+    std::vector<std::vector<int>> oneByOne;
+    for (int jam : jams) oneByOne.push_back(board->ScrewsPinnedTo(jam));
+    EXPECT_EQ(board->ScrewsPinnedToAll(jams), oneByOne);
+    EXPECT_TRUE(oneByOne.back().empty());
+    EXPECT_GT(std::ranges::count_if(oneByOne, [](const std::vector<int>& screws) { return !screws.empty(); }), 1);
 }
 
 // A board is scaled about the middle of the screen until it meets a side, 43% of the upper half or a line 4 units above

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <random>
 #include <set>
 
@@ -174,6 +175,53 @@ std::unique_ptr<Level> TangledLevel(std::mt19937& random) {
     auto level = std::make_unique<Level>(board, holder, below(3));
     for (int i = below(3); i > 0; --i) level->state.AddScrewToClearedPoolAndFillStage(ScrewOfType(below(colours)));
     return level;
+}
+
+/// Everything that a graph tells of its nodes, with the screw ids passed through `id`.
+std::vector<std::vector<int>> Described(const ScrewDependencyGraph& graph, const std::function<int(int)>& id) {
+    std::vector<std::vector<int>> described;
+    for (const ScrewDependencyGraphNode& node : graph.Nodes()) {
+        std::vector<int>& row = described.emplace_back();
+        row = {id(node.Screw), node.ScrewType, node.Visible, node.Index, graph.ScrewsOnBoard(node.ScrewType), -1};
+        for (const ScrewDependencyGraphNode* over : node.DirectDependencies) row.push_back(over->Index);
+        row.push_back(-1);
+        node.GetAllDependencies().ForEach([&](int index) { row.push_back(index); });
+    }
+    return described;
+}
+
+TEST(ScrewDependencyGraph, ABuildInTheStorageOfAnotherIsAFreshBuildWhateverTheIds) {
+    std::mt19937 random(11);
+    ScrewDependencyGraph reused, reusedFar;
+    // Ids far apart and below zero are found by a search rather than in a table.
+    const auto far = [](int id) { return id * 7919 - 100000; };
+    for (int trial = 0; trial < 300; ++trial) {
+        SCOPED_TRACE(trial);
+        const std::unique_ptr<Level> level = TangledLevel(random);
+        const PlainBoard& board = *level->board;
+        PlainBoard farBoard;
+        for (BoardScrew screw : board.screws) farBoard.screws.push_back({far(screw.id), screw.type, screw.visible});
+        for (const auto& [screw, over] : board.covers) {
+            for (ScrewCover cover : over) {
+                if (cover.kind == ScrewCover::Kind::Screw) cover.id = far(cover.id);
+                farBoard.covers[far(screw)].push_back(cover);
+            }
+        }
+        for (const auto& [jam, held] : board.pins)
+            for (int screw : held) farBoard.pins[jam].push_back(far(screw));
+
+        const ScrewDependencyGraph fresh(board);
+        const auto same = [](int id) { return id; };
+        const std::vector<std::vector<int>> expected = Described(fresh, same);
+        reused.Build(board);
+        reusedFar.Build(farBoard);
+        ASSERT_EQ(Described(reused, same), expected);
+        ASSERT_EQ(Described(reusedFar, [&](int id) { return (id + 100000) / 7919; }), expected);
+        for (int id = -1; id < 30; ++id) {
+            ASSERT_EQ(reused.FindNode(id) != nullptr, fresh.FindNode(id) != nullptr) << id;
+            ASSERT_EQ(reusedFar.FindNode(far(id)) != nullptr, fresh.FindNode(id) != nullptr) << id;
+        }
+    }
 }
 
 TEST(PValue, DiggingPricesAsListingEveryCombinationWould) {

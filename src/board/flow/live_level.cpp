@@ -61,17 +61,21 @@ public:
     }
 
     std::vector<std::vector<ScrewCover>> CoversOfAll(const std::vector<int>& screwIds) const override {
-        // The screw list searches in a straight line, which would cost a pass over it for every screw.
-        std::vector<std::pair<int, const ScrewItem*>> items;
-        items.reserve(_world->DicScrewItem().size());
-        for (const auto& [id, item] : _world->DicScrewItem()) items.emplace_back(id, item.Get());
-        std::ranges::stable_sort(items, {}, &std::pair<int, const ScrewItem*>::first);
+        // The screw list searches in a straight line, which would cost a pass over it for every screw. The ids come in
+        // its order as a rule, so each search starts where the last one ended.
+        const auto& screws = _world->DicScrewItem();
+        const auto idIs = [](int id) { return [id](const auto& entry) { return entry.first == id; }; };
         std::vector<CircleQuery> queries;
         queries.reserve(screwIds.size());
+        auto next = screws.begin();
         for (int id : screwIds) {
-            const auto found = std::ranges::lower_bound(items, id, {}, &std::pair<int, const ScrewItem*>::first);
-            if (found == items.end() || found->first != id) throw std::out_of_range("no such screw");
+            auto found = std::find_if(next, screws.end(), idIs(id));
+            if (found == screws.end()) {
+                found = std::find_if(screws.begin(), next, idIs(id));
+                if (found == next) throw std::out_of_range("no such screw");
+            }
             queries.push_back(found->second->CoverQuery());
+            next = found + 1;
         }
         // Between two decisions the board is often at rest: nothing that the answers depend on has changed.
         Physics::RecordOverlapState(_state);
@@ -86,26 +90,38 @@ public:
 
     std::vector<int> ScrewsPinnedTo(int jamId) const override { return _world->DicJamScrew().ValueOr(jamId); }
 
+    std::vector<std::vector<int>> ScrewsPinnedToAll(const std::vector<int>& jamIds) const override {
+        // The jam list searches in a straight line too.
+        using Entry = std::pair<int, const std::vector<int>*>;
+        std::vector<Entry> byId;
+        byId.reserve(_world->DicJamScrew().size());
+        for (const auto& [id, screws] : _world->DicJamScrew()) byId.emplace_back(id, &screws);
+        std::ranges::sort(byId, {}, &Entry::first);
+        std::vector<std::vector<int>> pinned;
+        pinned.reserve(jamIds.size());
+        for (int id : jamIds) {
+            const auto found = std::ranges::lower_bound(byId, id, {}, &Entry::first);
+            pinned.push_back(found == byId.end() || found->first != id ? std::vector<int>{} : *found->second);
+        }
+        return pinned;
+    }
+
 private:
-    static std::vector<std::vector<ScrewCover>> CoversFor(const std::vector<CircleQuery>& queries) {
-        const std::vector<std::vector<Ref<Collider>>> found = Physics::OverlapCircles(queries);
+    std::vector<std::vector<ScrewCover>> CoversFor(const std::vector<CircleQuery>& queries) const {
+        Physics::OverlapCircles(queries, _answers);
         // Most colliders lie over several screws; what each stands for is asked once.
-        std::vector<const Collider*> colliders;
-        for (const std::vector<Ref<Collider>>& over : found)
-            for (const Ref<Collider>& collider : over) colliders.push_back(collider.Get());
-        std::ranges::sort(colliders);
-        colliders.erase(std::ranges::unique(colliders).begin(), colliders.end());
-        std::vector<std::optional<ScrewCover>> coverOf;
-        coverOf.reserve(colliders.size());
-        for (const Collider* collider : colliders) coverOf.push_back(CoverBy(*collider));
-        std::vector<std::vector<ScrewCover>> covers;
-        covers.reserve(queries.size());
-        for (const std::vector<Ref<Collider>>& over : found) {
-            std::vector<ScrewCover>& screwCovers = covers.emplace_back();
-            screwCovers.reserve(over.size());
-            for (const Ref<Collider>& collider : over) {
-                const auto at = std::ranges::lower_bound(colliders, collider.Get()) - colliders.begin();
-                if (const std::optional<ScrewCover>& cover = coverOf[at]) screwCovers.push_back(*cover);
+        _coverOf.assign(_answers.colliders.size(), std::nullopt);
+        _coverKnown.assign(_answers.colliders.size(), false);
+        std::vector<std::vector<ScrewCover>> covers(queries.size());
+        for (size_t i = 0; i < queries.size(); ++i) {
+            covers[i].reserve(_answers.start[i + 1] - _answers.start[i]);
+            for (uint32_t j = _answers.start[i]; j < _answers.start[i + 1]; ++j) {
+                const uint32_t at = _answers.found[j];
+                if (!_coverKnown[at]) {
+                    _coverOf[at] = CoverBy(*_answers.colliders[at]);
+                    _coverKnown[at] = true;
+                }
+                if (const std::optional<ScrewCover>& cover = _coverOf[at]) covers[i].push_back(*cover);
             }
         }
         return covers;
@@ -136,6 +152,10 @@ private:
     mutable std::vector<CircleQuery> _lastQueries;
     mutable OverlapState _lastState, _state;
     mutable std::vector<std::vector<ScrewCover>> _lastCovers;
+    // Storage that each query reuses.
+    mutable CircleAnswers _answers;
+    mutable std::vector<std::optional<ScrewCover>> _coverOf;
+    mutable std::vector<bool> _coverKnown;
 };
 
 std::unique_ptr<IStageCreationStrategy> CreateStrategy() {

@@ -153,10 +153,6 @@ std::vector<Polygon> HolesOf(const std::vector<Polygon>& outlines, const Polygon
 
 }  // namespace
 
-bool CrossesRay(Vec2 point, Vec2 a, Vec2 b) {
-    return (a.y > point.y) != (b.y > point.y) && (Turn(a, b, point) > 0) == (b.y > a.y);
-}
-
 float SignedArea(const Polygon& polygon) {
     float doubled = 0;
     for (std::size_t i = 0; i < polygon.size(); ++i) doubled += Turn(polygon[0], polygon[i], After(polygon, i));

@@ -136,7 +136,22 @@ std::vector<Ref<Collider>> Physics::OverlapCircle(Vec2 center, float radius, con
 }
 
 std::vector<std::vector<Ref<Collider>>> Physics::OverlapCircles(std::span<const CircleQuery> circles) {
+    CircleAnswers flat;
+    OverlapCircles(circles, flat);
+    std::vector<std::vector<Ref<Collider>>> answers(circles.size());
+    for (size_t i = 0; i < circles.size(); ++i) {
+        answers[i].reserve(flat.start[i + 1] - flat.start[i]);
+        for (uint32_t j = flat.start[i]; j < flat.start[i + 1]; ++j)
+            answers[i].emplace_back(flat.colliders[flat.found[j]]);
+    }
+    return answers;
+}
+
+void Physics::OverlapCircles(std::span<const CircleQuery> circles, CircleAnswers& answers) {
     const std::vector<Collider*>& colliders = PhysicsWorld::Instance().colliders;
+    answers.colliders = colliders;
+    answers.start.assign(1, 0);
+    answers.found.clear();
     std::vector<Rect> areas;
     areas.reserve(circles.size());
     for (const CircleQuery& circle : circles)
@@ -147,10 +162,14 @@ std::vector<std::vector<Ref<Collider>>> Physics::OverlapCircles(std::span<const 
                std::isfinite(area.max.y);
     });
     if (!bounded) {
-        std::vector<std::vector<Ref<Collider>>> answers;
-        for (const CircleQuery& circle : circles)
-            answers.push_back(OverlapCircle(circle.center, circle.radius, circle.filter));
-        return answers;
+        for (const CircleQuery& circle : circles) {
+            for (const Ref<Collider>& collider : OverlapCircle(circle.center, circle.radius, circle.filter)) {
+                const auto at = std::ranges::find(colliders, collider.Get()) - colliders.begin();
+                answers.found.push_back(static_cast<uint32_t>(at));
+            }
+            answers.start.push_back(static_cast<uint32_t>(answers.found.size()));
+        }
+        return;
     }
     // What any of the circles admits: a collider outside it is no circle's concern.
     ColliderFilter all{0, std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
@@ -160,8 +179,7 @@ std::vector<std::vector<Ref<Collider>>> Physics::OverlapCircles(std::span<const 
         all.maxDepth = std::max(all.maxDepth, circle.filter.maxDepth);
     }
     ColliderGrid grid(colliders, areas, all);
-    std::vector<std::vector<Ref<Collider>>> answers(circles.size());
-    std::vector<std::pair<float, size_t>> found;  // Depth and place in the list.
+    std::vector<std::pair<float, uint32_t>> found;  // Depth and place in the list.
     for (size_t i = 0; i < circles.size(); ++i) {
         const CircleQuery& circle = circles[i];
         found.clear();
@@ -169,14 +187,13 @@ std::vector<std::vector<Ref<Collider>>> Physics::OverlapCircles(std::span<const 
             const Collider& collider = *colliders[near];
             const Node& node = collider.GetNode();
             if (Admits(circle.filter, node) && collider.Overlaps(circle.center, circle.radius))
-                found.emplace_back(node.WorldDepth(), near);
+                found.emplace_back(node.WorldDepth(), static_cast<uint32_t>(near));
         });
         // By depth and then by place in the list, as a stable sort of the colliders by depth has them.
         std::ranges::sort(found);
-        answers[i].reserve(found.size());
-        for (const auto& [depth, near] : found) answers[i].emplace_back(colliders[near]);
+        for (const auto& [depth, near] : found) answers.found.push_back(near);
+        answers.start.push_back(static_cast<uint32_t>(answers.found.size()));
     }
-    return answers;
 }
 
 void Physics::RecordOverlapState(OverlapState& state) {

@@ -52,6 +52,15 @@ private:
     std::vector<Entry> _entries;
 };
 
+/// The answers of `Physics::OverlapCircles` in one list: circle i found `colliders[found[j]]` for each j from
+/// `start[i]` up to `start[i + 1]`. `colliders` are those that run as the question is asked, and stay valid until one
+/// starts or stops.
+struct CircleAnswers {
+    std::span<Collider* const> colliders;
+    std::vector<uint32_t> start;
+    std::vector<uint32_t> found;
+};
+
 class Physics final {
 public:
     static constexpr int kLayers = 32;
@@ -72,6 +81,8 @@ public:
     /// `OverlapCircle` for each of many circles, with the same answers. The colliders' bounds are worked out once for
     /// all of them, so that a circle looks closely only at the colliders near it.
     static std::vector<std::vector<Ref<Collider>>> OverlapCircles(std::span<const CircleQuery> circles);
+    /// The same answers in one list, reusing the storage of `answers`.
+    static void OverlapCircles(std::span<const CircleQuery> circles, CircleAnswers& answers);
     /// Writes the state of the running colliders into `state`, reusing its storage.
     static void RecordOverlapState(OverlapState& state);
 

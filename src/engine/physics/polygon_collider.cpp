@@ -92,6 +92,10 @@ const PolygonCollider::WorldShape& PolygonCollider::ShapeInWorld() const {
     shape.banded.clear();
     constexpr float kFar = std::numeric_limits<float>::max();
     shape.bounds = {Vec2(kFar), Vec2(-kFar)};
+    size_t allCorners = 0;
+    for (const Polygon& corners : _outlines) allCorners += corners.size();
+    shape.edges.reserve(allCorners);
+    shape.outlines.reserve(_outlines.size());
     for (const Polygon& corners : _outlines) {
         WorldShape::Outline& outline = shape.outlines.emplace_back();
         outline.bounds = {Vec2(kFar), Vec2(-kFar)};
@@ -123,9 +127,10 @@ const PolygonCollider::WorldShape& PolygonCollider::ShapeInWorld() const {
         for (const WorldShape::Edge& edge : edges) forBands(edge, [&](int band) { ++start[band + 1]; });
         for (int band = 0; band < outline.bands; ++band) start[band + 1] += start[band] - start[0];
         shape.banded.resize(start[outline.bands]);
-        std::vector<uint32_t> filled(start, start + outline.bands);
+        shape.filled.assign(start, start + outline.bands);
         for (size_t i = 0; i < edges.size(); ++i)
-            forBands(edges[i], [&](int band) { shape.banded[filled[band]++] = static_cast<uint32_t>(first + i); });
+            forBands(edges[i],
+                     [&](int band) { shape.banded[shape.filled[band]++] = static_cast<uint32_t>(first + i); });
     }
     if (shape.bounds.min.x > shape.bounds.max.x) shape.bounds = {toWorld.origin, toWorld.origin};
     return shape;

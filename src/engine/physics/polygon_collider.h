@@ -42,6 +42,8 @@ private:
         std::vector<Outline> outlines;
         std::vector<uint32_t> bandStart;
         std::vector<uint32_t> banded;
+        /// How far each band of the outline being listed is filled.
+        std::vector<uint32_t> filled;
     };
 
     /// Worked out anew once the node has moved or the outlines have changed.
