@@ -15,7 +15,7 @@ inline constexpr std::size_t kMaxConvexCorners = 8;
 float SignedArea(const Polygon& polygon);
 
 /// Whether the edge from a to b crosses the ray that runs right from the point. An odd count means inside.
-/// Inline, for a collider asks it of many edges for each circle.
+/// Here in full, since a plank asks it of many edges for every circle.
 inline bool CrossesRay(Vec2 point, Vec2 a, Vec2 b) {
     if ((a.y > point.y) == (b.y > point.y)) return false;
     const float turn = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);

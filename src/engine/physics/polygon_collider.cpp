@@ -120,17 +120,18 @@ const PolygonCollider::WorldShape& PolygonCollider::ShapeInWorld() const {
         // Counted first, then filled in edge order.
         shape.bandStart.resize(outline.firstBand + outline.bands + 1, static_cast<uint32_t>(shape.banded.size()));
         uint32_t* const start = shape.bandStart.data() + outline.firstBand;
-        const auto forBands = [&](const WorldShape::Edge& edge, auto visit) {
-            const int last = outline.BandOf(std::max(edge.a.y, edge.b.y));
-            for (int band = outline.BandOf(std::min(edge.a.y, edge.b.y)); band <= last; ++band) visit(band);
-        };
-        for (const WorldShape::Edge& edge : edges) forBands(edge, [&](int band) { ++start[band + 1]; });
+        shape.spans.clear();
+        for (const WorldShape::Edge& edge : edges) {
+            const auto& [low, high] = shape.spans.emplace_back(outline.BandOf(std::min(edge.a.y, edge.b.y)),
+                                                               outline.BandOf(std::max(edge.a.y, edge.b.y)));
+            for (int band = low; band <= high; ++band) ++start[band + 1];
+        }
         for (int band = 0; band < outline.bands; ++band) start[band + 1] += start[band] - start[0];
         shape.banded.resize(start[outline.bands]);
         shape.filled.assign(start, start + outline.bands);
         for (size_t i = 0; i < edges.size(); ++i)
-            forBands(edges[i],
-                     [&](int band) { shape.banded[shape.filled[band]++] = static_cast<uint32_t>(first + i); });
+            for (int band = shape.spans[i].first; band <= shape.spans[i].second; ++band)
+                shape.banded[shape.filled[band]++] = static_cast<uint32_t>(first + i);
     }
     if (shape.bounds.min.x > shape.bounds.max.x) shape.bounds = {toWorld.origin, toWorld.origin};
     return shape;

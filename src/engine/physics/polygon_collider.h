@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/convex_split.h"
@@ -42,7 +43,8 @@ private:
         std::vector<Outline> outlines;
         std::vector<uint32_t> bandStart;
         std::vector<uint32_t> banded;
-        /// How far each band of the outline being listed is filled.
+        /// While an outline is listed: the bands that each of its edges spans, and how far each band is filled.
+        std::vector<std::pair<int, int>> spans;
         std::vector<uint32_t> filled;
     };
 
