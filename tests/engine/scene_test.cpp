@@ -1,6 +1,8 @@
 #include "engine/scene/scene.h"
 
 #include "base/event.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/register.h"
 #include "engine/scene/routine.h"
 #include "engine/tween/tween.h"
@@ -71,6 +73,22 @@ private:
 NV_REGISTER(Ticker)
 
 using SceneTest = EngineTest;
+
+TEST_F(SceneTest, AClassIsItsOwnAndItsBasesButNotItsKinsOrItsHeirs) {
+    const ComponentType &component = Component::StaticType(), &visual = Visual::StaticType(),
+                        &drawable = Drawable::StaticType(), &image = Image::StaticType(),
+                        &sprite = SpriteRenderer::StaticType(), &witness = Witness::StaticType();
+    const struct {
+        const ComponentType& type;
+        const ComponentType& other;
+        bool is;
+    } cases[] = {
+        {component, component, true}, {witness, component, true}, {witness, visual, false},    {image, visual, true},
+        {image, drawable, true},      {image, image, true},       {sprite, drawable, true},    {image, sprite, false},
+        {sprite, image, false},       {drawable, image, false},   {component, witness, false},
+    };
+    for (const auto& [type, other, is] : cases) EXPECT_EQ(type.Is(other), is) << type.Name() << " " << other.Name();
+}
 
 TEST_F(SceneTest, LifeCycleRunsInOrder) {
     const Ref<Node> a = Build("node a\n Witness\n node b\n  Witness\n node c active=false\n  Witness");

@@ -22,6 +22,8 @@ const ComponentType& ComponentType::Register(std::string_view name, const Compon
     ComponentType& type = Registry()[name];
     type._name = name;
     type._base = base;
+    type._lineage = base ? base->_lineage : std::vector<const ComponentType*>();
+    type._lineage.push_back(&type);
     type._factory = factory;
     type._fields = std::move(fields);
     type._methods = std::move(methods);

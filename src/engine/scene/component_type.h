@@ -41,7 +41,11 @@ public:
 
     std::string_view Name() const { return _name; }
     const ComponentType* Base() const { return _base; }
-    bool Is(const ComponentType& other) const { return this == &other || (_base && _base->Is(other)); }
+    /// Asked for every component on screen, every frame.
+    bool Is(const ComponentType& other) const {
+        const std::size_t depth = other._lineage.size();
+        return depth > 0 && depth <= _lineage.size() && _lineage[depth - 1] == &other;
+    }
     /// Null for an abstract class.
     std::unique_ptr<Component> Create() const;
 
@@ -54,6 +58,8 @@ public:
 private:
     std::string_view _name;
     const ComponentType* _base = nullptr;
+    /// From the root class down to this one.
+    std::vector<const ComponentType*> _lineage;
     Factory _factory = nullptr;
     std::vector<Field> _fields;
     std::vector<Method> _methods;
