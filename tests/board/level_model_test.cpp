@@ -71,6 +71,32 @@ TEST(LevelCheck, RefusesNumbersThatTheBoardCouldNotUse) {
     }
 }
 
+/// `layers` layers, each with so many planks and so many screws that pin nothing.
+LevelModel BoardOf(int layers, int screws, int planks) {
+    LevelModel level;
+    for (int index = 0; index < layers; ++index) {
+        LayerModel& layer = level.layer_list.emplace_back(LayerModel{.layer_id = index});
+        for (int i = 0; i < planks; ++i)
+            layer.jam_list.push_back(std::make_shared<JamModel>(JamModel{.id = level.jam_id_count++}));
+        for (int i = 0; i < screws; ++i)
+            layer.screw_list.push_back(std::make_shared<ScrewModel>(ScrewModel{.id = level.screw_id_count++}));
+    }
+    return level;
+}
+
+TEST(LevelCheck, BoundsTheWorkOfTheBoard) {
+    const std::pair<LevelModel, const char*> cases[] = {
+        {BoardOf(20, 3, 1), ""},
+        {BoardOf(21, 3, 1), "it has more than 20 layers"},
+        {BoardOf(4, 100, 1), ""},
+        {BoardOf(1, 401, 1), "it has more than 400 screws"},
+        {BoardOf(4, 101, 1), "it has more than 400 screws"},
+        {BoardOf(1, 3, 320), ""},
+        {BoardOf(2, 3, 161), "it has more than 320 planks"},
+    };
+    for (const auto& [level, message] : cases) EXPECT_EQ(FindLevelDefect(level).value_or(""), message) << message;
+}
+
 TEST(DiffCurves, EachAttemptHasItsCurveAndTheLastServesTheRest) {
     using enum ScrewDiffCurveItemValue;
     LevelConfigModel row;

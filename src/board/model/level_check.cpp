@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <numeric>
 #include <set>
 
 #include "board/model/level_model.h"
@@ -16,6 +17,12 @@ using Defect = std::optional<std::string>;
 constexpr size_t kMaxLayers = 20;
 /// Far beyond any screen; larger numbers would upset the physics.
 constexpr float kMaxMagnitude = 1000;
+/// The box decision weighs every screw still on the board, and its work grows faster than their number: twice the
+/// largest level's screws.
+constexpr int kMaxScrews = 400;
+/// Every plank is a body that the solver moves on each step, and three hundred planks lying apart already cost it some
+/// ten milliseconds a frame: four times the largest level's planks.
+constexpr int kMaxPlanks = 320;
 
 bool IsSane(float value) { return std::abs(value) <= kMaxMagnitude; }
 bool IsSane(Vec2 point) { return IsSane(point.x) && IsSane(point.y); }
@@ -61,6 +68,11 @@ private:
 
 std::optional<std::string> FindLevelDefect(const LevelModel& level) {
     if (level.layer_list.size() > kMaxLayers) return fmt::format("it has more than {} layers", kMaxLayers);
+    if (level.GetScrewsCount() > kMaxScrews) return fmt::format("it has more than {} screws", kMaxScrews);
+    const int planks =
+        std::accumulate(level.layer_list.begin(), level.layer_list.end(), 0,
+                        [](int sum, const LayerModel& layer) { return sum + std::ssize(layer.jam_list); });
+    if (planks > kMaxPlanks) return fmt::format("it has more than {} planks", kMaxPlanks);
     LevelChecker checker;
     int index = 0;
     for (const LayerModel& layer : level.layer_list)
