@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "base/json.h"
 #include "board/data/game_data_controller.h"
 #include "board/data/player_data_controller.h"
 #include "board/data/screw_game_config.h"
 #include "board/flow/level_praise.h"
 #include "board/model/level_check.h"
+#include "board/world/plank_overlap.h"
 #include "foundation/config/remote_config_cache.h"
 #include "foundation/core/csv_loader.h"
 #include "support/engine_test.h"
@@ -40,8 +46,56 @@ TEST_F(GameDataTest, EveryListedLevelCanBePlayed) {
         const LevelPtr level = data.LoadLevelModelByIndex(index);
         ASSERT_TRUE(level) << index;
         EXPECT_EQ(FindLevelDefect(*level), std::nullopt) << index;
+        EXPECT_EQ(FindOverlappingPlanks(*level), std::nullopt) << index;
     }
     EXPECT_EQ(std::ssize(ScrewGameConfig::Current().ColorsConfig.LayerColors), kLayerColorCount);
+}
+
+/// A layer of heaps of beams, each beam 2.8 units long and 1.4 wide, every other one across the others.
+LevelModel HeapsAt(const std::vector<std::pair<Vec2, int>>& heaps) {
+    constexpr int kBeam = 11;
+    LevelModel level;
+    LayerModel& layer = level.layer_list.emplace_back();
+    for (const auto& [place, beams] : heaps) {
+        for (int i = 0; i < beams; ++i)
+            layer.jam_list.push_back(std::make_shared<JamModel>(
+                JamModel{.id = level.jam_id_count++, .jam_id = kBeam, .rotation = 90.f * (i % 2), .position = place}));
+    }
+    return level;
+}
+
+/// So many heaps of five, five units apart, and one of `last` beyond them.
+LevelModel RowOfHeaps(int heaps, int last) {
+    std::vector<std::pair<Vec2, int>> places;
+    for (int i = 0; i <= heaps; ++i) places.emplace_back(Vec2(5.f * static_cast<float>(i), 0), i < heaps ? 5 : last);
+    return HeapsAt(places);
+}
+
+TEST_F(GameDataTest, FewPlanksMayLieOverEachOther) {
+    const std::pair<LevelModel, const char*> cases[] = {
+        // Three units apart, lying or upright, beams keep clear of a heap.
+        {HeapsAt({{{0, 0}, 5}, {{3, 0}, 1}, {{0, 3}, 2}, {{-3, 0}, 1}}), ""},
+        {HeapsAt({{{0, 0}, 6}}), "plank 0 lies over more than 4 others in layer 0"},
+        {RowOfHeaps(60, 0), ""},
+        {RowOfHeaps(60, 1), ""},
+        {RowOfHeaps(60, 2), "more than 600 pairs of planks lie over each other"},
+    };
+    for (const auto& [level, message] : cases) EXPECT_EQ(FindOverlappingPlanks(level).value_or(""), message) << message;
+}
+
+// They are made to be as slow as a level may be, and must stay playable for that.
+TEST_F(GameDataTest, TheBenchmarksBoardsCanBePlayed) {
+    int boards = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(NUVORA_SOURCE_DIR "/bench")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ostringstream text;
+        text << std::ifstream(entry.path()).rdbuf();
+        const auto level = ParseJson<LevelModel>(text.str());
+        EXPECT_EQ(FindLevelDefect(level), std::nullopt) << entry.path();
+        EXPECT_EQ(FindOverlappingPlanks(level), std::nullopt) << entry.path();
+        ++boards;
+    }
+    EXPECT_GE(boards, 1);
 }
 
 TEST_F(GameDataTest, TheLastLevelRepeats) {

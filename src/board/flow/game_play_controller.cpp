@@ -17,6 +17,7 @@
 #include "board/state/double_stage_area.h"
 #include "board/state/game_state.h"
 #include "board/world/game_world.h"
+#include "board/world/plank_overlap.h"
 #include "boxgen/board_screw_type_assigner.h"
 #include "economy/fly/fly_animation_manager.h"
 #include "economy/shop/shop_controller.h"
@@ -110,7 +111,8 @@ void GamePlayController::StartGame(const std::string& from) {
 bool GamePlayController::AcceptLevel() {
     const LevelPtr& level = Data().CurrentLevel();
     if (!level) return false;
-    const auto defect = FindLevelDefect(*level);
+    auto defect = FindLevelDefect(*level);
+    if (!defect) defect = FindOverlappingPlanks(*level);
     if (defect) Log::Error("Level {} cannot be played: {}", level->level_name, *defect);
     return !defect;
 }

@@ -41,13 +41,12 @@ constexpr float kColorDelay = 0.45f;
 
 const GamePhysicsConfig& PhysicsConfig() { return ScrewGameConfig::Current().PhysicsConfig; }
 
-/// A level that names a shape we don't have stays playable with the first one.
-Asset<Sprite> LoadShape(int number) {
+}  // namespace
+
+Asset<Sprite> JamItem::LoadShape(int number) {
     const Asset<Sprite> shape = ResourceLoadHelper::LoadSprite("Game/Jam/jam_" + NumberUtils::GetIndexStr(number));
     return shape || number == 1 ? shape : LoadShape(1);
 }
-
-}  // namespace
 
 NV_REGISTER(JamItem)
 

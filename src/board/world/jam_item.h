@@ -9,6 +9,7 @@
 #include "board/world/jam_display_state.h"
 #include "board/world/jam_look.h"
 #include "engine/input/handlers.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
@@ -22,6 +23,9 @@ class JamRenderer;
 class JamItem final : public Component, public ColliderHandler {
 public:
     Event<const JamItem&> Destroyed;
+
+    /// The shape artwork of a plank number. A level that names a shape we don't have stays playable with the first one.
+    static Asset<Sprite> LoadShape(int number);
 
     void Init(const JamPtr& jamModel, int layerId, int layerColorIndex, JamDisplayState state);
     /// Measures `JamBounds`.

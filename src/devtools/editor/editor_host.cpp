@@ -4,6 +4,7 @@
 #include "board/data/player_data_controller.h"
 #include "board/flow/game_play_controller.h"
 #include "board/model/level_check.h"
+#include "board/world/plank_overlap.h"
 #include "devtools/editor/editor_util.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -65,7 +66,9 @@ void ResizeScreenForPlay(Vec2 workspace) {
 NV_REGISTER(EditorHost)
 
 std::optional<std::string> EditorHost::StartTestPlay() {
-    if (auto defect = FindLevelDefect(*Model().CopyForPlay())) return defect;
+    const LevelPtr level = Model().CopyForPlay();
+    if (auto defect = FindLevelDefect(*level)) return defect;
+    if (auto defect = FindOverlappingPlanks(*level)) return defect;
     _workspace->SetActive(false);
     _playBar->SetActive(true);
     _workspaceSize = Screen::Size();
