@@ -101,6 +101,8 @@ std::vector<Row> Tabulate(const std::map<std::string, double>& figures) {
         {"choosing a box, V2, 99th percentile", figure("box-v2"), 0.2, "ms"},
         {"choosing a box, V3, 99th percentile", figure("box-v3"), 0.2, "ms"},
         {"choosing a box, slowest, with a board made to be slow", figure("box-slowest"), 2, "ms"},
+        {"a frame's work, slowest, with planks heaped as high as a level may", figure("settling-heaped"), 1000 / 60.0,
+         "ms"},
         {"building the largest level", figure("build"), 30, "ms"},
         {"opening the slowest popup, " + slowest.second, slowest.first, kPopupGoal, "ms"},
         {"process start to first frame, to the reference program", figure("start") / figure("reference-start"), 1.5,

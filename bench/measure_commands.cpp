@@ -132,6 +132,20 @@ const Command kMeasureBoxes("measure-boxes", [](Session& session, const Outline&
     Results::Record("box-slowest", choices.Percentile(100));
 });
 
+// The work of each frame without rasterising, most of it the solver's, from just after the board is built until it has
+// had a few seconds to settle: the slowest of those frames.
+const Command kMeasureSettling("measure-settling", [](Session& session, const Outline& line) {
+    Renderer& renderer = Display::Get().renderer;
+    Command::All().at("board")(session, Outline::Parse("board " + line.Get<std::string>("board"), line.file).front());
+    session.Wait(0.05);
+    Timings frames;
+    session.runFrame = [&] { frames.Time([&] { Engine::Frame([&] { renderer.Prepare(); }); }); };
+    session.Wait(line.Get("seconds", 5.0));
+    session.runFrame = {};
+    ViewUtils::ClearPopupView();
+    Results::Record(line.Word(1), frames.Percentile(100));
+});
+
 const Command kMeasureBuild("measure-build", [](Session& session, const Outline& line) {
     Timings builds;
     for (int i = 0; i < 9; ++i) {
