@@ -408,6 +408,16 @@ node View anchor=stretch
     }
     view->Find("B")->SetActive(true);
     drawsTheSame("with B again");
+    // A part across a line of text draws again the letters that reach into it, each whole.
+    Build(
+        "node Words pos=0,-800\n  Text text=\"WWWWWWWWWW\" fontSize=120\n  node Spot size=60,90 pos=-90,0\n    Image "
+        "color=#FF00FF",
+        view);
+    drawsTheSame("with words");
+    for (const float x : {-37.f, 41.f, 113.f}) {
+        view->Find("Spot")->SetLocalPosition({x, 10});
+        drawsTheSame("with the spot moved over the words");
+    }
 
     // A frame with a mask is drawn beside the window.
     Build("node Masked size=300 pos=200,200\n  Image\n  Mask\n  node Content size=600\n    Image color=#FF0000", view);

@@ -96,6 +96,9 @@ void Scissor(const Rect& area, Vec2 screenSize) {
     glScissor(GLint(area.min.x), GLint(area.min.y), GLsizei(area.Width()), GLsizei(area.Height()));
 }
 
+/// Whether what lies in `bounds` may be drawn inside `clip`, with a pixel to spare for the rasteriser's rounding.
+bool Near(const Rect& bounds, const Rect& clip) { return Rect{bounds.min - 1.f, bounds.max + 1.f}.Overlaps(clip); }
+
 bool Masked(const DrawList& list) {
     return std::ranges::any_of(list.batches, [](auto& batch) { return batch.state.stencilUse == StencilUse::Push; });
 }
@@ -296,31 +299,67 @@ Bitmap GlDevice::DrawToBitmap(const DrawList& list, Color background) {
 void GlDevice::Paint(const DrawList& list, Color background, std::span<const Rect> only) {
     const Rect screen{Vec2(0), list.screenSize};
     glViewport(0, 0, GLsizei(list.screenSize.x), GLsizei(list.screenSize.y));
-    Upload(list);
-    // The same pixels come of a draw in part, for each is shaded only from the triangles over it.
-    for (const Rect& area : only.empty() ? std::span<const Rect>(&screen, 1) : only) {
-        Clear(list, background, area);
+    const std::span<const Rect> areas = only.empty() ? std::span<const Rect>(&screen, 1) : only;
+    _draws.clear();
+    _cutIndices.clear();
+    for (std::size_t area = 0; area < areas.size(); ++area) {
         for (const DrawList::Batch& batch : list.batches) {
-            const Rect clip = batch.state.clip.Intersection(area);
-            if (clip.Width() <= 0 || clip.Height() <= 0 ||
-                !Rect{batch.bounds.min - 1.f, batch.bounds.max + 1.f}.Overlaps(clip)) {
-                continue;
-            }
-            const GlProgram& program = ProgramFor(batch.state);
-            if (!program.IsValid()) continue;
-            program.Use(list, batch.state);
-            Apply(batch.state, clip, list.screenSize, _nearest.Name());
-            glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
-                           Offset(batch.firstIndex * sizeof(unsigned)));
+            const Rect clip = batch.state.clip.Intersection(areas[area]);
+            if (clip.Width() <= 0 || clip.Height() <= 0 || !Near(batch.bounds, clip)) continue;
+            Piece piece{&batch, clip, area, batch.firstIndex, batch.indexCount};
+            if (!only.empty()) CutTo(list, piece);
+            if (piece.indexCount > 0) _draws.push_back(piece);
         }
     }
+    Upload(list);
+    auto draw = _draws.begin();
+    // The same pixels come of a draw in part, for each is shaded only from the triangles over it.
+    for (std::size_t area = 0; area < areas.size(); ++area) {
+        Clear(list, background, areas[area]);
+        for (; draw != _draws.end() && draw->area == area; ++draw) {
+            const DrawState& state = draw->batch->state;
+            const GlProgram& program = ProgramFor(state);
+            if (!program.IsValid()) continue;
+            program.Use(list, state);
+            Apply(state, draw->clip, list.screenSize, _nearest.Name());
+            glDrawElements(GL_TRIANGLES, GLsizei(draw->indexCount), GL_UNSIGNED_INT,
+                           Offset(draw->firstIndex * sizeof(unsigned)));
+        }
+    }
+}
+
+void GlDevice::CutTo(const DrawList& list, Piece& piece) {
+    // A plain picture is left whole: the rasteriser may fill it by a way of its own, which could come out a shade
+    // apart for some of its triangles alone.
+    if (!piece.batch->state.material && piece.batch->state.surface != Surface::Glyph) return;
+    const std::size_t first = piece.firstIndex, end = first + piece.indexCount;
+    const std::size_t cutStart = _cutIndices.size();
+    for (std::size_t i = first; i < end; i += 3) {
+        const Vec2 corner = list.vertices[list.indices[i]].position;
+        const Rect bounds = Rect{corner, corner}
+                                .Including(list.vertices[list.indices[i + 1]].position)
+                                .Including(list.vertices[list.indices[i + 2]].position);
+        if (Near(bounds, piece.clip)) {
+            _cutIndices.insert(_cutIndices.end(), list.indices.begin() + std::ptrdiff_t(i),
+                               list.indices.begin() + std::ptrdiff_t(i + 3));
+        }
+    }
+    // When every triangle is drawn, the batch's own indices serve.
+    if (_cutIndices.size() - cutStart == piece.indexCount) return _cutIndices.resize(cutStart);
+    piece.firstIndex = list.indices.size() + cutStart;
+    piece.indexCount = _cutIndices.size() - cutStart;
 }
 
 void GlDevice::Upload(const DrawList& list) const {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(list.vertices).size_bytes()), list.vertices.data(),
                  GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(list.indices).size_bytes()), list.indices.data(),
-                 GL_STREAM_DRAW);
+    const auto listBytes = GLsizeiptr(std::span(list.indices).size_bytes());
+    if (_cutIndices.empty())
+        return glBufferData(GL_ELEMENT_ARRAY_BUFFER, listBytes, list.indices.data(), GL_STREAM_DRAW);
+    const auto cutBytes = GLsizeiptr(std::span(_cutIndices).size_bytes());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, listBytes + cutBytes, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, listBytes, list.indices.data());
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, listBytes, cutBytes, _cutIndices.data());
 }
 
 const GlProgram& GlDevice::ProgramFor(const DrawState& state) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_object.h"
@@ -55,8 +56,22 @@ private:
     std::optional<std::vector<Rect>> Changed(const DrawList& list, Color background);
     void Remember(const DrawList& list, Color background);
 
+    /// A batch, or those of its triangles that may touch a part of the screen drawn by itself.
+    struct Piece {
+        const DrawList::Batch* batch;
+        Rect clip;
+        std::size_t area;
+        std::size_t firstIndex;
+        std::size_t indexCount;
+    };
+
     /// Over what is there, only inside these rectangles of whole pixels, or everywhere if there are none.
     void Paint(const DrawList& list, Color background, std::span<const Rect> only);
+    /// Leaves out the glyphs and a material's triangles that lie wholly beside the piece's clip, which the scissor
+    /// would cut away whole: a software rasteriser runs the vertex stage for every triangle that it is given and sets
+    /// each up all the same.
+    void CutTo(const DrawList& list, Piece& piece);
+    /// The list's vertices, and its indices followed by those cut for pieces.
     void Upload(const DrawList& list) const;
     const GlProgram& ProgramFor(const DrawState& state);
 
@@ -72,6 +87,9 @@ private:
     int _partsInARow = 0;
     bool _windowKept = false;
     std::vector<Rect> _drawn;
+    /// What the frame being painted draws, part by part, and the indices of the triangles cut for it.
+    std::vector<Piece> _draws;
+    std::vector<unsigned> _cutIndices;
     std::optional<Shown> _shown;
 };
 
