@@ -219,6 +219,25 @@ TEST_F(RendererTest, APictureDecodedBeforeItsTextureExistsServesOnlyATextureOfIt
             {{0, 300}, kWhite}});
 }
 
+TEST_F(RendererTest, PicturesDecodedAheadAndLetGoAreReadAgainWhenDrawnButThoseKeptAreNot) {
+    std::map<std::string, int> reads;
+    const auto counted = [&](const std::string& name, const std::string& bytes) {
+        auto sprite = std::make_shared<Sprite>();
+        sprite->texture = std::make_shared<Texture>(name, [&reads, name, bytes] { return ++reads[name], bytes; });
+        return sprite;
+    };
+    const auto flag = [](int x, int y) { return Color::Rgb(y >= 50 ? kBlue : x < 50 ? kRed : kGreen); };
+    const auto kept = counted("kept", Encode(100, flag)), dropped = counted("dropped", Encode(100, flag));
+    const auto other = counted("other", Encode(100, [](int, int) { return Color::White(); }));
+    Texture::Prefetch(std::array{kept->texture, dropped->texture, other->texture}, 2);
+    Texture::DropPrefetched(std::array{kept->texture});
+    Build("node A size=100 pos=-100,0\n  Image", _canvas)->Get<Image>()->SetSprite(kept);
+    Build("node B size=100 pos=100,0\n  Image", _canvas)->Get<Image>()->SetSprite(dropped);
+    Build("node C size=100 pos=0,300\n  Image", _canvas)->Get<Image>()->SetSprite(other);
+    Expect({{{-125, 25}, kRed}, {{-75, 25}, kGreen}, {{75, 25}, kRed}, {{125, -25}, kBlue}, {{0, 300}, kWhite}});
+    EXPECT_EQ(reads, (std::map<std::string, int>{{"kept", 1}, {"dropped", 2}, {"other", 2}}));
+}
+
 TEST_F(RendererTest, AViewDecodesAheadOnlyThePicturesItShows) {
     const Ref<Node> view = Build(
         "node View\n  node Shown size=100\n    Image\n  node World\n    SpriteRenderer\n  node Hidden active=false\n"

@@ -65,6 +65,12 @@ void ShowResultPopup(const char* path, const char* page) {
     if (const auto popup = view ? view->Get<PopUpBaseView>() : nullptr) popup->ShowPage("game", page);
 }
 
+// Once the screen just opened has been drawn, in a frame of its own.
+Routine ReturnFreeMemoryAfterAFrame() {
+    co_await Wait::Frame();
+    Device::ReturnFreeMemory();
+}
+
 }  // namespace
 
 NV_REGISTER(GamePlayController)
@@ -221,6 +227,10 @@ void GamePlayController::EndAttempt() {
 void GamePlayController::CompleteGame() {
     if (!_attempt || Status() == GameStatus::Loading) return;
     EndAttempt();
+    // What was decoded ahead for the board and is not drawn by now will not be: only the win screen's pictures are
+    // still to come. Their memory leaves the process once that screen has been drawn.
+    Texture::DropPrefetched(WinScreenPictures());
+    StartRoutine(this, ReturnFreeMemoryAfterAFrame());
     _gameState->UpdateGameStatus(GameStatus::Completed);
     Tracker().ClearLevel(GetProgress(), GetUseTime(), _counters.props, _counters.clearedBoxes, Player().ReviveTimes(),
                          Player().ReviveTimes(), GetBoxTotalCount(), MaxComboCount());
@@ -322,6 +332,7 @@ void GamePlayController::BackToHome(const std::string& from) {
     // What was decoded ahead for the board and not yet drawn will not be, and what it drew is gone from the screen.
     Texture::DropPrefetched();
     Texture::ScreenChanged();
+    Device::ReturnFreeMemory();
     ActivityController::Instance().OnBackToHome();
     UIManager::Instance().BackToHome(from);
 }

@@ -159,10 +159,18 @@ void Texture::Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsig
     }
 }
 
-void Texture::DropPrefetched() {
+void Texture::DropPrefetched(std::span<const std::shared_ptr<Texture>> kept) {
+    std::vector<std::weak_ptr<Texture>> still;
     for (const std::weak_ptr<Texture>& entry : std::exchange(Prefetched(), {})) {
-        if (const std::shared_ptr<Texture> texture = entry.lock()) texture->_prefetched = {};
+        const std::shared_ptr<Texture> texture = entry.lock();
+        if (!texture) continue;
+        if (std::ranges::find(kept, texture) == kept.end()) {
+            texture->_prefetched = {};
+        } else {
+            still.push_back(texture);
+        }
     }
+    Prefetched() = std::move(still);
 }
 
 Texture::Decoded Texture::Decode(std::string_view encoded) {

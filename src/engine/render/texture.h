@@ -32,8 +32,9 @@ public:
     /// ready. For pictures that will soon be drawn: each is held in memory, at every halving, until then or until the
     /// next call. More threads finish sooner, but each keeps memory of its own once done.
     static void Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsigned threads = 1);
-    /// Lets go of what the last call decoded and nothing has drawn since, as when what it was for is over.
-    static void DropPrefetched();
+    /// Lets go of what the last call decoded and nothing has drawn since, as when what it was for is over, but for the
+    /// pictures `kept`, which are still to be drawn.
+    static void DropPrefetched(std::span<const std::shared_ptr<Texture>> kept = {});
     /// Called as the painting of a frame starts: a picture is drawn lately by the count of paints since, which stands
     /// still while frames at rest are not painted.
     static void BeginPaint() { ++paints; }
