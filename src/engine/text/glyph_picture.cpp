@@ -1,14 +1,27 @@
 #include "engine/text/glyph_picture.h"
 
-#include <map>
+#include <functional>
+#include <unordered_map>
 
 #include "engine/text/font_face.h"
 
 namespace nuvora {
+namespace {
+
+using GlyphKey = std::pair<const FontFace*, std::uint32_t>;
+
+struct HashGlyphKey {
+    std::size_t operator()(const GlyphKey& key) const {
+        return std::hash<const FontFace*>()(key.first) ^ (std::size_t(key.second) * 0x9E3779B97F4A7C15u);
+    }
+};
+
+}  // namespace
 
 const GlyphPicture& GlyphPicture::Of(const FontFace& face, std::uint32_t glyph) {
     static TexturePages pages(1);
-    static std::map<std::pair<const FontFace*, std::uint32_t>, GlyphPicture> pictures;
+    // Every letter on the screen is looked up here, every frame.
+    static std::unordered_map<GlyphKey, GlyphPicture, HashGlyphKey> pictures;
 
     const auto [entry, isNew] = pictures.try_emplace({&face, glyph});
     if (isNew) {
