@@ -20,7 +20,7 @@ constexpr int kMostOverlaps = 600;
 
 using Outline = std::vector<Vec2>;
 
-/// World units; a fiftieth of a screw.
+/// World units: two pixels of the artwork.
 constexpr float kInset = 0.02f;
 
 /// A plank's outlines where its layer holds it, in world units. One inside another is a hole.
