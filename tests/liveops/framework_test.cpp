@@ -161,6 +161,20 @@ TEST_F(Activities, TimesFarAheadOrDamagedNeitherWrapNorOverflow) {
     EXPECT_GT(streak->RemainingSeconds(), INT_MAX / 2);
 }
 
+TEST_F(Activities, SavedEndTimesReadBackEvenWithoutAnEndAndADamagedOneIsReported) {
+    constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
+    UserActivityData saved;
+    saved.openedActivities[TypeOfActivity::TokenLeaderboard] = kNever;
+    saved.openedActivities[TypeOfActivity::Pinata] = -5;
+    saved.lastOpenedActivities[TypeOfActivity::WinStreak] = 1767225600;
+    saved.Save();
+    const UserActivityData read = UserActivityData::Load();
+    EXPECT_EQ(read.openedActivities.at(TypeOfActivity::TokenLeaderboard), kNever);
+    EXPECT_EQ(read.openedActivities.at(TypeOfActivity::Pinata), -1);
+    EXPECT_EQ(read.lastOpenedActivities.at(TypeOfActivity::WinStreak), 1767225600);
+    EXPECT_TRUE(Logged("is -5, outside -1 to"));
+}
+
 TEST_F(Activities, AMomentOfTheReplyBeyondItsRangeIsReportedAndKeepsItsDefault) {
     const auto read = [](const std::string& end) {
         const json::Origin origin("the reply of the live events");

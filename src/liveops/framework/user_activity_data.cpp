@@ -1,5 +1,6 @@
 #include "liveops/framework/user_activity_data.h"
 
+#include <limits>
 #include <vector>
 
 #include "liveops/framework/saved_activity_record.h"
@@ -14,13 +15,15 @@ struct Keys {
 
 constexpr Keys kOpened{"UserOpenedActivities", "UserOpenedActivityTime"};
 constexpr Keys kClosed{"UserLastOpenedActivities", "UserLastOpenedActivityTime"};
+/// When each activity ends, in UTC seconds; one that never ends keeps the largest time there is.
+constexpr FieldRange kEndTimes{.min = -1, .max = static_cast<double>(std::numeric_limits<int64_t>::max())};
 
 UserActivityData::EndTimes LoadTimes(const Keys& keys) {
     UserActivityData::EndTimes times;
     for (const TypeOfActivity type :
          SaveDataHelper::Load<std::vector<TypeOfActivity>>(keys.list, {}, kActivitySaveFile)) {
-        times[type] = SaveDataHelper::Load<int64_t>(ActivitySaveKey(keys.timePrefix, type), -1,
-                                                    {.min = -1, .max = kLatestTime}, kActivitySaveFile);
+        times[type] =
+            SaveDataHelper::Load<int64_t>(ActivitySaveKey(keys.timePrefix, type), -1, kEndTimes, kActivitySaveFile);
     }
     return times;
 }
