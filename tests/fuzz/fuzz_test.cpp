@@ -1,8 +1,11 @@
 // Damaged outside data never crashes, hangs or shuts out the player. See docs/fuzzing.md.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "base/strings.h"
 #include "drive/script.h"
@@ -102,14 +105,27 @@ const fs::path& PickSample(const std::vector<fs::path>& samples, RandomGenerator
     return samples.back();
 }
 
+/// An even seed is a turn of the sweep of the ends of the numeric types: the documents one after another, and each
+/// time round them the next end for every number, so that a run of twice as many cases as there are documents and
+/// ends gives each number of each document every end. An odd seed damages a document drawn at random.
+Case Damage(const char* target, const std::vector<fs::path>& samples, int seed) {
+    const auto turn = static_cast<size_t>(seed) / 2;
+    if (seed % 2 == 0) {
+        const fs::path& sample = samples[turn % samples.size()];
+        Edits edges = SweepEdges(ReadSource(sample), turn / samples.size());
+        if (!edges.empty()) return {target, sample.filename(), std::move(edges)};
+    }
+    RandomGenerator dice(seed);
+    const fs::path& sample = PickSample(samples, dice);
+    return {target, sample.filename(), Mutate(ReadSource(sample), dice)};
+}
+
 TEST_P(Fuzz, RandomDamageIsSurvived) {
     const std::vector<fs::path> samples = CollectSamples();
     ASSERT_FALSE(HasFailure() || samples.empty());
     const int first = FromEnvironment("NUVORA_FUZZ_SEED", 1);
     for (int seed = first; seed < first + FromEnvironment("NUVORA_FUZZ_CASES", kCasesInCi); ++seed) {
-        RandomGenerator dice(seed);
-        const fs::path& sample = PickSample(samples, dice);
-        const Case damage{GetParam().name, sample.filename(), Mutate(ReadSource(sample), dice)};
+        const Case damage = Damage(GetParam().name, samples, seed);
         if (Run(damage)) continue;
         ADD_FAILURE() << "seed " << seed << ": "
                       << ToJsonText(FromEnvironment("NUVORA_FUZZ_CUT", 1) ? CutDown(damage) : damage);
@@ -151,6 +167,30 @@ TEST(Mutate, TheEdgeSweepReachesTheNumbersOfADocumentThatATextHolds) {
         }
     }
     EXPECT_GT(reached, 10);
+}
+
+TEST(SweepEdges, TurnsInARowGiveEachNumberEveryEnd) {
+    const std::string document = R"({"a":[1,2],"b":{"c":"3","d":"{\"e\":4}","f":"text"}})";
+    const std::string table = "id,count\n1,250\n";
+    std::map<std::string, std::set<std::string>> met;
+    for (size_t turn = 0; turn < EdgeTurns(); ++turn) {
+        for (const Edit& edit : SweepEdges(document, turn)) {
+            const Json put = Json::parse(edit.put);
+            met[edit.at].insert(json::Dump(edit.at == "/b/d" ? Json::parse(put.get<std::string>())["e"] : put));
+        }
+        for (const Edit& edit : SweepEdges(table, turn)) met[std::to_string(edit.offset)].insert(edit.put);
+    }
+    const std::set<std::string> ends = met["/a/0"];
+    EXPECT_EQ(ends.size(), EdgeTurns());
+    EXPECT_THAT(ends, testing::IsSupersetOf({"2147483648", "-9223372036854775808", "-0.0", "\"nan\""}));
+    for (const char* place : {"/a/1", "/b/c", "/b/d"}) EXPECT_EQ(met[place], ends) << place;
+    EXPECT_EQ(met.count("/b/f"), 0u);
+    // The table's numbers start at 9 and 11, and each meets every whole end.
+    for (const char* place : {"9", "11"}) {
+        EXPECT_THAT(met[place], testing::IsSupersetOf({"2147483648", "-2147483649", "18446744073709551615"})) << place;
+        EXPECT_TRUE(std::ranges::includes(ends, met[place])) << place;
+    }
+    EXPECT_EQ(met.size(), 6u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outside, Fuzz, testing::ValuesIn(Targets().begin(), Targets().end()),

@@ -54,6 +54,7 @@ constexpr const char* kRealEdges[] = {"3.4028234663852886e38",
                                       "\"inf\"",
                                       "\"-inf\"",
                                       "2147483648.5"};
+constexpr size_t kEdgeTurns = std::size(kIntegerEdges) + std::size(kRealEdges);
 constexpr const char* kStrangers[] = {"null",     "",     "",       "[]",    "{}",   "true",
                                       "\"text\"", "[{}]", "[null]", "1e300", "[[0]]"};
 constexpr const char* kTexts[] = {"",
@@ -158,9 +159,39 @@ std::string EdgeValue(RandomGenerator& dice) {
     return OneIn(4, dice) ? Pick(kRealEdges, dice) : Pick(kIntegerEdges, dice);
 }
 
-/// The ends of the numeric types in a share of the numbers of a document that a text holds, as a robot's settings are
-/// held in the events' configuration; nothing unless the text is such a document and one of its numbers changed.
-std::optional<std::string> EdgesOfHeldDocument(const Json& text, double share, RandomGenerator& dice) {
+/// Hands out the ends of the numeric types to the numbers that a sweep passes, one after another.
+class EdgeDealer final {
+public:
+    /// To a share of them, drawn afresh for the case, each an end at random.
+    EdgeDealer(double share, RandomGenerator& dice) : _share(share), _dice(&dice) {}
+    /// To every one of them, the k-th the (turn + k)-th end, so that as many turns as there are ends give each number
+    /// every end.
+    explicit EdgeDealer(size_t turn) : _next(turn) {}
+
+    /// Nothing for a number that the sweep passes over. A table's numbers get whole numbers only.
+    std::optional<std::string> Deal(bool isTable) {
+        if (!_dice) {
+            const size_t at = _next++;
+            return isTable ? kIntegerEdges[at % std::size(kIntegerEdges)] : DealtInTurn(at);
+        }
+        if (_dice->NextDouble() >= _share) return std::nullopt;
+        return isTable ? Pick(kIntegerEdges, *_dice) : EdgeValue(*_dice);
+    }
+
+private:
+    static std::string DealtInTurn(size_t at) {
+        at %= kEdgeTurns;
+        return at < std::size(kIntegerEdges) ? kIntegerEdges[at] : kRealEdges[at - std::size(kIntegerEdges)];
+    }
+
+    double _share = 1;
+    RandomGenerator* _dice = nullptr;
+    size_t _next = 0;
+};
+
+/// The ends of the numeric types in the numbers of a document that a text holds, as a robot's settings are held in
+/// the events' configuration; nothing unless the text is such a document and one of its numbers changed.
+std::optional<std::string> EdgesOfHeldDocument(const Json& text, EdgeDealer& dealer) {
     if (!text.is_string()) return std::nullopt;
     Json held = Json::parse(text.get<std::string>(), nullptr, false);
     if (!held.is_structured()) return std::nullopt;
@@ -168,25 +199,25 @@ std::optional<std::string> EdgesOfHeldDocument(const Json& text, double share, R
     const std::function<void(Json&)> sweep = [&](Json& value) {
         if (value.is_structured()) {
             for (auto& item : value.items()) sweep(item.value());
-        } else if (IsNumeric(value) && dice.NextDouble() < share) {
-            value = Json::parse(EdgeValue(dice));
-            changed = true;
+        } else if (IsNumeric(value)) {
+            if (auto edge = dealer.Deal(false)) {
+                value = Json::parse(*edge);
+                changed = true;
+            }
         }
     };
     sweep(held);
     return changed ? std::optional(json::Dump(Json(json::Dump(held)))) : std::nullopt;
 }
 
-/// Puts the ends of the numeric types into every numeric place of the document, or into a share of them that is
-/// drawn afresh for each case, so that each field meets them both alone and beside others at their ends.
-Edits EdgesOfTree(const Json& tree, const Places& places, RandomGenerator& dice) {
-    const double share = OneIn(2, dice) ? 1 : dice.NextDouble();
+/// Puts the ends of the numeric types into the numeric places of the document that the dealer gives them to.
+Edits EdgesOfTree(const Json& tree, const Places& places, EdgeDealer& dealer) {
     Edits edits;
     for (const auto& [field, fellows] : places) {
         for (const Pointer& at : fellows) {
             if (IsNumeric(tree[at])) {
-                if (dice.NextDouble() < share) edits.push_back({.at = at.to_string(), .put = EdgeValue(dice)});
-            } else if (auto held = EdgesOfHeldDocument(tree[at], share, dice)) {
+                if (auto edge = dealer.Deal(false)) edits.push_back({.at = at.to_string(), .put = std::move(*edge)});
+            } else if (auto held = EdgesOfHeldDocument(tree[at], dealer)) {
                 edits.push_back({.at = at.to_string(), .put = std::move(*held)});
             }
         }
@@ -195,14 +226,13 @@ Edits EdgesOfTree(const Json& tree, const Places& places, RandomGenerator& dice)
 }
 
 /// The same for the numbers of a table, from the last, so that each edit's place is still where it was found.
-Edits EdgesOfBytes(const std::string& document, RandomGenerator& dice) {
+Edits EdgesOfBytes(const std::string& document, EdgeDealer& dealer) {
     constexpr const char* kDigits = "0123456789";
-    const double share = OneIn(2, dice) ? 1 : dice.NextDouble();
     Edits edits;
     for (size_t digit = document.find_first_of(kDigits); digit != std::string::npos;) {
         const size_t end = std::min(document.find_first_not_of(kDigits, digit), document.size());
-        if (dice.NextDouble() < share)
-            edits.push_back({"", static_cast<int>(digit), static_cast<int>(end - digit), Pick(kIntegerEdges, dice)});
+        if (auto edge = dealer.Deal(true))
+            edits.push_back({"", static_cast<int>(digit), static_cast<int>(end - digit), std::move(*edge)});
         digit = document.find_first_of(kDigits, end);
     }
     std::ranges::reverse(edits);
@@ -247,7 +277,10 @@ Edits Mutate(const std::string& document, RandomGenerator& dice) {
     // Every other case sends the ends of the numeric types everywhere; the others damage a few places at random.
     const bool isTree = !places.empty() && !OneIn(10, dice);
     if (OneIn(2, dice)) {
-        Edits edges = isTree ? EdgesOfTree(tree, places, dice) : EdgesOfBytes(document, dice);
+        // Into every numeric place, or into a share of them, so that each field meets them both alone and beside
+        // others at their ends.
+        EdgeDealer dealer(OneIn(2, dice) ? 1 : dice.NextDouble(), dice);
+        Edits edges = isTree ? EdgesOfTree(tree, places, dealer) : EdgesOfBytes(document, dealer);
         if (!edges.empty()) return edges;
     }
     if (isTree) return EditsOfTree(tree, places, dice);
@@ -256,6 +289,16 @@ Edits Mutate(const std::string& document, RandomGenerator& dice) {
     for (Edit& edit : edits) edit = EditOfBytes(document, dice);
     return edits;
 }
+
+Edits SweepEdges(const std::string& document, size_t turn) {
+    const Json tree = Json::parse(document, nullptr, false);
+    Places places;
+    Survey(tree, Pointer(), "", places);
+    EdgeDealer dealer(turn);
+    return places.empty() ? EdgesOfBytes(document, dealer) : EdgesOfTree(tree, places, dealer);
+}
+
+size_t EdgeTurns() { return kEdgeTurns; }
 
 /// A run of edits to the tree parses and writes the document once: a case that sends the ends of the types into every
 /// number of a large table has thousands of them.

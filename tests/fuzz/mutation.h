@@ -27,6 +27,13 @@ using Edits = std::vector<Edit>;
 /// Most edits of a JSON text keep a value's type, since a wrong type seldom gets past the parser.
 Edits Mutate(const std::string& document, RandomGenerator& dice);
 
+/// Puts an end of a numeric type into every number of the document, the k-th number the (turn + k)-th end, so that
+/// as many turns in a row as there are ends give each number every one of them. A table's numbers get whole numbers.
+Edits SweepEdges(const std::string& document, size_t turn);
+
+/// How many turns of the sweep give each number every end.
+size_t EdgeTurns();
+
 /// An edit whose place is gone does nothing.
 std::string Apply(const Edits& edits, std::string document);
 
