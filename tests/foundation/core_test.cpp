@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <sstream>
 
 #include "foundation/core/bezier_utils.h"
 #include "foundation/core/csv_loader.h"
 #include "foundation/core/event_util.h"
 #include "foundation/core/random_utils.h"
+#include "foundation/core/save_data_helper.h"
 #include "foundation/core/singleton_holder.h"
 #include "foundation/core/time_utils.h"
 #include "foundation/core/timer_manager.h"
@@ -271,6 +274,15 @@ TEST_F(UtilityTest, TheUserGroupFollowsFromTheFirstDeviceIdAndStays) {
     Settings::Set("device.id", "0001");
     UserGroupController::Instance().ResetData();
     EXPECT_EQ(UserGroupController::Instance().UserGroup(), 3);
+}
+
+TEST_F(UtilityTest, ASavedGroupBeyondTheGroupsIsReportedAndReadsAsNone) {
+    for (const auto& [saved, read] : {std::pair{4, 4}, {1, 1}, {0, -1}, {5, -1}, {2147483647, -1}}) {
+        SaveDataHelper::Save("GROUP_DATA_PATH", saved);
+        UserGroupController::Instance().ResetData();
+        EXPECT_EQ(UserGroupController::Instance().UserGroup(), read) << saved;
+        EXPECT_EQ(Logged(fmt::format("GROUP_DATA_PATH is {}, outside 1 to 4", saved)), saved != read) << saved;
+    }
 }
 
 TEST(VerifierTest, MatchesTheStandardCheckValueAndDecodesAcrossBlocks) {

@@ -1,8 +1,12 @@
+#include <fmt/format.h>
+
+#include "foundation/core/save_data_helper.h"
 #include "platform/main_thread.h"
 #include "platform/preferences.h"
 #include "services/services_fixture.h"
 #include "services/userservice/qz_user_service_sdk.h"
 #include "services/userservice/qz_user_service_sdk_editor.h"
+#include "shell/mail/mail_controller.h"
 #include "standins/server/server_state.h"
 
 namespace nuvora::QZUserService {
@@ -115,6 +119,22 @@ TEST_F(UserService, AnIdFromTheServerCannotChangeThePath) {
     Login();
     Call(&QZUserServiceSDK::FetchMails, 7);
     EXPECT_TRUE(requests.back().url.ends_with("/user/a%2F..%2Fb%3Fc/inbox?latest_received_time=7"));
+}
+
+TEST_F(UserService, ASavedMailCursorBeyondEveryTimeIsReportedAndTheFetchStartsOver) {
+    Login();
+    for (const auto& [saved, asked] : {std::pair<int64_t, const char*>{20, "?latest_received_time=20"},
+                                       {253402300799000, "?latest_received_time=253402300799000"},
+                                       {253402300799001, "/inbox"},
+                                       {INT64_MAX, "/inbox"},
+                                       {-2, "/inbox"}}) {
+        SaveDataHelper::Save("LastMailReceivedTime", saved);
+        MailController::Instance().FetchMail();
+        RunFrames(5);
+        ASSERT_FALSE(requests.empty());
+        EXPECT_TRUE(requests.back().url.ends_with(asked)) << saved << " " << requests.back().url;
+        EXPECT_EQ(Logged(fmt::format("LastMailReceivedTime is {}, outside", saved)), asked[0] == '/') << saved;
+    }
 }
 
 TEST_F(UserService, MailComesOldestFirstAfterTheCursorAndIsClaimed) {

@@ -9,13 +9,15 @@ namespace nuvora {
 namespace {
 
 constexpr std::string_view GROUP_DATA_PATH = "GROUP_DATA_PATH";
+/// What a saved group beyond the groups reads as, as one that cannot be read does.
+constexpr int kNoGroup = -1;
 
 }  // namespace
 
 void UserGroupController::Init() {
     if (!SaveDataHelper::KeyExists(GROUP_DATA_PATH))
         SaveDataHelper::Save(GROUP_DATA_PATH, ConvertIdToGroup(Device::Id()));
-    _userGroup = SaveDataHelper::Load(GROUP_DATA_PATH, -1);
+    _userGroup = SaveDataHelper::Load(GROUP_DATA_PATH, kNoGroup, {.min = 1, .max = kGroupCount});
 }
 
 void UserGroupController::ChangeUserGroup(int typeIndex) {

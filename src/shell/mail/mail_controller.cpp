@@ -20,6 +20,8 @@ constexpr std::string_view kQueueKey = "MailList";
 constexpr std::string_view kClaimedKey = "ClaimedMailList";
 constexpr std::string_view kCursorKey = "LastMailReceivedTime";
 constexpr int64_t kFromTheStart = -1;
+/// The cursor is the received time of a mail, in milliseconds; one beyond every such time would shut out all mail.
+constexpr FieldRange kCursors{.min = kFromTheStart, .max = kLatestTime * 1000};
 
 struct Claim {
     std::string mail_id;
@@ -64,7 +66,7 @@ void MailController::FetchMail() {
     ClaimReward();
     // A second request with the same cursor would bring the same gifts again.
     if (std::exchange(_isFetching, true)) return;
-    const int64_t cursor = SaveDataHelper::Load(kCursorKey, kFromTheStart);
+    const int64_t cursor = SaveDataHelper::Load(kCursorKey, kFromTheStart, kCursors);
     QZUserServiceSDK::Instance().FetchMails(cursor, OnMainThread(&MailController::OnFetched));
 }
 
