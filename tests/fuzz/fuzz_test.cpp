@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -56,10 +57,14 @@ protected:
         });
     }
 
-    /// A run without damage, which leaves a file for each document that went by.
+    /// A run without damage, which leaves a file for each document that went by: of those of one name the longest,
+    /// which has the most fields, since a later one is often emptier (the second fetch of the mail finds none).
     std::vector<fs::path> CollectSamples() {
-        EXPECT_TRUE(Run([this](const std::string& name, const std::string& document) {
-            Files::Write(_root / "samples" / name, document);
+        std::mutex writing;
+        EXPECT_TRUE(Run([this, &writing](const std::string& name, const std::string& document) {
+            const std::lock_guard lock(writing);
+            const fs::path sample = _root / "samples" / name;
+            if (!fs::exists(sample) || fs::file_size(sample) < document.size()) Files::Write(sample, document);
             return document;
         }));
         return SourceFiles(_root / "samples");
