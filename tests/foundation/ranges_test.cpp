@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/game/ad_show_controller.h"
 #include "base/json.h"
 #include "board/data/game_base_data_controller.h"
 #include "board/data/level_config.h"
@@ -15,10 +16,13 @@
 #include "economy/daily/daily_spin_data.h"
 #include "economy/daily/quest_model.h"
 #include "foundation/config/remote_config.h"
+#include "foundation/core/save_data_helper.h"
 #include "foundation/resources/asset_bundle_build_info.h"
 #include "liveops/framework/activity_base.h"
+#include "liveops/framework/saved_activity_record.h"
 #include "liveops/framework/single_activity_base.h"
 #include "liveops/framework/sports_activity_base.h"
+#include "liveops/framework/user_activity_data.h"
 #include "liveops/leaderboard/league_tiers.h"
 #include "liveops/leaderboard/robot_activity_base.h"
 #include "liveops/leaderboard/robot_models.h"
@@ -26,6 +30,7 @@
 #include "liveops/winstreak/win_streak_activity_data.h"
 #include "services/analytics/behavior_tracker_data.h"
 #include "shell/mail/mail_model.h"
+#include "support/engine_test.h"
 
 namespace nuvora {
 namespace {
@@ -156,6 +161,35 @@ TEST(Ranges, AListKeepsTheNumbersWithinItsRangeAndHoldsTheOthers) {
     const auto wheel = ParseJson<DailySpinDataModel>(R"({"CurWeights":[10, -1, 3.5, 1e35]})");
     EXPECT_THAT(wheel.CurWeights, testing::ElementsAre(10, 0, 3.5, 1e30f));
     EXPECT_EQ(reports.size(), 2u);
+}
+
+/// A number that the save keeps by itself under a key, and what the game reads of it.
+struct SavedNumber {
+    const char* key;
+    std::string_view file;
+    int64_t (*read)();
+    int64_t kept;
+};
+
+const SavedNumber kSavedNumbers[] = {
+    {"WatchedInterstitialAdCount", SaveDataHelper::kDefaultFile,
+     [] { return int64_t{AdShowController::WatchedInterstitialAdCount()}; }, 0},
+    {"UserOpenedActivityTimePinata", kActivitySaveFile,
+     [] { return UserActivityData::Load().openedActivities.at(TypeOfActivity::Pinata); }, -1},
+};
+
+using SavedNumbers = EngineTest;
+
+TEST_F(SavedNumbers, EachReportsAndReplacesANumberBeyondItsRangeAndKeepsOneWithin) {
+    SaveDataHelper::Save("UserOpenedActivities", std::vector{TypeOfActivity::Pinata}, false, kActivitySaveFile);
+    for (const SavedNumber& number : kSavedNumbers) {
+        for (const auto& [saved, read] :
+             {std::pair<int64_t, int64_t>{7, 7}, {-2, number.kept}, {INT64_MIN, number.kept}}) {
+            SaveDataHelper::Save(number.key, saved, false, number.file);
+            EXPECT_EQ(number.read(), read) << number.key << " " << saved;
+            EXPECT_EQ(Logged(fmt::format("{} is {}, outside", number.key, saved)), saved != read) << number.key;
+        }
+    }
 }
 
 }  // namespace
