@@ -43,5 +43,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What is found at run time rather than linked.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-comfortaa, fonts-dejavu-core, fonts-dosis, fonts-wqy-microhei, libcurl4 (>= 7.66.0), libegl1, libgl1-mesa-dri, libsdl2-mixer-2.0-0 (>= 2.6.0)")
+    "fonts-comfortaa, fonts-dejavu-core, fonts-dosis, fonts-wqy-microhei, libcurl4 (>= 7.66.0), libegl1, libgl1-mesa-dri, libsdl2-image-2.0-0 (>= 2.6.0), libsdl2-mixer-2.0-0 (>= 2.6.0)")
 include(CPack)

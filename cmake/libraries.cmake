@@ -5,10 +5,10 @@ find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(GTest REQUIRED)
 
-pkg_check_modules(HOST REQUIRED IMPORTED_TARGET sdl2 SDL2_image libpng glesv2 sqlite3 libcrypto)
+pkg_check_modules(HOST REQUIRED IMPORTED_TARGET sdl2 libpng glesv2 sqlite3 libcrypto)
 # Opened while the game runs, rather than linked: only their headers are needed to build.
-pkg_check_modules(OPENED REQUIRED SDL2_mixer libcurl)
-pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 harfbuzz libzip)
+pkg_check_modules(OPENED REQUIRED SDL2_mixer SDL2_image libcurl)
+pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET sdl2 glesv2 harfbuzz libzip)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SERVER REQUIRED IMPORTED_TARGET cpp-httplib sqlite3)
 pkg_check_modules(TOOLS REQUIRED IMPORTED_TARGET librsvg-2.0 libpng pugixml vorbisenc vorbis ogg libzip)

@@ -7,10 +7,30 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/shared_library.h"
+
 namespace nuvora {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// The image library brings in a codec for every format that it knows, and their own libraries, while the game ships
+/// only PNG and reads that itself: it is opened when a picture of another kind comes, or one is written.
+struct ImageCodecs {
+    decltype(&IMG_Load_RW) load = nullptr;
+    decltype(&IMG_SavePNG) savePng = nullptr;
+};
+
+ImageCodecs LoadCodecs() {
+    SharedLibrary library("libSDL2_image-2.0.so.0");
+    ImageCodecs codecs;
+    library.Find(codecs.load, "IMG_Load_RW");
+    library.Find(codecs.savePng, "IMG_SavePNG");
+    if (!library.Found()) codecs = {};
+    return codecs;
+}
+
+LibraryTable<ImageCodecs> codecsLibrary(LoadCodecs);
 
 Surface Own(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
 
@@ -40,7 +60,9 @@ std::optional<Bitmap> DecodePng(std::string_view encoded) {
 std::optional<Bitmap> Bitmap::Decode(std::string_view encoded) {
     if (encoded.empty()) return std::nullopt;
     if (std::optional<Bitmap> png = DecodePng(encoded)) return png;
-    Surface surface = Own(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), int(encoded.size())), SDL_TRUE));
+    const ImageCodecs& codecs = codecsLibrary.Get();
+    if (!codecs.load) return std::nullopt;
+    Surface surface = Own(codecs.load(SDL_RWFromConstMem(encoded.data(), int(encoded.size())), SDL_TRUE));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
@@ -58,7 +80,8 @@ bool Bitmap::SavePng(const std::filesystem::path& path) const {
     auto* pixels = const_cast<std::uint8_t*>(bytes.data());  // the surface is only read
     const Surface surface =
         Own(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * kChannels, SDL_PIXELFORMAT_RGBA32));
-    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+    const ImageCodecs& codecs = codecsLibrary.Get();
+    return surface && codecs.savePng && codecs.savePng(surface.get(), path.c_str()) == 0;
 }
 
 }  // namespace nuvora

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "packer/art/bitmap.h"
 
 namespace nuvora {
@@ -33,6 +37,37 @@ TEST(BitmapTest, ACutOrForeignFileIsNoPicture) {
     for (const std::string& encoded : {png.substr(0, png.size() / 2), std::string("\x89PNG"), std::string("text")}) {
         EXPECT_FALSE(Bitmap::Decode(encoded)) << encoded.size() << " bytes";
     }
+}
+
+/// A picture of two by one pixels, blue then red, as a file of 24 bits a pixel with its rows from the bottom.
+std::string TwoPixelBmp() {
+    // clang-format off
+    const unsigned char file[] = {
+        'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,                  // the file's header
+        40, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0,   // the picture's, uncompressed
+        8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        255, 0, 0, 0, 0, 255, 0, 0,  // blue, red (as blue, green, red), and two bytes to fill the row
+    };
+    // clang-format on
+    return std::string(std::begin(file), std::end(file));
+}
+
+// Other kinds go through the image library, which is opened only when they come; it also writes the screenshots.
+TEST(BitmapTest, OtherKindsDecodeAndAPictureSavesAsPng) {
+    const std::optional<Bitmap> bmp = Bitmap::Decode(TwoPixelBmp());
+    ASSERT_TRUE(bmp);
+    EXPECT_EQ(bmp->width, 2);
+    EXPECT_EQ(bmp->height, 1);
+    EXPECT_EQ(bmp->bytes, (std::vector<std::uint8_t>{0, 0, 255, 255, 255, 0, 0, 255}));
+
+    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "saved.png";
+    ASSERT_TRUE(bmp->SavePng(path));
+    std::ifstream saved(path, std::ios::binary);
+    const std::string png{std::istreambuf_iterator<char>(saved), {}};
+    std::filesystem::remove(path);
+    const std::optional<Bitmap> again = Bitmap::Decode(png);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->bytes, bmp->bytes);
 }
 
 }  // namespace
