@@ -40,7 +40,11 @@ NV_REGISTER(ScrewLaunchView)
 // The first frame draws the whole screen, while the game's data is read: its pictures are decoded beside that.
 void ScrewLaunchView::OnWake() { PrefetchPictures(GetNode()); }
 
-void ScrewLaunchView::OnFirstFrame() {
+// The screen shows none of the game's data, so that is read once the first frame is on the screen.
+void ScrewLaunchView::OnFirstFrame() { _firstFrame = Time::Frame(); }
+
+void ScrewLaunchView::StartGame() {
+    _started = true;
     _forceLogin = LaunchLogin::CheckForceLogin();
     BehaviorTrackerUtil::Instance().OnLaunch();
     if (_forceLogin) RemoteConfigCache::Instance().LoadConfigFromResources();
@@ -55,6 +59,7 @@ void ScrewLaunchView::OnFirstFrame() {
 
 void ScrewLaunchView::OnUpdate() {
     if (_isReadyHome) return;
+    if (!_started && Time::Frame() > _firstFrame) StartGame();
     _loginWaitTimer += Time::RealDelta();
     if (_progressValue >= kIdfaProgress && !std::exchange(_hasShowIdfa, true)) SdkHelper::ShowIdfa();
     if (_progressValue >= kHoldProgress && MustHold()) return;
@@ -64,6 +69,7 @@ void ScrewLaunchView::OnUpdate() {
 }
 
 bool ScrewLaunchView::MustHold() const {
+    if (!_started) return true;
     const bool awaitsLogin = _forceLogin && !LaunchLogin::Instance().IsLoginEnd() && Network::IsReachable();
     return (awaitsLogin && _loginWaitTimer < LoginTimeoutSeconds) ||
            !ResourceManager::Instance().CompleteLaunchResources() ||

@@ -17,6 +17,8 @@ private:
     void OnWake() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
+    /// Reads the game's data and starts its services.
+    void StartGame();
     bool MustHold() const;
     void UpdateProgress();
     void EnterHomeView();
@@ -29,6 +31,8 @@ private:
     /// Real seconds since the first frame; both time limits count from there.
     float _loginWaitTimer = 0;
     float _progressValue = 0;
+    int _firstFrame = 0;
+    bool _started = false;
     bool _isReadyHome = false;
     bool _forceLogin = false;
     bool _hasShowIdfa = false;
