@@ -1,5 +1,7 @@
 #include "app/window_loop.h"
 
+#include <optional>
+
 #include "app/application.h"
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
@@ -49,7 +51,8 @@ void PlayInWindow(const LaunchOptions& launch, const WindowOptions& options) {
     Window window(options);
     Renderer renderer;
     renderer.SetWindowKept(window.PresentsInPart());
-    const SoundCard soundCard;
+    // Nothing sounds before the game's data is read, which starts after the first frame: the device opens in between.
+    std::optional<SoundCard> soundCard;
     const Application application(launch);
 
     while (!Engine::QuitRequested()) {
@@ -64,6 +67,7 @@ void PlayInWindow(const LaunchOptions& launch, const WindowOptions& options) {
         // The first frame only loads the scene. The icon waits until the second is shown.
         if (Time::Frame() == 2) {
             Log::Info("[Nuvora] The first frame is on the screen.");
+            soundCard.emplace();
             ShowIcon(window);
         }
         window.WaitForNextFrame(Engine::TargetFrameRate());
