@@ -29,6 +29,8 @@ constexpr const char* kFirstBackdrop = "game/Sprites/Loading/Background.png";
 
 void DecodeFirstBackdrop(const LaunchOptions& launch) {
     if (launch.scene != LaunchOptions{}.scene) return;
+    // The loading screen's pictures come from this bundle, whose index takes a while to read.
+    Bundle::OpenAhead(Application::ContentFolder() / "game");
     // Missing content is for the application to report.
     Texture::DecodeAhead(kFirstBackdrop,
                          [] { return Bundle::ReadOne(Application::ContentFolder() / "game", kFirstBackdrop); });

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "foundation/packed_content_test.h"
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/asset_bundle_util.h"
@@ -219,6 +222,25 @@ TEST_F(BundleTest, OneEntryIsReadWithoutOpeningItsBundle) {
     EXPECT_EQ(Bundle::ReadOne(file, "game/Sprites/B.png"), "");
     EXPECT_EQ(Bundle::ReadOne(file.parent_path() / "none", "game/Sprites/A.png"), "");
     EXPECT_EQ(Bundle::OpenedOrClosed(), changes);
+}
+
+// The index read ahead is taken by the next opening of the file, but not once the file has been written anew.
+TEST_F(BundleTest, ABundleOpenedAheadIsTheFileAsItIsWhenOpened) {
+    const fs::path file = PackInto("ahead", {{"game/Sprites/A.png", "bytes"}}) / "game";
+    Bundle::OpenAhead(file);
+    const std::shared_ptr<Bundle> first = Bundle::Open(file);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Read("game/Sprites/A.png"), "bytes");
+    first->Close();
+
+    Bundle::OpenAhead(file);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // for the index to be read before the file changes
+    PackInto("ahead", {{"game/Sprites/A.png", "other bytes"}, {"game/Sprites/B.png", "more"}});
+    const std::shared_ptr<Bundle> second = Bundle::Open(file);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->Read("game/Sprites/A.png"), "other bytes");
+    EXPECT_TRUE(second->Has("game/Sprites/B.png"));
+    second->Close();
 }
 
 TEST_F(BundleTest, WhatIsMissingIsLoggedAndComesBackNull) {

@@ -1,7 +1,10 @@
 #include "engine/assets/bundle.h"
 
 #include <zip.h>
+#include <future>
+#include <map>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/log.h"
 
@@ -17,10 +20,65 @@ std::vector<std::shared_ptr<Bundle>>& OpenBundles() {
 
 int changes = 0;
 
+/// What a file was when it was read: one that has changed since is read again.
+struct Version {
+    std::filesystem::file_time_type written;
+    std::uintmax_t size = 0;
+    bool operator==(const Version&) const = default;
+};
+
+Version VersionOf(const std::filesystem::path& file) {
+    std::error_code error;
+    Version version{std::filesystem::last_write_time(file, error), std::filesystem::file_size(file, error)};
+    return error ? Version{} : version;
+}
+
+struct Opened {
+    zip* archive = nullptr;
+    Version version;
+};
+
+/// Archives being opened ahead, by file. One that nobody takes is let go at the end.
+struct AheadArchives {
+    std::map<std::filesystem::path, std::future<Opened>> files;
+    ~AheadArchives() {
+        for (auto& [file, opened] : files) {
+            if (zip* archive = opened.get().archive) zip_discard(archive);
+        }
+    }
+};
+
+AheadArchives& Ahead() {
+    static AheadArchives ahead;
+    return ahead;
+}
+
+Opened OpenArchive(const std::filesystem::path& file) {
+    const Version version = VersionOf(file);
+    return {zip_open(file.c_str(), ZIP_RDONLY, nullptr), version};
+}
+
+/// The archive opened ahead for that file, if it is still the file as it is now, or else the file opened now.
+zip* TakeOrOpen(const std::filesystem::path& file) {
+    auto& files = Ahead().files;
+    const auto found = files.find(file);
+    if (found == files.end()) return OpenArchive(file).archive;
+    const Opened ahead = found->second.get();
+    files.erase(found);
+    if (ahead.archive && ahead.version == VersionOf(file) && ahead.version != Version{}) return ahead.archive;
+    if (ahead.archive) zip_discard(ahead.archive);
+    return OpenArchive(file).archive;
+}
+
 }  // namespace
 
+void Bundle::OpenAhead(const std::filesystem::path& file) {
+    auto& opened = Ahead().files[file];
+    if (!opened.valid()) opened = std::async(std::launch::async, OpenArchive, file);
+}
+
 std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file) {
-    zip* archive = zip_open(file.c_str(), ZIP_RDONLY, nullptr);
+    zip* archive = TakeOrOpen(file);
     if (!archive) {
         Log::Error("[Assets] {} is missing or is not a content bundle", file.string());
         return nullptr;

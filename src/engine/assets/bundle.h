@@ -19,6 +19,9 @@ class Bundle final : public std::enable_shared_from_this<Bundle> {
 public:
     /// Logs and returns null when the file is no bundle. Until `Close`, `Assets::Find` looks here too.
     static std::shared_ptr<Bundle> Open(const std::filesystem::path& file);
+    /// Starts reading the index of the bundle in that file on a thread of its own, for the next `Open` of the file to
+    /// take, should the file still be as it was. Only the main thread calls `Open` and this.
+    static void OpenAhead(const std::filesystem::path& file);
     /// The latest first.
     static std::vector<std::shared_ptr<Bundle>> AllOpen();
     /// Changes whenever a bundle opens or closes.
