@@ -133,10 +133,15 @@ const Command kMeasureBoxes("measure-boxes", [](Session& session, const Outline&
 });
 
 // The work of each frame without rasterising, most of it the solver's, from just after the board is built until it has
-// had a few seconds to settle: the slowest of those frames.
+// had a few seconds to settle: the slowest of those frames. The level's screen around the board has been shown once
+// before, so that the first decoding of its background, holder and buttons, which every board shares, is not counted as
+// this board's.
 const Command kMeasureSettling("measure-settling", [](Session& session, const Outline& line) {
     Renderer& renderer = Display::Get().renderer;
-    Command::All().at("board")(session, Outline::Parse("board " + line.Get<std::string>("board"), line.file).front());
+    const Outline board = Outline::Parse("board " + line.Get<std::string>("board"), line.file).front();
+    Command::All().at("board")(session, board);
+    Engine::Frame([&] { renderer.Prepare(); });
+    Command::All().at("board")(session, board);
     session.Wait(0.05);
     Timings frames;
     session.runFrame = [&] { frames.Time([&] { Engine::Frame([&] { renderer.Prepare(); }); }); };
