@@ -51,34 +51,52 @@ TEST_F(GameDataTest, EveryListedLevelCanBePlayed) {
     EXPECT_EQ(std::ssize(ScrewGameConfig::Current().ColorsConfig.LayerColors), kLayerColorCount);
 }
 
-/// A layer of heaps of beams, each beam 2.8 units long and 1.4 wide, every other one across the others.
-LevelModel HeapsAt(const std::vector<std::pair<Vec2, int>>& heaps) {
-    constexpr int kBeam = 11;
+/// One layer of these planks, numbered in order.
+LevelModel LayerOf(const std::vector<JamModel>& planks) {
     LevelModel level;
     LayerModel& layer = level.layer_list.emplace_back();
-    for (const auto& [place, beams] : heaps) {
-        for (int i = 0; i < beams; ++i)
-            layer.jam_list.push_back(std::make_shared<JamModel>(
-                JamModel{.id = level.jam_id_count++, .jam_id = kBeam, .rotation = 90.f * (i % 2), .position = place}));
+    for (JamModel plank : planks) {
+        plank.id = level.jam_id_count++;
+        layer.jam_list.push_back(std::make_shared<JamModel>(plank));
     }
     return level;
 }
 
-/// So many heaps of five, five units apart, and one of `last` beyond them.
+/// A layer of heaps of beams, each beam 2.8 units long and 1.4 wide, every other one across the others.
+LevelModel HeapsAt(const std::vector<std::pair<Vec2, int>>& heaps) {
+    constexpr int kBeam = 11;
+    std::vector<JamModel> planks;
+    for (const auto& [place, beams] : heaps) {
+        for (int i = 0; i < beams; ++i)
+            planks.push_back({.jam_id = kBeam, .rotation = 90.f * (i % 2), .position = place});
+    }
+    return LayerOf(planks);
+}
+
+/// So many heaps of three, five units apart, and one of `last` beyond them.
 LevelModel RowOfHeaps(int heaps, int last) {
     std::vector<std::pair<Vec2, int>> places;
-    for (int i = 0; i <= heaps; ++i) places.emplace_back(Vec2(5.f * static_cast<float>(i), 0), i < heaps ? 5 : last);
+    for (int i = 0; i <= heaps; ++i) places.emplace_back(Vec2(5.f * static_cast<float>(i), 0), i < heaps ? 3 : last);
     return HeapsAt(places);
+}
+
+/// Two gears of sixty parts each, the second this far to the right of the first and turned this far.
+LevelModel TwoGears(float apart, float degrees) {
+    constexpr int kGear = 267;
+    return LayerOf({{.jam_id = kGear}, {.jam_id = kGear, .rotation = degrees, .position = {apart, 0}}});
 }
 
 TEST_F(GameDataTest, FewPlanksMayLieOverEachOther) {
     const std::pair<LevelModel, const char*> cases[] = {
         // Three units apart, lying or upright, beams keep clear of a heap.
-        {HeapsAt({{{0, 0}, 5}, {{3, 0}, 1}, {{0, 3}, 2}, {{-3, 0}, 1}}), ""},
-        {HeapsAt({{{0, 0}, 6}}), "plank 0 lies over more than 4 others in layer 0"},
-        {RowOfHeaps(60, 0), ""},
-        {RowOfHeaps(60, 1), ""},
-        {RowOfHeaps(60, 2), "more than 600 pairs of planks lie over each other"},
+        {HeapsAt({{{0, 0}, 3}, {{3, 0}, 1}, {{0, 3}, 2}, {{-3, 0}, 1}}), ""},
+        {HeapsAt({{{0, 0}, 4}}), "plank 0 lies over more than 2 others in layer 0"},
+        {RowOfHeaps(6, 1), ""},
+        {RowOfHeaps(6, 2), ""},
+        {RowOfHeaps(6, 3), "more than 20 pairs of planks lie over each other"},
+        // A gear nudged over another's teeth is one pair with few parts that meet; one across the other, too many.
+        {TwoGears(6.5f, 0), ""},
+        {TwoGears(0, 20), "the parts of planks lie over each other in more than 100 places"},
     };
     for (const auto& [level, message] : cases) EXPECT_EQ(FindOverlappingPlanks(level).value_or(""), message) << message;
 }
