@@ -1,6 +1,7 @@
 #include "app/window_loop.h"
 
 #include <optional>
+#include <thread>
 
 #include "app/application.h"
 #include "engine/assets/assets.h"
@@ -46,10 +47,13 @@ void ShowIcon(Window& window) {
 }  // namespace
 
 void PlayInWindow(const LaunchOptions& launch, const WindowOptions& options) {
-    // The sound and network libraries load beside the window, rather than before the process starts.
-    AudioDevice::LoadAhead();
-    Http::LoadAhead();
     DecodeFirstBackdrop(launch);
+    // The sound and network libraries load beside the window, rather than before the process starts. Their threads are
+    // started from another: one that starts while a library loads waits for the loader, and this one has the window.
+    const std::jthread loader([] {
+        AudioDevice::LoadAhead();
+        Http::LoadAhead();
+    });
     Window window(options);
     Renderer renderer;
     renderer.SetWindowKept(window.PresentsInPart());
