@@ -175,27 +175,38 @@ TEST(Mutate, TheEdgeSweepReachesTheNumbersOfADocumentThatATextHolds) {
 }
 
 TEST(SweepEdges, TurnsInARowGiveEachNumberEveryEnd) {
-    const std::string document = R"({"a":[1,2],"b":{"c":"3","d":"{\"e\":4}","f":"text"}})";
+    const std::string document =
+        R"({"a":[1,2],"b":{"c":"3","d":"{\"e\":4,\"h\":\"{\\\"i\\\":5}\"}","f":"text","g":"30,1;8"}})";
     const std::string table = "id,count\n1,250\n";
     std::map<std::string, std::set<std::string>> met;
     for (size_t turn = 0; turn < EdgeTurns(); ++turn) {
         for (const Edit& edit : SweepEdges(document, turn)) {
             const Json put = Json::parse(edit.put);
-            met[edit.at].insert(json::Dump(edit.at == "/b/d" ? Json::parse(put.get<std::string>())["e"] : put));
+            if (edit.at == "/b/d") {
+                const Json held = Json::parse(put.get<std::string>());
+                met["/b/d/e"].insert(json::Dump(held["e"]));
+                met["/b/d/h/i"].insert(json::Dump(Json::parse(held["h"].get<std::string>())["i"]));
+            } else if (edit.at == "/b/g") {
+                const std::vector<std::string> pieces = Split(put.get<std::string>(), ',');
+                met["/b/g/0"].insert(pieces.at(0));
+                met["/b/g/1"].insert(pieces.at(1).substr(0, pieces.at(1).find(';')));
+            } else {
+                met[edit.at].insert(json::Dump(put));
+            }
         }
         for (const Edit& edit : SweepEdges(table, turn)) met[std::to_string(edit.offset)].insert(edit.put);
     }
     const std::set<std::string> ends = met["/a/0"];
     EXPECT_EQ(ends.size(), EdgeTurns());
     EXPECT_THAT(ends, testing::IsSupersetOf({"2147483648", "-9223372036854775808", "-0.0", "\"nan\""}));
-    for (const char* place : {"/a/1", "/b/c", "/b/d"}) EXPECT_EQ(met[place], ends) << place;
+    for (const char* place : {"/a/1", "/b/c", "/b/d/e", "/b/d/h/i"}) EXPECT_EQ(met[place], ends) << place;
     EXPECT_EQ(met.count("/b/f"), 0u);
-    // The table's numbers start at 9 and 11, and each meets every whole end.
-    for (const char* place : {"9", "11"}) {
+    // The table's numbers start at 9 and 11, and each meets every whole end, as do those between separators.
+    for (const char* place : {"9", "11", "/b/g/0", "/b/g/1"}) {
         EXPECT_THAT(met[place], testing::IsSupersetOf({"2147483648", "-2147483649", "18446744073709551615"})) << place;
         EXPECT_TRUE(std::ranges::includes(ends, met[place])) << place;
     }
-    EXPECT_EQ(met.size(), 6u);
+    EXPECT_EQ(met.size(), 9u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outside, Fuzz, testing::ValuesIn(Targets().begin(), Targets().end()),

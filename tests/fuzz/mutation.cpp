@@ -189,25 +189,47 @@ private:
     size_t _next = 0;
 };
 
-/// The ends of the numeric types in the numbers of a document that a text holds, as a robot's settings are held in
-/// the events' configuration; nothing unless the text is such a document and one of its numbers changed.
-std::optional<std::string> EdgesOfHeldDocument(const Json& text, EdgeDealer& dealer) {
-    if (!text.is_string()) return std::nullopt;
-    Json held = Json::parse(text.get<std::string>(), nullptr, false);
-    if (!held.is_structured()) return std::nullopt;
+/// Whether a text is numbers between separators, as "80,2,50" or "12;0" are, which the game splits and reads.
+bool IsPackedNumbers(std::string_view text) {
+    return text.find_first_of("0123456789") != text.npos && text.find_first_of(",;|") != text.npos &&
+           text.find_first_not_of("0123456789-., ;|") == text.npos;
+}
+
+/// The ends of the numeric types in the numbers that a text holds: those of a document in it, as a robot's settings
+/// are held in the events' configuration, and again in such a document's texts, or those between its separators.
+/// Nothing unless one of them changed.
+std::optional<std::string> EdgesOfText(const std::string& text, EdgeDealer& dealer) {
     bool changed = false;
-    const std::function<void(Json&)> sweep = [&](Json& value) {
-        if (value.is_structured()) {
-            for (auto& item : value.items()) sweep(item.value());
-        } else if (IsNumeric(value)) {
-            if (auto edge = dealer.Deal(false)) {
-                value = Json::parse(*edge);
-                changed = true;
+    Json held = Json::parse(text, nullptr, false);
+    if (held.is_structured()) {
+        const std::function<void(Json&)> sweep = [&](Json& value) {
+            if (value.is_structured()) {
+                for (auto& item : value.items()) sweep(item.value());
+            } else if (IsNumeric(value)) {
+                if (auto edge = dealer.Deal(false)) {
+                    value = Json::parse(*edge);
+                    changed = true;
+                }
+            } else if (value.is_string()) {
+                if (auto inner = EdgesOfText(value.get<std::string>(), dealer)) {
+                    value = std::move(*inner);
+                    changed = true;
+                }
             }
-        }
-    };
-    sweep(held);
-    return changed ? std::optional(json::Dump(Json(json::Dump(held)))) : std::nullopt;
+        };
+        sweep(held);
+        return changed ? std::optional(json::Dump(held)) : std::nullopt;
+    }
+    if (!IsPackedNumbers(text)) return std::nullopt;
+    std::string packed = text;
+    for (size_t digit = packed.find_first_of("0123456789"); digit != std::string::npos;) {
+        const size_t end = std::min(packed.find_first_not_of("0123456789", digit), packed.size());
+        const std::optional<std::string> edge = dealer.Deal(true);
+        if (edge) packed.replace(digit, end - digit, *edge);
+        changed = changed || edge.has_value();
+        digit = packed.find_first_of("0123456789", edge ? digit + edge->size() : end);
+    }
+    return changed ? std::optional(packed) : std::nullopt;
 }
 
 /// Puts the ends of the numeric types into the numeric places of the document that the dealer gives them to.
@@ -217,8 +239,10 @@ Edits EdgesOfTree(const Json& tree, const Places& places, EdgeDealer& dealer) {
         for (const Pointer& at : fellows) {
             if (IsNumeric(tree[at])) {
                 if (auto edge = dealer.Deal(false)) edits.push_back({.at = at.to_string(), .put = std::move(*edge)});
-            } else if (auto held = EdgesOfHeldDocument(tree[at], dealer)) {
-                edits.push_back({.at = at.to_string(), .put = std::move(*held)});
+            } else if (!tree[at].is_string()) {
+                continue;
+            } else if (auto text = EdgesOfText(tree[at].get<std::string>(), dealer)) {
+                edits.push_back({.at = at.to_string(), .put = json::Dump(Json(std::move(*text)))});
             }
         }
     }
