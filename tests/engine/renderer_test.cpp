@@ -8,6 +8,8 @@
 
 #include "base/outline.h"
 #include "engine/assets/bundle.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl_device.h"
 #include "engine/render/gl_object.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/image.h"
@@ -315,6 +317,10 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
         return renderer.Draw();
     }
+    bool Draw(GlDevice& device, const DrawList& list) {
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+        return device.Draw(list, Camera::Background());
+    }
 
     /// From the top, as screenshots are.
     Bitmap Read() {
@@ -451,6 +457,64 @@ node View anchor=stretch
         std::make_shared<Material>("clock.mat", "vec4 Shade() { return vec4(fract(uTime)); }"));
     drawsTheSame("timed");
     EXPECT_TRUE(window.Draw(_renderer));
+}
+
+TEST_F(RendererTest, AMaterialsPictureIsKeptWhileItsBatchStaysTheSameAndGivesTheSamePixels) {
+    const Ref<Node> view = Build(R"(
+node View
+  node Backdrop
+    SpriteRenderer
+  node Alone pos=-0.903,2.107 rot=23
+    SpriteRenderer
+  node A pos=0.402,-1.501 rot=-11
+    SpriteRenderer
+  node B pos=0.706,-1.204 rot=31
+    SpriteRenderer
+  node Timed pos=0,-5
+    SpriteRenderer
+)");
+    const Ref<SpriteRenderer> backdrop = view->Find("Backdrop")->Get<SpriteRenderer>();
+    backdrop->SetSprite(MakeSprite(64, [](int x, int y) { return Color{float(x) / 63, float(y) / 63, 0.5f, 1}; }));
+    backdrop->SetSize({12, 20});
+    const std::string code =
+        "uniform vec4 _Tint = vec4(0.3, 0.9, 0.6, 0.7);\n"
+        "vec4 Shade() { return Premultiply(_Tint * SpriteAt(SpriteUv() * 1.1)) * vColor.a; }";
+    const auto alone = std::make_shared<Material>("alone.mat", code);
+    const auto shared = std::make_shared<Material>("shared.mat", code);
+    const std::shared_ptr<Sprite> flag = Flag();
+    for (const char* name : {"Alone", "A", "B", "Timed"}) view->Find(name)->Get<SpriteRenderer>()->SetSprite(flag);
+    view->Find("Alone")->Get<SpriteRenderer>()->SetMaterial(alone);
+    // Drawn in one batch, the second over the first: laid over what is under both, the two would come out otherwise.
+    view->Find("A")->Get<SpriteRenderer>()->SetMaterial(shared);
+    view->Find("B")->Get<SpriteRenderer>()->SetMaterial(shared);
+    view->Find("Timed")->Get<SpriteRenderer>()->SetMaterial(
+        std::make_shared<Material>("timed.mat", "vec4 Shade() { return vec4(step(1e9, uTime)); }"));
+
+    WindowPixels window(Screen::Size());
+    GlDevice device;
+    const auto frame = [&] {
+        device.Forget();
+        EXPECT_TRUE(window.Draw(device, _renderer.Prepare()));
+        return window.Read().bytes;
+    };
+    const auto first = frame();
+    EXPECT_EQ(device.KeptPictures(), 0u);
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_TRUE(frame() == first) << again;
+        EXPECT_EQ(device.KeptPictures(), 1u);
+    }
+    // Whatever it depends on changes it.
+    const auto changes = [&](std::string_view what, const std::function<void()>& change) {
+        change();
+        const auto changed = frame();
+        EXPECT_EQ(device.KeptPictures(), 0u) << what;
+        EXPECT_FALSE(changed == first) << what;
+        EXPECT_TRUE(frame() == changed) << what;
+        EXPECT_EQ(device.KeptPictures(), 1u) << what;
+    };
+    changes("moved", [&] { view->Find("Alone")->SetLocalPosition({-0.89f, 2.107f}); });
+    changes("tinted", [&] { alone->SetColor("_Tint", Color{0.9f, 0.2f, 0.6f, 0.5f}); });
+    changes("faded", [&] { view->Find("Alone")->Get<SpriteRenderer>()->SetColor(Color{1, 1, 1, 0.6f}); });
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowKept, PartialRedrawTest, testing::Bool(),

@@ -103,7 +103,8 @@ Mesh JamRenderer::Cover(const Sprite& sprite, float reach) {
     for (int i = 0; i < count; ++i)
         rows[i + 1] = Merged(SpansBetween(sprite, height(i) - reach, height(i + 1) + reach), reach);
 
-    Mesh mesh{.spriteSize = sprite.WorldSize()};
+    // The rows lie apart, and so do the spans of a row.
+    Mesh mesh{.spriteSize = sprite.WorldSize(), .oneLayer = true};
     for (int i = 0; i < count; ++i) {
         for (const Span span : rows[i + 1]) {
             AddStrip(mesh, sprite, CornersAlong(span, rows[i]), CornersAlong(span, rows[i + 2]),

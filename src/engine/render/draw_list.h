@@ -55,6 +55,8 @@ struct DrawList {
         std::size_t indexCount = 0;
         /// Around its triangles, in screen pixels.
         Rect bounds;
+        /// Its triangles cover each pixel once at most, as those of one such mesh do.
+        bool oneLayer = false;
 
         bool operator==(const Batch&) const = default;
     };

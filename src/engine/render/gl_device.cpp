@@ -81,6 +81,22 @@ struct Triangles {
     std::size_t count;
 };
 
+/// Lays a kept picture over the pixels of the triangles it was shaded from, placed as the engine's programs place them,
+/// from its corner `uOrigin`, texel for pixel.
+constexpr const char* kKeptVertexCode = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+uniform vec2 uScreenSize;
+void main() {
+    vec2 onScreen = aPosition / uScreenSize;
+    gl_Position = vec4(onScreen * 2.0 - 1.0, 0.0, 1.0);
+})";
+constexpr const char* kKeptFragmentCode = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D uPicture;
+uniform ivec2 uOrigin;
+out vec4 oColor;
+void main() { oColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy) - uOrigin, 0); })";
+
 /// OpenGL takes offsets into its buffers as pointers.
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
@@ -156,6 +172,10 @@ GlDevice::GlDevice() {
     glSamplerParameteri(_nearest.Name(), GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glSamplerParameteri(_nearest.Name(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(_nearest.Name(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (GlProgram::Link(_keptProgram.Name(), kKeptVertexCode, kKeptFragmentCode, "of kept pictures")) {
+        _keptScreenSize = glGetUniformLocation(_keptProgram.Name(), "uScreenSize");
+        _keptOrigin = glGetUniformLocation(_keptProgram.Name(), "uOrigin");
+    }
 }
 
 /// A picture of the screen's size, drawn into instead of the window while it lives.
@@ -312,11 +332,19 @@ void GlDevice::Paint(const DrawList& list, Color background, std::span<const Rec
         }
     }
     Upload(list);
+    _drawnBatches.assign(list.batches.size(), false);
+    for (const Piece& piece : _draws) _drawnBatches[std::size_t(piece.batch - list.batches.data())] = true;
+    Keep(list);
     auto draw = _draws.begin();
     // The same pixels come of a draw in part, for each is shaded only from the triangles over it.
     for (std::size_t area = 0; area < areas.size(); ++area) {
         Clear(list, background, areas[area]);
         for (; draw != _draws.end() && draw->area == area; ++draw) {
+            if (const std::ptrdiff_t kept = _keptFor[std::size_t(draw->batch - list.batches.data())];
+                kept >= 0 && _kept[std::size_t(kept)].picture) {
+                DrawKept(_kept[std::size_t(kept)], *draw, list.screenSize);
+                continue;
+            }
             const DrawState& state = draw->batch->state;
             const GlProgram& program = ProgramFor(state);
             if (!program.IsValid()) continue;
@@ -360,6 +388,120 @@ void GlDevice::Upload(const DrawList& list) const {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, listBytes + cutBytes, nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, listBytes, list.indices.data());
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, listBytes, cutBytes, _cutIndices.data());
+}
+
+bool GlDevice::MayKeep(const DrawList::Batch& batch) {
+    const DrawState& state = batch.state;
+    if (!state.material || !batch.oneLayer || !state.blend || state.stencilUse != StencilUse::Test ||
+        state.stencilDepth > 0 || _keptScreenSize < 0) {
+        return false;
+    }
+    const GlProgram& program = ProgramFor(state);
+    return program.IsValid() && !program.ReadsTime();
+}
+
+bool GlDevice::Matches(const Kept& kept, const DrawList& list, const DrawList::Batch& batch) {
+    if (kept.state != batch.state || kept.shader != &batch.state.material->GetShader() ||
+        kept.corners.size() != batch.indexCount || kept.screenSize != list.screenSize || kept.view != list.view ||
+        kept.uploads != TexturePages::Uploads() || !std::ranges::equal(kept.values, batch.state.material->Values())) {
+        return false;
+    }
+    const unsigned* index = &list.indices[batch.firstIndex];
+    for (const DrawList::Vertex& corner : kept.corners) {
+        if (corner != list.vertices[*index++]) return false;
+    }
+    return true;
+}
+
+GlDevice::Kept GlDevice::Describe(const DrawList& list, const DrawList::Batch& batch) {
+    Kept kept{.state = batch.state,
+              .shader = &batch.state.material->GetShader(),
+              .values = {batch.state.material->Values().begin(), batch.state.material->Values().end()},
+              .screenSize = list.screenSize,
+              .view = list.view,
+              .uploads = TexturePages::Uploads()};
+    kept.corners.reserve(batch.indexCount);
+    for (std::size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i)
+        kept.corners.push_back(list.vertices[list.indices[i]]);
+    // Every pixel whose centre a triangle covers, and no more than the batch may draw.
+    const Rect bounds{glm::floor(batch.bounds.min), glm::ceil(batch.bounds.max)};
+    kept.area = bounds.Intersection(batch.state.clip).Intersection({Vec2(0), list.screenSize});
+    return kept;
+}
+
+std::size_t GlDevice::KeptPictures() const {
+    return std::size_t(std::ranges::count_if(_kept, [](const Kept& kept) { return kept.picture != nullptr; }));
+}
+
+void GlDevice::Keep(const DrawList& list) {
+    _keptFor.assign(list.batches.size(), -1);
+    std::vector<Kept> kept;
+    std::vector<bool> taken(_kept.size());
+    // Batches mostly come in the same order as in the last frame.
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < list.batches.size(); ++i) {
+        const DrawList::Batch& batch = list.batches[i];
+        if (!MayKeep(batch)) continue;
+        std::size_t found = _kept.size();
+        for (std::size_t k = 0; k < _kept.size() && found == _kept.size(); ++k) {
+            const std::size_t at = (next + k) % _kept.size();
+            if (!taken[at] && Matches(_kept[at], list, batch)) found = at;
+        }
+        if (found < _kept.size()) {
+            taken[found] = true;
+            next = found + 1;
+            kept.push_back(std::move(_kept[found]));
+            // Shaded once it is drawn a second time alike, for a batch that changes every frame is not worth it.
+            if (!kept.back().picture && _drawnBatches[i] && kept.back().area.Width() > 0 &&
+                kept.back().area.Height() > 0) {
+                Shade(list, batch, kept.back());
+            }
+        } else {
+            kept.push_back(Describe(list, batch));
+        }
+        _keptFor[i] = std::ptrdiff_t(kept.size()) - 1;
+    }
+    _kept = std::move(kept);
+    // Its memory goes with the last picture kept, as when the screen that drew them is left.
+    if (_kept.empty()) _shading.reset();
+}
+
+void GlDevice::Shade(const DrawList& list, const DrawList::Batch& batch, Kept& kept) {
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    if (!_shading || !_shading->Suits(list.screenSize, false))
+        _shading = std::make_unique<Target>(list.screenSize, false);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shading->framebuffer.Name());
+    const GlProgram& program = ProgramFor(batch.state);
+    program.Use(list, batch.state);
+    Apply(batch.state, kept.area, list.screenSize, _nearest.Name());
+    // Onto nothing, so that what is kept is what the material gives, before it is laid over anything.
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_BLEND);
+    glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
+                   Offset(batch.firstIndex * sizeof(unsigned)));
+    kept.picture = std::make_unique<GlObject>(GlObject::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, kept.picture->Name());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GLint(kept.area.min.x), GLint(kept.area.min.y),
+                     GLsizei(kept.area.Width()), GLsizei(kept.area.Height()), 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+}
+
+void GlDevice::DrawKept(const Kept& kept, const Piece& piece, Vec2 screenSize) const {
+    glUseProgram(_keptProgram.Name());
+    glUniform2f(_keptScreenSize, screenSize.x, screenSize.y);
+    glUniform2i(_keptOrigin, GLint(kept.area.min.x), GLint(kept.area.min.y));
+    glBindTexture(GL_TEXTURE_2D, kept.picture->Name());
+    glBindSampler(0, 0);
+    glEnable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    Scissor(piece.clip, screenSize);
+    glDisable(GL_STENCIL_TEST);
+    glDrawElements(GL_TRIANGLES, GLsizei(piece.indexCount), GL_UNSIGNED_INT,
+                   Offset(piece.firstIndex * sizeof(unsigned)));
 }
 
 const GlProgram& GlDevice::ProgramFor(const DrawState& state) {

@@ -1,6 +1,7 @@
 /// Hands draw lists to OpenGL ES. Needs the window's context for all of its life.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,6 +39,8 @@ public:
     void Forget() { _shown.reset(); }
     /// Draws into a picture of the list's screen size instead.
     Bitmap DrawToBitmap(const DrawList& list, Color background);
+    /// How many batches of the last list drawn were laid over the screen from pictures shaded in an earlier frame.
+    std::size_t KeptPictures() const;
 
 private:
     struct Target;
@@ -75,6 +78,34 @@ private:
     void Upload(const DrawList& list) const;
     const GlProgram& ProgramFor(const DrawState& state);
 
+    /// The picture that a batch shades through a material, kept while the batch stays the same from frame to frame: a
+    /// software rasteriser runs the whole material for every pixel of every frame. Laid over what is under it, the
+    /// picture gives the very pixels that shading again would.
+    struct Kept {
+        /// All that the picture depends on.
+        DrawState state;
+        const Shader* shader = nullptr;
+        std::vector<float> values;
+        std::vector<DrawList::Vertex> corners;
+        Vec2 screenSize{0};
+        Rect view;
+        std::uint64_t uploads = 0;
+        /// The whole pixels of the screen that it covers.
+        Rect area;
+        /// None until the batch is drawn again unchanged.
+        std::unique_ptr<GlObject> picture;
+    };
+    /// Whether a batch's picture may be kept: one drawn through a material that does not change with time, unmasked,
+    /// whose triangles cover no pixel twice.
+    bool MayKeep(const DrawList::Batch& batch);
+    static bool Matches(const Kept& kept, const DrawList& list, const DrawList::Batch& batch);
+    static Kept Describe(const DrawList& list, const DrawList::Batch& batch);
+    /// Finds the kept picture of each of the list's batches, shades those about to be drawn again unchanged, and lets
+    /// the rest go.
+    void Keep(const DrawList& list);
+    void Shade(const DrawList& list, const DrawList::Batch& batch, Kept& kept);
+    void DrawKept(const Kept& kept, const Piece& piece, Vec2 screenSize) const;
+
     GlObject _vertices{GlObject::Kind::Buffer};
     GlObject _indices{GlObject::Kind::Buffer};
     /// For draws that need no filtering.
@@ -91,6 +122,16 @@ private:
     std::vector<Piece> _draws;
     std::vector<unsigned> _cutIndices;
     std::optional<Shown> _shown;
+    std::vector<Kept> _kept;
+    /// By batch of the list being painted: the index of its kept picture, or -1.
+    std::vector<std::ptrdiff_t> _keptFor;
+    /// Whether a piece of each batch is drawn in the frame being painted.
+    std::vector<bool> _drawnBatches;
+    /// Of the screen's size, so that each batch is shaded into it exactly as onto the screen, to be kept.
+    std::unique_ptr<Target> _shading;
+    GlObject _keptProgram{GlObject::Kind::Program};
+    int _keptScreenSize = -1;
+    int _keptOrigin = -1;
 };
 
 }  // namespace nuvora

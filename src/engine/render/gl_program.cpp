@@ -179,16 +179,6 @@ std::string Attach(GLuint program, GLenum stage, const char* code) {
     return complaints;
 }
 
-bool Link(GLuint program, const std::string& vertexCode, const std::string& fragmentCode, std::string_view name) {
-    const std::string complaints = Attach(program, GL_VERTEX_SHADER, vertexCode.c_str()) +
-                                   Attach(program, GL_FRAGMENT_SHADER, fragmentCode.c_str());
-    glLinkProgram(program);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) Log::Error("[Render] the shader {} does not compile: {}", name, complaints);
-    return linked;
-}
-
 bool Build(GLuint program, Surface surface, const Shader* shader, bool cutsAlpha, bool zeroed) {
     const std::vector<DrawValue> values = DrawValues(shader, cutsAlpha, zeroed);
     // This driver may take more, but a phone's need not.
@@ -197,11 +187,22 @@ bool Build(GLuint program, Surface surface, const Shader* shader, bool cutsAlpha
                    shader ? shader->name : "of the engine", components, kPortableInputComponents);
         return false;
     }
-    return Link(program, VertexCode(values), FragmentCode(surface, shader, cutsAlpha, zeroed, values),
-                shader ? shader->name : "of the engine");
+    return GlProgram::Link(program, VertexCode(values), FragmentCode(surface, shader, cutsAlpha, zeroed, values),
+                           shader ? shader->name : "of the engine");
 }
 
 }  // namespace
+
+bool GlProgram::Link(unsigned program, const std::string& vertexCode, const std::string& fragmentCode,
+                     std::string_view name) {
+    const std::string complaints = Attach(program, GL_VERTEX_SHADER, vertexCode.c_str()) +
+                                   Attach(program, GL_FRAGMENT_SHADER, fragmentCode.c_str());
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) Log::Error("[Render] the shader {} does not compile: {}", name, complaints);
+    return linked;
+}
 
 GlProgram::GlProgram(Surface surface, const Shader* shader, bool cutsAlpha, bool zeroed)
     : _valid(Build(_program.Name(), surface, shader, cutsAlpha, zeroed && shader)),

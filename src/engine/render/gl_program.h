@@ -1,6 +1,8 @@
 /// A compiled shader program: one kind of surface, plain or through a material.
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -12,6 +14,10 @@ struct Shader;
 
 class GlProgram final {
 public:
+    /// Compiles the two stages into `program` and links them; false, having logged why, if that fails.
+    static bool Link(unsigned program, const std::string& vertexCode, const std::string& fragmentCode,
+                     std::string_view name);
+
     /// `shader` may be null. `cutsAlpha` makes the variant that draws the shapes of masks.
     /// `zeroed` builds the shader's code with its zeroable uniforms as constant zeros.
     GlProgram(Surface surface, const Shader* shader, bool cutsAlpha, bool zeroed = false);

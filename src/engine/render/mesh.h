@@ -22,6 +22,8 @@ struct Mesh {
     std::vector<unsigned> indices;
     /// How large the whole sprite would be in this mesh's space. Decides how finely it is sampled.
     Vec2 spriteSize{1};
+    /// No two of its triangles overlap, so that it covers each pixel once at most.
+    bool oneLayer = false;
 
     void Clear();
     void AddQuad(const Rect& area, const Rect& uv, Color color);

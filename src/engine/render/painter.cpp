@@ -175,6 +175,7 @@ void Painter::Finish() {
             batch.bounds = batch.bounds.Including(batches[member].bounds.min).Including(batches[member].bounds.max);
         }
         batch.indexCount = indices.size() - batch.firstIndex;
+        batch.oneLayer &= next[i] == kNone;
         merged.push_back(batch);
     }
     _list.paintedIndices = std::exchange(_list.indices, std::move(indices));
@@ -276,9 +277,12 @@ void Painter::Append(const DrawState& state, const Mesh& mesh, const Rect& uv, V
     }
 
     if (_list.batches.empty() || _list.batches.back().state != state) {
-        _list.batches.push_back({state, _list.indices.size(), 0, bounds});
+        _list.batches.push_back({state, _list.indices.size(), 0, bounds, true});
+    } else {
+        _list.batches.back().oneLayer = false;
     }
     DrawList::Batch& batch = _list.batches.back();
+    batch.oneLayer &= mesh.oneLayer;
     batch.indexCount += mesh.indices.size();
     batch.bounds = batch.bounds.Including(bounds.min).Including(bounds.max);
     for (unsigned index : mesh.indices) _list.indices.push_back(first + index);

@@ -90,7 +90,7 @@ private:
     std::vector<std::vector<DrawList::Batch>> _masks;
     std::optional<float> _maskCutoff;
     std::size_t _maskStart = 0;
-    Mesh _quad;
+    Mesh _quad{.oneLayer = true};
 };
 
 }  // namespace nuvora
