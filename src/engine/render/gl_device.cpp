@@ -82,20 +82,24 @@ struct Triangles {
 };
 
 /// Lays a kept picture over the pixels of the triangles it was shaded from, placed as the engine's programs place them,
-/// from its corner `uOrigin`, texel for pixel.
+/// texel for pixel: `uPlace` is its corner and size on the screen, and each pixel's centre is a texel's, so the nearest
+/// texel is the pixel's own. A software rasteriser samples so more cheaply than it fetches a texel by its place.
 constexpr const char* kKeptVertexCode = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 uniform vec2 uScreenSize;
+uniform vec4 uPlace;
+out vec2 vUv;
 void main() {
     vec2 onScreen = aPosition / uScreenSize;
     gl_Position = vec4(onScreen * 2.0 - 1.0, 0.0, 1.0);
+    vUv = (aPosition - uPlace.xy) / uPlace.zw;
 })";
 constexpr const char* kKeptFragmentCode = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D uPicture;
-uniform ivec2 uOrigin;
+in vec2 vUv;
 out vec4 oColor;
-void main() { oColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy) - uOrigin, 0); })";
+void main() { oColor = texture(uPicture, vUv); })";
 
 /// OpenGL takes offsets into its buffers as pointers.
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
@@ -174,7 +178,7 @@ GlDevice::GlDevice() {
     glSamplerParameteri(_nearest.Name(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (GlProgram::Link(_keptProgram.Name(), kKeptVertexCode, kKeptFragmentCode, "of kept pictures")) {
         _keptScreenSize = glGetUniformLocation(_keptProgram.Name(), "uScreenSize");
-        _keptOrigin = glGetUniformLocation(_keptProgram.Name(), "uOrigin");
+        _keptPlace = glGetUniformLocation(_keptProgram.Name(), "uPlace");
     }
 }
 
@@ -493,9 +497,9 @@ void GlDevice::Shade(const DrawList& list, const DrawList::Batch& batch, Kept& k
 void GlDevice::DrawKept(const Kept& kept, const Piece& piece, Vec2 screenSize) const {
     glUseProgram(_keptProgram.Name());
     glUniform2f(_keptScreenSize, screenSize.x, screenSize.y);
-    glUniform2i(_keptOrigin, GLint(kept.area.min.x), GLint(kept.area.min.y));
+    glUniform4f(_keptPlace, kept.area.min.x, kept.area.min.y, kept.area.Width(), kept.area.Height());
     glBindTexture(GL_TEXTURE_2D, kept.picture->Name());
-    glBindSampler(0, 0);
+    glBindSampler(0, _nearest.Name());
     glEnable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     Scissor(piece.clip, screenSize);

@@ -131,7 +131,7 @@ private:
     std::unique_ptr<Target> _shading;
     GlObject _keptProgram{GlObject::Kind::Program};
     int _keptScreenSize = -1;
-    int _keptOrigin = -1;
+    int _keptPlace = -1;
 };
 
 }  // namespace nuvora
