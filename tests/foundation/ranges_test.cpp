@@ -116,6 +116,8 @@ const Row kRows[] = {
     {"DailySpinDataModel", Reread<DailySpinDataModel>, "SpinCount", "-4", "0", "FreeToSpin", "false"},
     {"BehaviorTrackerData", Reread<BehaviorTrackerData>, "eventIdLife", "-1", "0", "videoTimesLife", "8"},
     {"PlayerModel", Reread<PlayerModel>, "localTimeZone", "99", "0", "logLevelIndex", "17"},
+    {"PlayerModel", Reread<PlayerModel>, "curLevelIndex", "2147483647", "1000000", "coin", "40"},
+    {"PlayerModel", Reread<PlayerModel>, "lastShowLevel", "-2147483648", "-1000000", "hasRated", "true"},
     {"WinStreakActivityDataModel", Reread<WinStreakActivityDataModel>, "lastPlayAnimationLevel", "-1", "0", "firstPlay",
      "false"},
     {"RobotDataModel", Reread<RobotDataModel>, "score", "-1", "0", "initial_score", "40"},

@@ -19,8 +19,6 @@ namespace nuvora {
 namespace {
 
 constexpr int kUseBoosterQuest = 4;
-/// Far beyond the levels that anyone reaches, and far from the ends of int, so that sums with a saved level hold.
-constexpr int kMostLevelIndex = 1'000'000;
 
 struct Tool {
     EnumRewardItem item;
@@ -62,8 +60,6 @@ void PlayerDataController::InitData() {
     fresh.coin = Misc().initial_coins;
     fresh.localTimeZone = static_cast<int>(WallClock::UtcOffset() / TimeUtils::HourInSeconds);
     _player = SaveDataHelper::Load(PlayerDataKey, fresh);
-    _player.curLevelIndex = std::clamp(_player.curLevelIndex, 0, kMostLevelIndex);
-    _player.lastShowLevel = std::clamp(_player.lastShowLevel, -kMostLevelIndex, kMostLevelIndex);
     if (const int64_t left = InfiniteSecondsLeft(); left > 0) SetInfiniteTimer(SumToInt(left, 0));
     CheckRestoreEnergy();
     _normalRevivePrice = Misc().normal_revive_coins;

@@ -30,6 +30,9 @@ struct ToolModel {
               {"boxNum", 0, INT_MAX, OutOfRange::Clamp})
 };
 
+/// Far beyond the levels that anyone reaches, and far from the ends of int, so that sums with a saved level hold.
+inline constexpr int kMostLevelIndex = 1'000'000;
+
 struct PlayerModel {
     int curLevelIndex = 0;
     std::string curLevelName;
@@ -45,9 +48,10 @@ struct PlayerModel {
 
     NV_RECORD(PlayerModel, curLevelIndex, curLevelName, energyModel, toolModel, coin, playInterstitialLimit,
               curLevelChallengeTimes, logLevelIndex, localTimeZone, hasRated, lastShowLevel)
-    NV_RANGES({"curLevelIndex", 0, INT_MAX}, {"coin", 0, INT_MAX, OutOfRange::Clamp},
+    NV_RANGES({"curLevelIndex", 0, kMostLevelIndex, OutOfRange::Clamp}, {"coin", 0, INT_MAX, OutOfRange::Clamp},
               {"playInterstitialLimit", 0, kLatestTime}, {"curLevelChallengeTimes", 0, INT_MAX},
-              {"logLevelIndex", 0, INT_MAX}, {"localTimeZone", -24, 24})
+              {"logLevelIndex", 0, INT_MAX}, {"localTimeZone", -24, 24},
+              {"lastShowLevel", -kMostLevelIndex, kMostLevelIndex, OutOfRange::Clamp})
 };
 
 }  // namespace nuvora
