@@ -81,18 +81,18 @@ struct Triangles {
     std::size_t count;
 };
 
-/// Lays a kept picture over the pixels of the triangles it was shaded from, placed as the engine's programs place them,
-/// texel for pixel: `uPlace` is its corner and size on the screen, and each pixel's centre is a texel's, so the nearest
-/// texel is the pixel's own. A software rasteriser samples so more cheaply than it fetches a texel by its place.
+/// Lays a kept picture over the rectangle of the screen that it covers, `uPlace` (corner and size), texel for pixel:
+/// each pixel's centre is a texel's, so the nearest texel is the pixel's own, which a software rasteriser samples more
+/// cheaply than it fetches a texel by its place. Where the shapes drew nothing, the picture holds nothing and adds
+/// nothing; four corners cost its vertex stage less than the shapes' own.
 constexpr const char* kKeptVertexCode = R"(#version 300 es
-layout(location = 0) in vec2 aPosition;
 uniform vec2 uScreenSize;
 uniform vec4 uPlace;
 out vec2 vUv;
 void main() {
-    vec2 onScreen = aPosition / uScreenSize;
+    vUv = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+    vec2 onScreen = (uPlace.xy + vUv * uPlace.zw) / uScreenSize;
     gl_Position = vec4(onScreen * 2.0 - 1.0, 0.0, 1.0);
-    vUv = (aPosition - uPlace.xy) / uPlace.zw;
 })";
 constexpr const char* kKeptFragmentCode = R"(#version 300 es
 precision highp float;
@@ -346,7 +346,7 @@ void GlDevice::Paint(const DrawList& list, Color background, std::span<const Rec
         for (; draw != _draws.end() && draw->area == area; ++draw) {
             if (const std::ptrdiff_t kept = _keptFor[std::size_t(draw->batch - list.batches.data())];
                 kept >= 0 && _kept[std::size_t(kept)].picture) {
-                DrawKept(_kept[std::size_t(kept)], *draw, list.screenSize);
+                DrawKept(_kept[std::size_t(kept)], draw->clip, list.screenSize);
                 continue;
             }
             const DrawState& state = draw->batch->state;
@@ -494,7 +494,7 @@ void GlDevice::Shade(const DrawList& list, const DrawList::Batch& batch, Kept& k
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
 }
 
-void GlDevice::DrawKept(const Kept& kept, const Piece& piece, Vec2 screenSize) const {
+void GlDevice::DrawKept(const Kept& kept, const Rect& clip, Vec2 screenSize) const {
     glUseProgram(_keptProgram.Name());
     glUniform2f(_keptScreenSize, screenSize.x, screenSize.y);
     glUniform4f(_keptPlace, kept.area.min.x, kept.area.min.y, kept.area.Width(), kept.area.Height());
@@ -502,10 +502,9 @@ void GlDevice::DrawKept(const Kept& kept, const Piece& piece, Vec2 screenSize) c
     glBindSampler(0, _nearest.Name());
     glEnable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    Scissor(piece.clip, screenSize);
+    Scissor(clip, screenSize);
     glDisable(GL_STENCIL_TEST);
-    glDrawElements(GL_TRIANGLES, GLsizei(piece.indexCount), GL_UNSIGNED_INT,
-                   Offset(piece.firstIndex * sizeof(unsigned)));
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 const GlProgram& GlDevice::ProgramFor(const DrawState& state) {

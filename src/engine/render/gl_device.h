@@ -104,7 +104,7 @@ private:
     /// the rest go.
     void Keep(const DrawList& list);
     void Shade(const DrawList& list, const DrawList::Batch& batch, Kept& kept);
-    void DrawKept(const Kept& kept, const Piece& piece, Vec2 screenSize) const;
+    void DrawKept(const Kept& kept, const Rect& clip, Vec2 screenSize) const;
 
     GlObject _vertices{GlObject::Kind::Buffer};
     GlObject _indices{GlObject::Kind::Buffer};
