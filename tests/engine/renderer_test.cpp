@@ -258,12 +258,12 @@ TEST_F(RendererTest, AViewDecodesAheadOnlyThePicturesItShows) {
     EXPECT_EQ(reads, (std::map<std::string, int>{{"Shown", 1}, {"World", 1}}));
 }
 
-// Pictures of 512 texels a side, shown large, hold 1.25 MB each on pages of their own: eight are more than those pages
+// Pictures of 600 texels a side, shown large, hold 1.4 MB each on a page of its own: eight are more than those pages
 // may hold together once they are no longer drawn.
 TEST_F(RendererTest, LargePicturesNoLongerDrawnMakeRoomAndComeBackAsTheyWere) {
     std::vector<Ref<Image>> images;
     for (int i = 0; i < 8; ++i) {
-        images.push_back(Build("node P" + std::to_string(i) + " size=1200\n  Image", _canvas)->Get<Image>());
+        images.push_back(Build("node P" + std::to_string(i) + " size=1600\n  Image", _canvas)->Get<Image>());
     }
     std::map<int, int> reads;
     const auto show = [&](std::initializer_list<int> shown) {
@@ -271,11 +271,11 @@ TEST_F(RendererTest, LargePicturesNoLongerDrawnMakeRoomAndComeBackAsTheyWere) {
         return _renderer.Screenshot();
     };
     // Half clear, so that none hides another.
-    const std::string png = Encode(512, [](int x, int y) {
-        return Color{x < 256 ? 1.0f : 0.0f, 0, y < 256 ? 1.0f : 0.0f, 0.5f};
+    const std::string png = Encode(600, [](int x, int y) {
+        return Color{x < 300 ? 1.0f : 0.0f, 0, y < 300 ? 1.0f : 0.0f, 0.5f};
     });
     for (int i = 0; i < 8; ++i) {
-        auto sprite = std::make_shared<Sprite>(Sprite{.size = {512, 512}});
+        auto sprite = std::make_shared<Sprite>(Sprite{.size = {600, 600}});
         sprite->texture = std::make_shared<Texture>("P" + std::to_string(i), [&reads, &png, i] {
             ++reads[i];
             return std::string(png);
@@ -300,6 +300,35 @@ TEST_F(RendererTest, LargePicturesNoLongerDrawnMakeRoomAndComeBackAsTheyWere) {
     EXPECT_GT(again, 0);
     EXPECT_EQ(show({0, 1, 2, 3, 4, 5}).bytes, all.bytes);
     EXPECT_EQ(reads[7], 1);
+}
+
+// A picture of 512 texels a side has its finest two halvings on pages of their own. Shown at its size from the first,
+// it leaves the coarser one out until drawn that small; growing into its size, as in a pop, it takes both at once.
+TEST_F(RendererTest, ALargePictureTakesItsCoarserHalvingOnlyOnTheWayToItsSize) {
+    const std::string png = Encode(512, [](int x, int y) { return Color::Rgb((x / 6 + y / 6) % 2 ? kRed : kGreen); });
+    int reads = 0;
+    const auto picture = [&](Vec2 size) {
+        auto sprite = std::make_shared<Sprite>(Sprite{.size = size});
+        sprite->texture = std::make_shared<Texture>("checks", [&] { return ++reads, std::string(png); });
+        return sprite;
+    };
+    // 300 pixels take the finest halving, 200 the next.
+    const Ref<Node> node = Build("node A size=1200\n  Image", _canvas);
+    const auto drawnAt = [&](float size) {
+        node->SetSize({size, size});
+        return _renderer.Screenshot();
+    };
+    node->Get<Image>()->SetSprite(picture({512, 512}));
+    const Bitmap large = drawnAt(1200);
+    const Bitmap small = drawnAt(800);
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(drawnAt(1200).bytes, large.bytes);
+    // Its usual size is 300 pixels.
+    node->Get<Image>()->SetSprite(picture({1200, 1200}));
+    EXPECT_EQ(drawnAt(800).bytes, small.bytes);
+    EXPECT_EQ(drawnAt(1200).bytes, large.bytes);
+    drawnAt(800);
+    EXPECT_EQ(reads, 3);
 }
 
 /// Stands in for a window of the screen's size, which the offscreen one is not.

@@ -184,7 +184,11 @@ Texture::Decoded Texture::Decode(std::string_view encoded) {
 
 const TextureRegion* Texture::RegionFor(Vec2 pixels, Vec2 usualPixels) {
     _lastDrawn = paints;
-    if (!_damaged && (_levels.empty() || !_levels[LevelFor(pixels)].page)) Load(glm::max(pixels, usualPixels));
+    if (!_damaged && (_levels.empty() || !_levels[LevelFor(pixels)].page)) {
+        const Vec2 usual = glm::max(pixels, usualPixels);
+        // What is missing is a coarser halving that the load of the usual one left out.
+        Load(_levels.empty() || !_levels[LevelFor(usual)].page ? usual : pixels, pixels);
+    }
     return _damaged ? nullptr : &_levels[LevelFor(pixels)];
 }
 
@@ -197,16 +201,18 @@ std::size_t Texture::LevelFor(Vec2 pixels) const {
     return level;
 }
 
-void Texture::Load(Vec2 pixels) {
+void Texture::Load(Vec2 pixels, Vec2 drawn) {
     static TexturePages pages(Bitmap::kChannels);
 
     Decoded decoded = std::exchange(_finer, {});
     const auto keeps = [&](std::size_t level) {
         return level < decoded.levels.size() && !decoded.levels[level].bytes.empty();
     };
+    // Drawn smaller than it is about to be, it is growing into its size, and takes the halvings between on the way.
+    const auto growing = [&] { return LevelFor(drawn) != LevelFor(pixels); };
     if (!keeps(LevelFor(pixels))) {
         // A picture that has been shown before knows its size: what it displaces goes before its pixels come.
-        if (_size.x > 0) MakeRoom(OwnBytesFrom(LevelFor(pixels)));
+        if (_size.x > 0) MakeRoom(OwnBytesFrom(LevelFor(pixels), growing()));
         if (_prefetched.valid()) {
             decoded = _prefetched.get();
         } else {
@@ -221,7 +227,8 @@ void Texture::Load(Vec2 pixels) {
     }
     _levels.resize(kLevels);
     const std::size_t first = LevelFor(pixels);
-    if (const std::size_t incoming = OwnBytesFrom(first); incoming > 0) {
+    const bool coarser = growing();
+    if (const std::size_t incoming = OwnBytesFrom(first, coarser); incoming > 0) {
         MakeRoom(incoming);
         if (_ownBytes == 0) WithOwnPages().push_back(weak_from_this());
         _ownBytes += incoming;
@@ -229,7 +236,9 @@ void Texture::Load(Vec2 pixels) {
     // Each halving goes as soon as it is up, so that a large picture is not held twice over while the others follow.
     for (std::size_t level = first; level < decoded.levels.size() && !_levels[level].page; ++level) {
         Bitmap& bitmap = decoded.levels[level];
-        _levels[level] = pages.Add(bitmap.width, bitmap.height, bitmap.bytes, !_passing);
+        if (GoesUpWith(level, first, coarser)) {
+            _levels[level] = pages.Add(bitmap.width, bitmap.height, bitmap.bytes, !_passing);
+        }
         bitmap = {};
     }
     _letGo = false;
@@ -242,13 +251,25 @@ void Texture::Load(Vec2 pixels) {
     if (_passing) RetireOthers();
 }
 
-std::size_t Texture::OwnBytesFrom(std::size_t first) const {
-    std::size_t bytes = 0;
+// The halvings on shared pages all go up with the first, small as they are, so that each picture takes the same places
+// there whatever size it is first shown at.
+bool Texture::GoesUpWith(std::size_t level, std::size_t first, bool coarser) const {
+    const glm::ivec2 side = SideOf(level);
+    return level == first || coarser || !TexturePages::TakesOwnPage(side.x, side.y, !_passing);
+}
+
+glm::ivec2 Texture::SideOf(std::size_t level) const {
     glm::ivec2 side(_size);
-    for (std::size_t level = 0; level < kLevels; ++level, side = (side + 1) / 2) {
-        if (level < first) continue;
+    for (std::size_t i = 0; i < level; ++i) side = (side + 1) / 2;
+    return side;
+}
+
+std::size_t Texture::OwnBytesFrom(std::size_t first, bool coarser) const {
+    std::size_t bytes = 0;
+    for (std::size_t level = first; level < kLevels; ++level) {
         if (level < _levels.size() && _levels[level].page) break;
-        if (TexturePages::TakesOwnPage(side.x, side.y, !_passing))
+        const glm::ivec2 side = SideOf(level);
+        if (GoesUpWith(level, first, coarser) && TexturePages::TakesOwnPage(side.x, side.y, !_passing))
             bytes += std::size_t(side.x) * side.y * Bitmap::kChannels;
     }
     return bytes;

@@ -75,9 +75,16 @@ private:
     /// What `DecodeAhead` started for this texture's name, once, if it was given these same bytes; otherwise nothing.
     std::future<Decoded> TakeDecodedAhead(std::string_view encoded) const;
     std::size_t LevelFor(Vec2 pixels) const;
-    void Load(Vec2 pixels);
+    /// Uploads the halving for `pixels` and the coarser ones; `drawn` is the size it is drawn at now, which may be
+    /// smaller.
+    void Load(Vec2 pixels, Vec2 drawn);
+    /// Whether a load from `first` uploads this halving. One coarser than `first` on a page of its own goes up only
+    /// with `coarser`, for a picture growing into its size: shown at its size, a large picture seldom shrinks, and its
+    /// coarser halvings would hold pages for nothing. One that is needed after all is decoded again.
+    bool GoesUpWith(std::size_t level, std::size_t first, bool coarser) const;
+    glm::ivec2 SideOf(std::size_t level) const;
     /// What the halvings that a load from `first` uploads take on pages of their own.
-    std::size_t OwnBytesFrom(std::size_t first) const;
+    std::size_t OwnBytesFrom(std::size_t first, bool coarser) const;
     void LetGoOfOwnPages();
     void RetireOthers();
 
