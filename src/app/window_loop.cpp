@@ -1,5 +1,7 @@
 #include "app/window_loop.h"
 
+#include <chrono>
+#include <future>
 #include <optional>
 #include <thread>
 
@@ -10,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "platform/audio_device.h"
+#include "platform/bitmap.h"
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/time.h"
@@ -37,11 +40,16 @@ void DecodeFirstBackdrop(const LaunchOptions& launch) {
                          [] { return Bundle::ReadOne(Application::ContentFolder() / "game", kFirstBackdrop); });
 }
 
-void ShowIcon(Window& window) {
-    const auto bundle = Bundle::Open(Assets::Folder() / "game");
-    if (!bundle) return;
-    if (const auto icon = bundle->Load<TextAsset>("game/Sprites/App/Icon.png")) window.SetIcon(icon->text);
-    bundle->Close();
+/// The window's icon is read and decoded beside the loading screen, whose frames would otherwise wait for it.
+std::future<std::optional<Bitmap>> DecodeIcon() {
+    return std::async(std::launch::async, [file = Assets::Folder() / "game"]() -> std::optional<Bitmap> {
+        try {
+            return Bitmap::Decode(Bundle::ReadOne(file, "game/Sprites/App/Icon.png"));
+        } catch (const std::exception& error) {
+            Log::Error("[Nuvora] The window's icon is unreadable: {}", error.what());
+            return std::nullopt;
+        }
+    });
 }
 
 }  // namespace
@@ -59,6 +67,7 @@ void PlayInWindow(const LaunchOptions& launch, const WindowOptions& options) {
     renderer.SetWindowKept(window.PresentsInPart());
     // Nothing sounds before the game's data is read, which starts after the first frame: the device opens in between.
     std::optional<SoundCard> soundCard;
+    std::future<std::optional<Bitmap>> icon;
     const Application application(launch);
 
     while (!Engine::QuitRequested()) {
@@ -74,7 +83,10 @@ void PlayInWindow(const LaunchOptions& launch, const WindowOptions& options) {
         if (Time::Frame() == 2) {
             Log::Info("[Nuvora] The first frame is on the screen.");
             soundCard.emplace();
-            ShowIcon(window);
+            icon = DecodeIcon();
+        }
+        if (icon.valid() && icon.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            if (const std::optional<Bitmap> picture = icon.get()) window.SetIcon(*picture);
         }
         window.WaitForNextFrame(Engine::TargetFrameRate());
     }

@@ -247,11 +247,11 @@ void Window::WaitForNextFrame(int framesPerSecond) {
 
 void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(_window.get(), title.c_str()); }
 
-void Window::SetIcon(std::string_view encodedPicture) {
-    std::optional<Bitmap> icon = Bitmap::Decode(encodedPicture);
-    if (!icon) return;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->bytes.data(), icon->width, icon->height, 32,
-                                                              icon->width * Bitmap::kChannels, SDL_PIXELFORMAT_RGBA32);
+void Window::SetIcon(const Bitmap& icon) {
+    // The surface only reads the pixels.
+    auto* pixels = const_cast<std::uint8_t*>(icon.bytes.data());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, icon.width, icon.height, 32,
+                                                              icon.width * Bitmap::kChannels, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(_window.get(), surface);
     SDL_FreeSurface(surface);
 }

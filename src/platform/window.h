@@ -17,6 +17,8 @@ struct SDL_Window;
 
 namespace nuvora {
 
+struct Bitmap;
+
 struct WindowOptions {
     std::string title;
     /// Zero picks the largest window of `aspect` that fits the desktop.
@@ -61,7 +63,7 @@ public:
     bool IsMinimised() const { return _minimised; }
 
     void SetTitle(const std::string& title);
-    void SetIcon(std::string_view encodedPicture);
+    void SetIcon(const Bitmap& icon);
     /// The window manager may keep the window as it is.
     void Resize(int width, int height, bool centre = false);
     /// As large, at this shape, as a window opens by default on its display, and in the middle of it.
