@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -176,10 +177,17 @@ GlDevice::GlDevice() {
     glSamplerParameteri(_nearest.Name(), GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glSamplerParameteri(_nearest.Name(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(_nearest.Name(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (GlProgram::Link(_keptProgram.Name(), kKeptVertexCode, kKeptFragmentCode, "of kept pictures")) {
+}
+
+bool GlDevice::LinkKeptProgram() {
+    // Linked when the first picture is to be kept, which is never in the first frame: building it was nearly all that
+    // setting up the device cost before the first frame.
+    if (!std::exchange(_keptLinked, true) &&
+        GlProgram::Link(_keptProgram.Name(), kKeptVertexCode, kKeptFragmentCode, "of kept pictures")) {
         _keptScreenSize = glGetUniformLocation(_keptProgram.Name(), "uScreenSize");
         _keptPlace = glGetUniformLocation(_keptProgram.Name(), "uPlace");
     }
+    return _keptScreenSize >= 0;
 }
 
 /// A picture of the screen's size, drawn into instead of the window while it lives.
@@ -397,7 +405,7 @@ void GlDevice::Upload(const DrawList& list) const {
 bool GlDevice::MayKeep(const DrawList::Batch& batch) {
     const DrawState& state = batch.state;
     if (!state.material || !batch.oneLayer || !state.blend || state.stencilUse != StencilUse::Test ||
-        state.stencilDepth > 0 || _keptScreenSize < 0) {
+        state.stencilDepth > 0 || (_keptLinked && _keptScreenSize < 0)) {
         return false;
     }
     const GlProgram& program = ProgramFor(state);
@@ -471,6 +479,8 @@ void GlDevice::Keep(const DrawList& list) {
 }
 
 void GlDevice::Shade(const DrawList& list, const DrawList::Batch& batch, Kept& kept) {
+    // Without the program the batch is drawn as it comes, and no other is kept.
+    if (!LinkKeptProgram()) return;
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     if (!_shading || !_shading->Suits(list.screenSize, false))

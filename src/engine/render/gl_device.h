@@ -103,6 +103,8 @@ private:
     /// Finds the kept picture of each of the list's batches, shades those about to be drawn again unchanged, and lets
     /// the rest go.
     void Keep(const DrawList& list);
+    /// Whether the program that lays kept pictures is usable, linking it on the first call.
+    bool LinkKeptProgram();
     void Shade(const DrawList& list, const DrawList::Batch& batch, Kept& kept);
     void DrawKept(const Kept& kept, const Rect& clip, Vec2 screenSize) const;
 
@@ -130,6 +132,7 @@ private:
     /// Of the screen's size, so that each batch is shaded into it exactly as onto the screen, to be kept.
     std::unique_ptr<Target> _shading;
     GlObject _keptProgram{GlObject::Kind::Program};
+    bool _keptLinked = false;
     int _keptScreenSize = -1;
     int _keptPlace = -1;
 };
