@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <utility>
 
@@ -128,8 +129,25 @@ void Texture::Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsig
     // Nobody waits for what the last batch has yet to decode: its pictures are let go here, so its workers need only
     // finish the ones in hand. Held weakly, so that a batch done is freed with its workers.
     static std::weak_ptr<Batch> last;
-    if (const std::shared_ptr<Batch> unfinished = last.lock()) unfinished->next = unfinished->jobs.size();
-    DropPrefetched();
+    // One batch at a time, its pictures taken in order; the last is waited for when the program ends.
+    static std::vector<std::jthread> workers;
+    const std::shared_ptr<Batch> unfinished = last.lock();
+    if (unfinished) unfinished->next = unfinished->jobs.size();
+    workers.clear();
+    // What the last call decoded, or is decoding, for pictures named again stays theirs, as when a screen's pictures
+    // were decoded ahead of it and the screen then comes with pictures of its own. Those it had not started are
+    // decoded in this batch.
+    DropPrefetched(textures);
+    for (const std::weak_ptr<Texture>& entry : Prefetched()) {
+        const std::shared_ptr<Texture> texture = entry.lock();
+        if (unfinished && texture &&
+            texture->_prefetched.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            texture->_prefetched = {};
+    }
+    std::erase_if(Prefetched(), [](const std::weak_ptr<Texture>& entry) {
+        const std::shared_ptr<Texture> texture = entry.lock();
+        return !texture || !texture->_prefetched.valid();
+    });
     const auto batch = std::make_shared<Batch>();
     for (const std::shared_ptr<Texture>& texture : textures) {
         if (!texture || (!texture->_levels.empty() && !texture->_letGo) || texture->_prefetched.valid()) continue;
@@ -145,9 +163,6 @@ void Texture::Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsig
     }
     if (batch->jobs.empty()) return;
     last = batch;
-    // One batch at a time, its pictures taken in order; the last is waited for when the program ends.
-    static std::vector<std::jthread> workers;
-    workers.clear();
     const std::size_t count =
         std::min({batch->jobs.size(), std::size_t(std::max(threads, 1u)), std::size_t(MostThreads())});
     for (std::size_t i = 0; i < count; ++i) {
