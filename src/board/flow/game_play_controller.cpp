@@ -2,7 +2,11 @@
 #include "board/flow/game_play_controller.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
+#include <utility>
+
+#include <fmt/core.h>
 
 #include "ads/game/ad_reward_controller.h"
 #include "base/strings.h"
@@ -22,6 +26,7 @@
 #include "economy/fly/fly_animation_manager.h"
 #include "economy/shop/shop_controller.h"
 #include "engine/render/picture_prefetch.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/register.h"
 #include "engine/scene/template.h"
@@ -65,6 +70,14 @@ void ShowResultPopup(const char* path, const char* page) {
     if (const auto popup = view ? view->Get<PopUpBaseView>() : nullptr) popup->ShowPage("game", page);
 }
 
+/// The screen around a board, and what its holder, row of boxes and boosters build as soon as it starts.
+constexpr std::array kLevelScreenViews{"UI/GameView/GameView",    "Game/GameWorld",
+                                       "Game/HolderHole",         "Game/Stage/AdStageItem",
+                                       "UI/GameView/Button_Tool", "UI/GameView/Button_Tool_Lock"};
+/// The pictures that the booster buttons are given: an icon each, and the look of one that cannot be used now.
+constexpr std::array kBoosterTypes{EnumRewardItem::Hole, EnumRewardItem::Hammer, EnumRewardItem::Magnet};
+constexpr const char* kDisabledBooster = "Tool_Button_Disable";
+
 // Once the screen just opened has been drawn, in a frame of its own.
 Routine ReturnFreeMemoryAfterAFrame() {
     co_await Wait::Frame();
@@ -85,6 +98,43 @@ GameStatus GamePlayController::Status() const { return _gameState->Status(); }
 void GamePlayController::TrueStartGame(const std::string& from) {
     UIManager::Instance().ShowGameView();
     Instance().StartPlayersLevel(from);
+}
+
+namespace {
+/// Since the level's screen was last decoded ahead, and until the next level is built.
+bool levelScreenAhead = false;
+}  // namespace
+
+void GamePlayController::DecodeLevelScreenAhead() {
+    Texture::Prefetch(LevelScreenPictures());
+    levelScreenAhead = true;
+}
+
+// The views are built once, outside the scene, to find the pictures they show at once.
+std::vector<std::shared_ptr<Texture>> GamePlayController::LevelScreenPictures() {
+    static std::optional<std::vector<std::weak_ptr<Texture>>> found;
+    if (!found) {
+        found.emplace();
+        for (const char* key : kLevelScreenViews) {
+            const Asset<Template> view = ResourceLoadHelper::LoadTemplate(key);
+            try {
+                if (view) std::ranges::copy(ActivePictures(*view->Build()), std::back_inserter(*found));
+            } catch (const ContentError&) {  // Opening it logs what is wrong.
+            }
+        }
+        std::vector<Asset<Sprite>> boosters{ResourceLoadHelper::LoadAtlasSprite("GameView", kDisabledBooster)};
+        for (const EnumRewardItem type : kBoosterTypes)
+            boosters.push_back(ResourceLoadHelper::LoadAtlasSprite("Common", fmt::format("Icon_{}", EnumName(type))));
+        for (const Asset<Sprite>& sprite : boosters) {
+            if (sprite) found->push_back(sprite->texture);
+        }
+    }
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (const std::weak_ptr<Texture>& picture : *found) {
+        std::shared_ptr<Texture> texture = picture.lock();
+        if (texture && std::ranges::find(pictures, texture) == pictures.end()) pictures.push_back(std::move(texture));
+    }
+    return pictures;
 }
 
 void GamePlayController::NextGame() { StartPlayersLevel("level_success"); }
@@ -148,7 +198,11 @@ void GamePlayController::BuildBoard() {
     ActivityController::Instance().OnStartLevel();
     CheckTokenLeaderboard();
     InitToolStates();
-    _gameWorld->InitLevel(WinScreenPictures());
+    // What was decoded ahead of the level's screen is kept. Otherwise its frame decodes those pictures itself, beside
+    // the board's, rather than after them.
+    _gameWorld->InitLevel(
+        std::exchange(levelScreenAhead, false) ? LevelScreenPictures() : std::vector<std::shared_ptr<Texture>>{},
+        WinScreenPictures());
 }
 
 // Until the win screen has been drawn once, the frame that opens it would decode all its pictures.

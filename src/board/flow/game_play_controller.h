@@ -51,6 +51,10 @@ public:
 
     /// Shows the in-level screen and starts the player's level.
     static void TrueStartGame(const std::string& from);
+    /// Starts decoding the pictures of the screen around a board that are not on the graphics card, so that the first
+    /// frame of the next level need not: for a screen that leads to one, as the loading screen does. They are held
+    /// until drawn, or until pictures are decoded ahead for something else.
+    static void DecodeLevelScreenAhead();
     /// Starts the record that `GameDataController` holds, over two frames. An unsound record leads back home.
     void StartGame(const std::string& from);
     void NextGame();
@@ -185,6 +189,7 @@ private:
     Routine RunStart(std::string from);
     void BuildBoard();
     std::vector<std::shared_ptr<Texture>> WinScreenPictures();
+    static std::vector<std::shared_ptr<Texture>> LevelScreenPictures();
     void CheckTokenLeaderboard();
     void CreateGameState();
     void BeginPlay(const std::string& from);

@@ -53,8 +53,10 @@ public:
     // Building.
 
     /// Replaces whatever it shows by the current level, which must be sound (`FindLevelDefect`).
-    /// `alsoPrefetch` are pictures that the level's end will draw; they are decoded after the board's.
-    void InitLevel(std::vector<std::shared_ptr<Texture>> alsoPrefetch = {});
+    /// `around` are the pictures of the screen around the board, which its first paint draws as well; they are decoded
+    /// first. `alsoPrefetch` are pictures that the level's end will draw; they are decoded after the board's.
+    void InitLevel(std::vector<std::shared_ptr<Texture>> around = {},
+                   std::vector<std::shared_ptr<Texture>> alsoPrefetch = {});
     void InitHolderAndStage();
     /// The top four layers that still hold jams show in colour and the next two in grey, unless the level says more.
     JamDisplayState GetLayerState(int layerIndex) const;
@@ -141,7 +143,8 @@ private:
     void CreateAttributes();
     void ProcessJamHole(JamItem& jam) const;
     void BoardAdaption();
-    void PrefetchPictures(std::vector<std::shared_ptr<Texture>> later) const;
+    void PrefetchPictures(std::vector<std::shared_ptr<Texture>> textures,
+                          std::vector<std::shared_ptr<Texture>> later) const;
     /// The largest scale at which the board keeps within its share of the screen.
     float FittedScale() const;
 

@@ -42,7 +42,8 @@ Ref<T> Make(std::string_view key, const Ref<Node>& parent) {
 
 }  // namespace
 
-void GameWorld::InitLevel(std::vector<std::shared_ptr<Texture>> alsoPrefetch) {
+void GameWorld::InitLevel(std::vector<std::shared_ptr<Texture>> around,
+                          std::vector<std::shared_ptr<Texture>> alsoPrefetch) {
     ClearAllLayerItems();
     _level = GameDataController::Instance().CurrentLevel();
     CreateLayers();
@@ -59,17 +60,18 @@ void GameWorld::InitLevel(std::vector<std::shared_ptr<Texture>> alsoPrefetch) {
     BoardAdaption();
     // Last, and for hidden layers too: a key, chain or rope may reach into one.
     for (const auto& [id, screw] : _dicScrewItem) screw->BindAttributes();
-    PrefetchPictures(std::move(alsoPrefetch));
+    PrefetchPictures(std::move(around), std::move(alsoPrefetch));
 }
 
 // Boxes, flying screws and the covered layers are first drawn in the middle of play. Their pictures are decoded now,
 // away from the frames, so that those frames need not wait for them.
-void GameWorld::PrefetchPictures(std::vector<std::shared_ptr<Texture>> later) const {
+// `textures` come first: those of the screen around the board, which the first frame waits for as well.
+void GameWorld::PrefetchPictures(std::vector<std::shared_ptr<Texture>> textures,
+                                 std::vector<std::shared_ptr<Texture>> later) const {
     std::set<int> screwTypes;
     for (const LayerModel& layer : _level->layer_list) {
         for (const ScrewPtr& screw : layer.screw_list) screwTypes.insert(screw->screw_id);
     }
-    std::vector<std::shared_ptr<Texture>> textures;
     const auto add = [&](const Asset<Sprite>& sprite) {
         if (sprite) textures.push_back(sprite->texture);
     };

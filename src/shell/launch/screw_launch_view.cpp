@@ -1,8 +1,11 @@
 #include "shell/launch/screw_launch_view.h"
 
+#include <utility>
+
 #include "ads/game/ad_reward_controller.h"
 #include "board/data/game_data_controller.h"
 #include "board/data/player_data_controller.h"
+#include "board/flow/game_play_controller.h"
 #include "engine/render/picture_prefetch.h"
 #include "engine/scene/register.h"
 #include "engine/scene/scene.h"
@@ -63,6 +66,11 @@ void ScrewLaunchView::OnUpdate() {
     _loginWaitTimer += Time::RealDelta();
     if (_progressValue >= kIdfaProgress && !std::exchange(_hasShowIdfa, true)) SdkHelper::ShowIdfa();
     if (_progressValue >= kHoldProgress && MustHold()) return;
+    // Home leads to a level, and the first levels skip home: the level's screen is decoded while the bar fills up, from
+    // the content that home will show, unless that is still to be read again.
+    if (_progressValue >= kHoldProgress && !ResourceManager::Instance().UpdatedAtLaunch() &&
+        !std::exchange(_levelScreenAhead, true))
+        GamePlayController::DecodeLevelScreenAhead();
     if (_progressValue >= 1) return EnterHomeView();
     _progressValue = std::min(1.f, _progressValue + _progressNormalSpeed * Time::Delta());
     UpdateProgress();
@@ -87,6 +95,7 @@ void ScrewLaunchView::EnterHomeView() {
     if (ResourceManager::Instance().UpdatedAtLaunch()) RereadUpdatedContent();
     ResourceManager::Instance().DownloadInGameBundles();
     PlayerDataController::Instance().OnLaunch();
+    if (!std::exchange(_levelScreenAhead, true)) GamePlayController::DecodeLevelScreenAhead();
     _isReadyHome = true;
     ScrewAudioPlayer::PlayBGM();
     Scene::Load("MainScene");

@@ -36,6 +36,7 @@ private:
     bool _isReadyHome = false;
     bool _forceLogin = false;
     bool _hasShowIdfa = false;
+    bool _levelScreenAhead = false;
 
     NV_COMPONENT(ScrewLaunchView, Component, _progressBar, _cur, _tmpProgressValue, _progressNormalSpeed)
 };
