@@ -2,6 +2,7 @@
 nuvora_layer(tools tools)
 target_include_directories(tools PUBLIC tools)
 target_link_libraries(tools PUBLIC app PRIVATE PkgConfig::TOOLS)
+target_include_directories(tools PRIVATE ${SVG_INCLUDE_DIRS})
 
 # Unoptimised, tracing every plank and laying out every level would take minutes.
 file(GLOB geometry_sources tools/planks/*.cpp tools/levels/placed_plank.cpp)
