@@ -474,8 +474,8 @@ void GlDevice::Keep(const DrawList& list) {
         _keptFor[i] = std::ptrdiff_t(kept.size()) - 1;
     }
     _kept = std::move(kept);
-    // A screen's worth of memory, needed only in the frames that shade a batch to keep.
-    _shading.reset();
+    // Its memory goes with the last picture kept, as when the screen that drew them is left.
+    if (_kept.empty()) _shading.reset();
 }
 
 void GlDevice::Shade(const DrawList& list, const DrawList::Batch& batch, Kept& kept) {
