@@ -240,6 +240,24 @@ TEST_F(RendererTest, PicturesDecodedAheadAndLetGoAreReadAgainWhenDrawnButThoseKe
     EXPECT_EQ(reads, (std::map<std::string, int>{{"kept", 1}, {"dropped", 2}, {"other", 2}}));
 }
 
+// A screen built again while its pictures are still being decoded ahead names the ones already drawn a second time.
+TEST_F(RendererTest, PicturesDecodedAheadAndDrawnMayBeNamedAgainWhileTheBatchGoesOn) {
+    const auto sprite = [](const std::string& name, const std::string& bytes) {
+        auto made = std::make_shared<Sprite>();
+        made->texture = std::make_shared<Texture>(name, [bytes] { return bytes; });
+        return made;
+    };
+    const auto drawn = sprite("drawn", Encode(100, [](int, int) { return Color::Rgb(kRed); }));
+    std::vector<std::shared_ptr<Texture>> textures{drawn->texture};
+    const std::string large = Encode(1024, [](int x, int y) { return Color::Rgb(unsigned(x * 1021 + y * 7)); });
+    for (int i = 0; i < 12; ++i) textures.push_back(sprite("large" + std::to_string(i), large)->texture);
+    Texture::Prefetch(textures, 1);
+    Build("node A size=100\n  Image", _canvas)->Get<Image>()->SetSprite(drawn);
+    Expect({{{0, 0}, kRed}});
+    EXPECT_NO_THROW(Texture::Prefetch(textures, 1));
+    Expect({{{0, 0}, kRed}});
+}
+
 TEST_F(RendererTest, AViewDecodesAheadOnlyThePicturesItShows) {
     const Ref<Node> view = Build(
         "node View\n  node Shown size=100\n    Image\n  node World\n    SpriteRenderer\n  node Hidden active=false\n"

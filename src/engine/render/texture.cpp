@@ -140,7 +140,8 @@ void Texture::Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsig
     DropPrefetched(textures);
     for (const std::weak_ptr<Texture>& entry : Prefetched()) {
         const std::shared_ptr<Texture> texture = entry.lock();
-        if (unfinished && texture &&
+        // One already drawn has taken its picture, and has nothing left to wait for.
+        if (unfinished && texture && texture->_prefetched.valid() &&
             texture->_prefetched.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             texture->_prefetched = {};
     }
