@@ -59,6 +59,8 @@ public:
                 _floor = group.alone;
                 break;
             }
+        BoundTheRest(rows, count);
+        _floor = std::max(_floor, _rest[count]);
         // A group's digging touches few of the words: only those are looked at.
         _touched.clear();
         _touchedStart.assign(1, 0);
@@ -84,6 +86,47 @@ private:
 
     Word* Row(int left) { return _scratch.data() + left * _colour.size(); }
 
+    /// Taking a group adds to the price at least the screws of other colours that its digging brings out and that it
+    /// alone needs: no other group's digging holds them, so they are new to every dig that does not have the group yet,
+    /// and those of different groups never coincide. Further screws of a group already dug may add nothing. Row s of
+    /// `_rest` holds, for each n up to `count`, the least that n screws from the groups from s on add in this way, or
+    /// `kUnreachable` if those groups hold fewer than n screws.
+    void BoundTheRest(const std::vector<Word>& rows, int count) {
+        const size_t words = Words();
+        const auto rowOf = [&](const DigGroup& group) { return rows.data() + group.row * words; };
+        _once.assign(words, 0);
+        _twice.assign(words, 0);
+        for (const DigGroup& group : _groups) {
+            const Word* const dug = rowOf(group);
+            for (size_t i = 0; i < words; ++i) {
+                const Word others = dug[i] & ~_colour[i];
+                _twice[i] |= _once[i] & others;
+                _once[i] |= others;
+            }
+        }
+        _width = static_cast<size_t>(count) + 1;
+        _rest.assign((_groups.size() + 1) * _width, kUnreachable);
+        _rest[_groups.size() * _width] = 0;
+        for (size_t s = _groups.size(); s-- > 0;) {
+            const DigGroup& group = _groups[s];
+            const Word* const dug = rowOf(group);
+            int alone = 0;
+            for (size_t i = 0; i < words; ++i) alone += NodeSet::CountBits(dug[i] & ~_colour[i] & ~_twice[i]);
+            const int* const after = _rest.data() + (s + 1) * _width;
+            int* const row = _rest.data() + s * _width;
+            row[0] = 0;
+            // Either none of the group's screws, or as many as are still wanted, for the price of its first.
+            for (int n = 1; n <= count; ++n) row[n] = std::min(after[n], alone + after[std::max(0, n - group.members)]);
+        }
+    }
+
+    /// The least that `left` more screws cost after `used` of group g have been dug, g's own further screws adding
+    /// nothing new.
+    int Rest(size_t g, int used, int left) const {
+        const int own = std::min(left, _groups[g].members - used);
+        return _rest[(g + 1) * _width + static_cast<size_t>(left - own)];
+    }
+
     void Extend(size_t first, int usedOfFirst, int left, const Word* dug, Counts counts) {
         Word* const next = Row(left - 1);
         for (size_t g = first; g < _groups.size() && _best > _floor && _budget > 0; ++g) {
@@ -106,6 +149,7 @@ private:
                 _best = price;
                 continue;
             }
+            if (price + Rest(g, used + 1, left - 1) >= _best) continue;
             std::copy(dug, dug + _colour.size(), next);
             for (size_t t = _touchedStart[g]; t < _touchedStart[g + 1]; ++t)
                 next[_touched[t].first] |= _touched[t].second;
@@ -121,6 +165,12 @@ private:
     std::vector<std::pair<size_t, Word>> _touched;
     std::vector<size_t> _touchedStart;
     std::vector<Word> _scratch;
+    static constexpr int kUnreachable = std::numeric_limits<int>::max() / 2;
+    /// Screws of other colours that one group's digging brings out, and those that two or more groups' do.
+    std::vector<Word> _once, _twice;
+    /// Row g + 1 is the bound of what comes after group g, row 0 that of the whole search; `_width` long each.
+    std::vector<int> _rest;
+    size_t _width = 0;
     int _floor = 0;
     int _best = 0;
     int _budget = 0;

@@ -110,6 +110,19 @@ TEST(PValue, OwnColourBeyondOneBoxGoesToTheHolderToo) {
     EXPECT_EQ(Price(Level(scarce), 8).NValue, 0);
 }
 
+TEST(PValue, DiggingFindsTheCheapestAmongMoreWaysThanItScores) {
+    // Sixty screws each under a plank of its own held by two others, and three together under one held by three: the
+    // three together are the cheapest, though they come last among ways too many to score one by one.
+    PlainBoard board;
+    for (int jam = 0; jam < 60; ++jam) {
+        board.AddJam(jam, {2, 2});
+        board.Add(1, {jam});
+    }
+    board.AddJam(60, {2, 2, 2});
+    for (int i = 0; i < 3; ++i) board.Add(1, {60});
+    EXPECT_EQ(Price(Level(board), 1).NValue, 3);
+}
+
 /// The search as first written, which lists every combination of blocked screws and prices each from scratch.
 int ListedNValue(const GameState& state, const ScrewDependencyGraph& graph, int type) {
     using NodeList = ScrewDependencyGraph::NodeList;
