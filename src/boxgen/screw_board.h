@@ -26,21 +26,19 @@ public:
     /// The screws still on the board, in the order it created them.
     virtual std::vector<BoardScrew> Screws() const = 0;
     virtual std::vector<ScrewCover> CoversOf(int screwId) const = 0;
-    /// `CoversOf` of each of the screws, which a board may answer more cheaply all at once.
-    virtual std::vector<std::vector<ScrewCover>> CoversOfAll(const std::vector<int>& screwIds) const {
-        std::vector<std::vector<ScrewCover>> covers;
-        covers.reserve(screwIds.size());
-        for (int id : screwIds) covers.push_back(CoversOf(id));
-        return covers;
+    /// `CoversOf` of each of the screws, a list each in `covers`, which a board may answer more cheaply all at once.
+    /// The lists keep their storage from one call to the next.
+    virtual void CoversOfAll(const std::vector<int>& screwIds, std::vector<std::vector<ScrewCover>>& covers) const {
+        covers.resize(screwIds.size());
+        for (size_t i = 0; i < screwIds.size(); ++i) covers[i] = CoversOf(screwIds[i]);
     }
     /// The ids of the screws that still hold a jam; none once it is falling.
     virtual std::vector<int> ScrewsPinnedTo(int jamId) const = 0;
-    /// `ScrewsPinnedTo` of each of the jams, which a board may answer more cheaply all at once.
-    virtual std::vector<std::vector<int>> ScrewsPinnedToAll(const std::vector<int>& jamIds) const {
-        std::vector<std::vector<int>> pinned;
-        pinned.reserve(jamIds.size());
-        for (int id : jamIds) pinned.push_back(ScrewsPinnedTo(id));
-        return pinned;
+    /// `ScrewsPinnedTo` of each of the jams, a list each in `pinned`, which a board may answer more cheaply all at
+    /// once. The lists keep their storage from one call to the next.
+    virtual void ScrewsPinnedToAll(const std::vector<int>& jamIds, std::vector<std::vector<int>>& pinned) const {
+        pinned.resize(jamIds.size());
+        for (size_t i = 0; i < jamIds.size(); ++i) pinned[i] = ScrewsPinnedTo(jamIds[i]);
     }
 };
 

@@ -81,10 +81,10 @@ void ScrewDependencyGraph::Build(const IScrewBoard& board) {
         _nodes.reserve(_screws.size());
     }
 
-    std::vector<std::vector<ScrewCover>> covers = board.CoversOfAll(_shown);
+    board.CoversOfAll(_shown, _covers);
     // Many screws lie under one jam: what holds each is asked once.
     _jamCovers.clear();
-    for (const std::vector<ScrewCover>& over : covers)
+    for (const std::vector<ScrewCover>& over : _covers)
         for (const ScrewCover& cover : over)
             if (cover.kind == ScrewCover::Kind::Jam) _jamCovers.push_back(cover.id);
     _jamAt.Assign(_jamCovers);
@@ -95,10 +95,10 @@ void ScrewDependencyGraph::Build(const IScrewBoard& board) {
         _pinnedAt[place] = static_cast<int>(_jams.size());
         _jams.push_back(_jamCovers[place]);
     }
-    _pinned = board.ScrewsPinnedToAll(_jams);
+    board.ScrewsPinnedToAll(_jams, _pinned);
 
     for (size_t i = 0; const BoardScrew& screw : _screws)
-        if (screw.visible) AddScrew(screw, covers[i++]);
+        if (screw.visible) AddScrew(screw, _covers[i++]);
 }
 
 void ScrewDependencyGraph::AddScrew(const BoardScrew& screw, std::vector<ScrewCover>& covers) {

@@ -103,6 +103,8 @@ private:
     std::vector<int> _jams;
     std::vector<std::vector<int>> _pinned;
     std::vector<int> _shown;
+    /// What lies over each screw shown, in the order of `_shown`.
+    std::vector<std::vector<ScrewCover>> _covers;
 };
 
 }  // namespace nuvora

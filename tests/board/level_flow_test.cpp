@@ -242,17 +242,23 @@ TEST_F(LevelFlowTest, TheCoversOfAllScrewsFollowThePlanksAsTheyMove) {
         for (int id : ids) covers.push_back(board->CoversOf(id));
         return listed(covers);
     };
-    const Covers atFirst = listed(board->CoversOfAll(ids));
+    // Each answer goes into the storage of the one before.
+    std::vector<std::vector<ScrewCover>> kept;
+    const auto all = [&](const std::vector<int>& asked) {
+        board->CoversOfAll(asked, kept);
+        return listed(kept);
+    };
+    const Covers atFirst = all(ids);
     EXPECT_EQ(atFirst, oneByOne());
-    EXPECT_EQ(listed(board->CoversOfAll(ids)), atFirst);
+    EXPECT_EQ(all(ids), atFirst);
     // Screws asked in another order than the board's, and one that is not there.
-    Covers backwards = listed(board->CoversOfAll(std::vector<int>(ids.rbegin(), ids.rend())));
+    Covers backwards = all(std::vector<int>(ids.rbegin(), ids.rend()));
     std::ranges::reverse(backwards);
     EXPECT_EQ(backwards, atFirst);
-    EXPECT_THROW(board->CoversOfAll({ids.back(), ids.front(), -7}), std::out_of_range);
+    EXPECT_THROW(all({ids.back(), ids.front(), -7}), std::out_of_range);
     // The same screws asked again once the rows of planks stand over one another.
     for (const auto& [id, jam] : world.DicJamItems()) jam->GetNode().SetWorldPosition(Vec2(0, 1));
-    const Covers moved = listed(board->CoversOfAll(ids));
+    const Covers moved = all(ids);
     EXPECT_NE(moved, atFirst);
     EXPECT_EQ(moved, oneByOne());
 }
@@ -266,7 +272,10 @@ TEST_F(LevelFlowTest, TheScrewsOfAllJamsAreThoseOfEachJam) {
     jams.push_back(-7);  // No such jam.
     std::vector<std::vector<int>> oneByOne;
     for (int jam : jams) oneByOne.push_back(board->ScrewsPinnedTo(jam));
-    EXPECT_EQ(board->ScrewsPinnedToAll(jams), oneByOne);
+    // Into storage that held other answers.
+    std::vector<std::vector<int>> pinned(jams.size() + 2, {-1, -2});
+    board->ScrewsPinnedToAll(jams, pinned);
+    EXPECT_EQ(pinned, oneByOne);
     EXPECT_TRUE(oneByOne.back().empty());
     EXPECT_GT(std::ranges::count_if(oneByOne, [](const std::vector<int>& screws) { return !screws.empty(); }), 1);
 }

@@ -60,13 +60,13 @@ public:
         return covers;
     }
 
-    std::vector<std::vector<ScrewCover>> CoversOfAll(const std::vector<int>& screwIds) const override {
+    void CoversOfAll(const std::vector<int>& screwIds, std::vector<std::vector<ScrewCover>>& covers) const override {
         // The screw list searches in a straight line, which would cost a pass over it for every screw. The ids come in
         // its order as a rule, so each search starts where the last one ended.
         const auto& screws = _world->DicScrewItem();
         const auto idIs = [](int id) { return [id](const auto& entry) { return entry.first == id; }; };
-        std::vector<CircleQuery> queries;
-        queries.reserve(screwIds.size());
+        _queries.clear();
+        _queries.reserve(screwIds.size());
         auto next = screws.begin();
         for (int id : screwIds) {
             auto found = std::find_if(next, screws.end(), idIs(id));
@@ -74,47 +74,48 @@ public:
                 found = std::find_if(screws.begin(), next, idIs(id));
                 if (found == next) throw std::out_of_range("no such screw");
             }
-            queries.push_back(found->second->CoverQuery());
+            _queries.push_back(found->second->CoverQuery());
             next = found + 1;
         }
         // Between two decisions the board is often at rest: nothing that the answers depend on has changed.
         Physics::RecordOverlapState(_state);
-        if (_asked && queries == _lastQueries && _state == _lastState) return _lastCovers;
-        std::vector<std::vector<ScrewCover>> covers = CoversFor(queries);
-        _asked = true;
-        _lastQueries = std::move(queries);
-        std::swap(_lastState, _state);
-        _lastCovers = covers;
-        return covers;
+        if (!_asked || _queries != _lastQueries || _state != _lastState) {
+            CoversFor(_queries, _lastCovers);
+            _asked = true;
+            std::swap(_lastQueries, _queries);
+            std::swap(_lastState, _state);
+        }
+        covers.resize(_lastCovers.size());
+        for (size_t i = 0; i < covers.size(); ++i) covers[i].assign(_lastCovers[i].begin(), _lastCovers[i].end());
     }
 
     std::vector<int> ScrewsPinnedTo(int jamId) const override { return _world->DicJamScrew().ValueOr(jamId); }
 
-    std::vector<std::vector<int>> ScrewsPinnedToAll(const std::vector<int>& jamIds) const override {
+    void ScrewsPinnedToAll(const std::vector<int>& jamIds, std::vector<std::vector<int>>& pinned) const override {
         // The jam list searches in a straight line too.
-        using Entry = std::pair<int, const std::vector<int>*>;
-        std::vector<Entry> byId;
-        byId.reserve(_world->DicJamScrew().size());
-        for (const auto& [id, screws] : _world->DicJamScrew()) byId.emplace_back(id, &screws);
-        std::ranges::sort(byId, {}, &Entry::first);
-        std::vector<std::vector<int>> pinned;
-        pinned.reserve(jamIds.size());
-        for (int id : jamIds) {
-            const auto found = std::ranges::lower_bound(byId, id, {}, &Entry::first);
-            pinned.push_back(found == byId.end() || found->first != id ? std::vector<int>{} : *found->second);
+        _jamsById.clear();
+        _jamsById.reserve(_world->DicJamScrew().size());
+        for (const auto& [id, screws] : _world->DicJamScrew()) _jamsById.emplace_back(id, &screws);
+        std::ranges::sort(_jamsById, {}, &JamEntry::first);
+        pinned.resize(jamIds.size());
+        for (size_t i = 0; i < jamIds.size(); ++i) {
+            const auto found = std::ranges::lower_bound(_jamsById, jamIds[i], {}, &JamEntry::first);
+            if (found == _jamsById.end() || found->first != jamIds[i])
+                pinned[i].clear();
+            else
+                pinned[i].assign(found->second->begin(), found->second->end());
         }
-        return pinned;
     }
 
 private:
-    std::vector<std::vector<ScrewCover>> CoversFor(const std::vector<CircleQuery>& queries) const {
+    void CoversFor(const std::vector<CircleQuery>& queries, std::vector<std::vector<ScrewCover>>& covers) const {
         Physics::OverlapCircles(queries, _answers);
         // Most colliders lie over several screws; what each stands for is asked once.
         _coverOf.assign(_answers.colliders.size(), std::nullopt);
         _coverKnown.assign(_answers.colliders.size(), false);
-        std::vector<std::vector<ScrewCover>> covers(queries.size());
+        covers.resize(queries.size());
         for (size_t i = 0; i < queries.size(); ++i) {
-            covers[i].reserve(_answers.start[i + 1] - _answers.start[i]);
+            covers[i].clear();
             for (uint32_t j = _answers.start[i]; j < _answers.start[i + 1]; ++j) {
                 const uint32_t at = _answers.found[j];
                 if (!_coverKnown[at]) {
@@ -124,7 +125,6 @@ private:
                 if (const std::optional<ScrewCover>& cover = _coverOf[at]) covers[i].push_back(*cover);
             }
         }
-        return covers;
     }
 
     /// The screw or jam that the collider belongs to, if any.
@@ -153,6 +153,9 @@ private:
     mutable OverlapState _lastState, _state;
     mutable std::vector<std::vector<ScrewCover>> _lastCovers;
     // Storage that each query reuses.
+    mutable std::vector<CircleQuery> _queries;
+    using JamEntry = std::pair<int, const std::vector<int>*>;
+    mutable std::vector<JamEntry> _jamsById;
     mutable CircleAnswers _answers;
     mutable std::vector<std::optional<ScrewCover>> _coverOf;
     mutable std::vector<bool> _coverKnown;
