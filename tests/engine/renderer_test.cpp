@@ -564,6 +564,63 @@ node View
     changes("faded", [&] { view->Find("Alone")->Get<SpriteRenderer>()->SetColor(Color{1, 1, 1, 0.6f}); });
 }
 
+TEST_F(RendererTest, AKeptPictureIsLaidOnlyWhereItHoldsSomethingAndGivesTheSamePixels) {
+    const Ref<Node> view = Build(R"(
+node View
+  node Backdrop
+    SpriteRenderer
+  node Frame pos=0.3,0.2 rot=7
+    SpriteRenderer
+  node Corner pos=-3,5
+    SpriteRenderer
+  node Nothing pos=0,-5
+    SpriteRenderer
+)");
+    const auto gradient = [](int x, int y) { return Color{float(x) / 63, float(y) / 63, 0.5f, 1}; };
+    const Ref<SpriteRenderer> backdrop = view->Find("Backdrop")->Get<SpriteRenderer>();
+    backdrop->SetSprite(MakeSprite(64, gradient));
+    backdrop->SetSize({12, 20});
+    // A frame whose middle holds nothing, tilted so that the corners of its rectangle are empty as well; a spot in one
+    // corner of a large rectangle; and a picture that is empty throughout.
+    const std::pair<const char*, const char*> shapes[] = {
+        {"Frame",
+         "vec4 Shade() { vec2 uv = SpriteUv(); float edge = min(min(uv.x, uv.y), min(1.0 - uv.x, 1.0 - uv.y));\n"
+         "return Premultiply(vec4(uv, 0.4, 0.8)) * float(edge < 0.15) * SpriteAt(uv).a; }"},
+        {"Corner", "vec4 Shade() { return vec4(0.2, 0.5, 0.1, 0.6) * float(length(SpriteUv() - 0.9) < 0.05); }"},
+        {"Nothing", "vec4 Shade() { return vec4(0.0); }"},
+    };
+    const std::shared_ptr<Sprite> flag = Flag();
+    for (const auto& [name, code] : shapes) {
+        const Ref<SpriteRenderer> shape = view->Find(name)->Get<SpriteRenderer>();
+        shape->SetSprite(flag);
+        shape->SetSize({8, 6});
+        shape->SetMaterial(std::make_shared<Material>(std::string(name) + ".mat", code));
+    }
+
+    WindowPixels window(Screen::Size());
+    GlDevice device;
+    const auto frame = [&] {
+        device.Forget();
+        EXPECT_TRUE(window.Draw(device, _renderer.Prepare()));
+        return window.Read().bytes;
+    };
+    const auto first = frame();
+    EXPECT_EQ(device.KeptPictures(), 0u);
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_TRUE(frame() == first) << again;
+        EXPECT_EQ(device.KeptPictures(), 3u);
+    }
+    // The frame and the spot show.
+    view->Find("Backdrop")->SetActive(false);
+    for (const auto& [name, code] : shapes) view->Find(name)->SetActive(false);
+    const auto bare = frame();
+    for (const auto& [name, code] : shapes) {
+        view->Find(name)->SetActive(true);
+        EXPECT_EQ(frame() == bare, name == std::string_view("Nothing")) << name;
+        view->Find(name)->SetActive(false);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowKept, PartialRedrawTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& kept) { return kept.param ? "Kept" : "Swapped"; });
 

@@ -82,18 +82,28 @@ struct Triangles {
     std::size_t count;
 };
 
-/// Lays a kept picture over the rectangle of the screen that it covers, `uPlace` (corner and size), texel for pixel:
-/// each pixel's centre is a texel's, so the nearest texel is the pixel's own, which a software rasteriser samples more
-/// cheaply than it fetches a texel by its place. Where the shapes drew nothing, the picture holds nothing and adds
-/// nothing; four corners cost its vertex stage less than the shapes' own.
+/// The side, in pixels, of the squares that a kept picture is looked over in for those that hold nothing at all.
+constexpr int kKeptCell = 16;
+/// The most rectangles that a kept picture is laid in, as many as the program below takes; one that would need more
+/// is laid whole.
+constexpr std::size_t kMostKeptPieces = 64;
+
+/// Lays a kept picture, whose place on the screen is `uArea` (corner and size), over the rectangles of it that hold
+/// something, `uPieces`, texel for pixel: each pixel's centre is a texel's, so the nearest texel is the pixel's own,
+/// which a software rasteriser samples more cheaply than it fetches a texel by its place. What the shapes left empty
+/// adds nothing, and a rasteriser that were given it would blend every one of its pixels all the same; a few
+/// rectangles cost its vertex stage less than the shapes' own triangles.
 constexpr const char* kKeptVertexCode = R"(#version 300 es
 uniform vec2 uScreenSize;
-uniform vec4 uPlace;
+uniform vec4 uArea;
+uniform vec4 uPieces[64];
 out vec2 vUv;
+const vec2 kCorners[6] = vec2[6](vec2(0, 0), vec2(1, 0), vec2(0, 1), vec2(1, 0), vec2(1, 1), vec2(0, 1));
 void main() {
-    vUv = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
-    vec2 onScreen = (uPlace.xy + vUv * uPlace.zw) / uScreenSize;
-    gl_Position = vec4(onScreen * 2.0 - 1.0, 0.0, 1.0);
+    vec4 piece = uPieces[gl_VertexID / 6];
+    vec2 place = piece.xy + kCorners[gl_VertexID % 6] * piece.zw;
+    vUv = (place - uArea.xy) / uArea.zw;
+    gl_Position = vec4(place / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
 })";
 constexpr const char* kKeptFragmentCode = R"(#version 300 es
 precision highp float;
@@ -101,6 +111,48 @@ uniform highp sampler2D uPicture;
 in vec2 vUv;
 out vec4 oColor;
 void main() { oColor = texture(uPicture, vUv); })";
+
+/// The rectangles of a picture, its rows from the bottom, that cover every square of `kKeptCell` texels in it that
+/// holds anything but transparent black: runs of such squares along a row, each run joined with those of the same
+/// columns in the rows below it. In texels; none if the picture is empty.
+std::vector<Rect> Occupied(const std::vector<std::uint8_t>& texels, int width, int height) {
+    const int columns = (width + kKeptCell - 1) / kKeptCell;
+    const auto holds = [&](int column, int row) {
+        const int right = std::min(width, (column + 1) * kKeptCell), top = std::min(height, (row + 1) * kKeptCell);
+        for (int y = row * kKeptCell; y < top; ++y) {
+            const auto first = texels.begin() + (std::ptrdiff_t(y) * width + column * kKeptCell) * Bitmap::kChannels;
+            const auto last = texels.begin() + (std::ptrdiff_t(y) * width + right) * Bitmap::kChannels;
+            if (std::any_of(first, last, [](std::uint8_t byte) { return byte != 0; })) return true;
+        }
+        return false;
+    };
+    std::vector<Rect> pieces;
+    // Those that the last row's runs grew, by their first and last column.
+    std::vector<std::pair<std::pair<int, int>, std::size_t>> open, growing;
+    for (int row = 0; row * kKeptCell < height; ++row) {
+        growing.clear();
+        for (int column = 0; column < columns;) {
+            if (!holds(column, row)) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < columns && holds(column, row)) ++column;
+            const Vec2 min(first * kKeptCell, row * kKeptCell);
+            const Vec2 max(std::min(width, column * kKeptCell), std::min(height, (row + 1) * kKeptCell));
+            const auto above = std::ranges::find(open, std::pair{first, column}, [](auto& run) { return run.first; });
+            if (above != open.end()) {
+                pieces[above->second].max.y = max.y;
+                growing.push_back(*above);
+            } else {
+                growing.push_back({{first, column}, pieces.size()});
+                pieces.push_back({min, max});
+            }
+        }
+        std::swap(open, growing);
+    }
+    return pieces;
+}
 
 /// OpenGL takes offsets into its buffers as pointers.
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
@@ -185,7 +237,8 @@ bool GlDevice::LinkKeptProgram() {
     if (!std::exchange(_keptLinked, true) &&
         GlProgram::Link(_keptProgram.Name(), kKeptVertexCode, kKeptFragmentCode, "of kept pictures")) {
         _keptScreenSize = glGetUniformLocation(_keptProgram.Name(), "uScreenSize");
-        _keptPlace = glGetUniformLocation(_keptProgram.Name(), "uPlace");
+        _keptArea = glGetUniformLocation(_keptProgram.Name(), "uArea");
+        _keptPieces = glGetUniformLocation(_keptProgram.Name(), "uPieces");
     }
     return _keptScreenSize >= 0;
 }
@@ -499,22 +552,35 @@ void GlDevice::Shade(const DrawList& list, const DrawList::Batch& batch, Kept& k
     glBindTexture(GL_TEXTURE_2D, kept.picture->Name());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GLint(kept.area.min.x), GLint(kept.area.min.y),
-                     GLsizei(kept.area.Width()), GLsizei(kept.area.Height()), 0);
+    const auto width = GLsizei(kept.area.Width()), height = GLsizei(kept.area.Height());
+    std::vector<std::uint8_t> texels(std::size_t(width) * std::size_t(height) * Bitmap::kChannels);
+    glReadPixels(GLint(kept.area.min.x), GLint(kept.area.min.y), width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    kept.pieces.clear();
+    for (const Rect& piece : Occupied(texels, width, height)) {
+        kept.pieces.insert(kept.pieces.end(), {piece.min.x + kept.area.min.x, piece.min.y + kept.area.min.y,
+                                               piece.Width(), piece.Height()});
+    }
+    if (kept.pieces.size() > 4 * kMostKeptPieces) {
+        kept.pieces = {kept.area.min.x, kept.area.min.y, kept.area.Width(), kept.area.Height()};
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
 }
 
 void GlDevice::DrawKept(const Kept& kept, const Rect& clip, Vec2 screenSize) const {
+    if (kept.pieces.empty()) return;
     glUseProgram(_keptProgram.Name());
     glUniform2f(_keptScreenSize, screenSize.x, screenSize.y);
-    glUniform4f(_keptPlace, kept.area.min.x, kept.area.min.y, kept.area.Width(), kept.area.Height());
+    glUniform4f(_keptArea, kept.area.min.x, kept.area.min.y, kept.area.Width(), kept.area.Height());
+    glUniform4fv(_keptPieces, GLsizei(kept.pieces.size() / 4), kept.pieces.data());
     glBindTexture(GL_TEXTURE_2D, kept.picture->Name());
     glBindSampler(0, _nearest.Name());
     glEnable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     Scissor(clip, screenSize);
     glDisable(GL_STENCIL_TEST);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(kept.pieces.size() / 4 * 6));
 }
 
 const GlProgram& GlDevice::ProgramFor(const DrawState& state) {

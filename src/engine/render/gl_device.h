@@ -92,6 +92,9 @@ private:
         std::uint64_t uploads = 0;
         /// The whole pixels of the screen that it covers.
         Rect area;
+        /// The rectangles of `area` that hold anything, each as its corner and size: the picture is laid over these
+        /// alone.
+        std::vector<float> pieces;
         /// None until the batch is drawn again unchanged.
         std::unique_ptr<GlObject> picture;
     };
@@ -134,7 +137,8 @@ private:
     GlObject _keptProgram{GlObject::Kind::Program};
     bool _keptLinked = false;
     int _keptScreenSize = -1;
-    int _keptPlace = -1;
+    int _keptArea = -1;
+    int _keptPieces = -1;
 };
 
 }  // namespace nuvora
