@@ -222,21 +222,31 @@ int PValueCalculator::CheapestDig(int screwType, const NodeList& free, const Nod
         alike[i] = !needed.Contains(node.Index);
         if (!alike[i]) row[node.Index / NodeSet::kWordBits] |= Word{1} << (node.Index % NodeSet::kWordBits);
     }
-    // Interchangeable screws with the same row are one group, which stands where the first of them does.
-    std::vector<size_t> byRow;
-    for (size_t i = 0; i < blocked.size(); ++i)
-        if (alike[i]) byRow.push_back(i);
+    // Interchangeable screws with the same row are one group, which stands where the first of them does. Rows are told
+    // apart by a mix of their words first, which equal rows share, and only then word by word.
     const auto rowOf = [&](size_t i) { return std::span<const Word>(rows.data() + i * words, words); };
-    std::ranges::sort(byRow, [&](size_t a, size_t b) {
-        const auto order =
-            std::lexicographical_compare_three_way(rowOf(a).begin(), rowOf(a).end(), rowOf(b).begin(), rowOf(b).end());
-        return std::is_neq(order) ? std::is_lt(order) : a < b;
+    using Keyed = std::pair<Word, size_t>;
+    std::vector<Keyed> byRow;
+    for (size_t i = 0; i < blocked.size(); ++i) {
+        if (!alike[i]) continue;
+        Word mix = 0;
+        for (Word word : rowOf(i)) mix = (mix ^ word) * 0x9e3779b97f4a7c15 + (mix >> 29);
+        byRow.emplace_back(mix, i);
+    }
+    std::ranges::sort(byRow, [&](const Keyed& a, const Keyed& b) {
+        if (a.first != b.first) return a.first < b.first;
+        const auto order = std::lexicographical_compare_three_way(rowOf(a.second).begin(), rowOf(a.second).end(),
+                                                                  rowOf(b.second).begin(), rowOf(b.second).end());
+        return std::is_neq(order) ? std::is_lt(order) : a.second < b.second;
     });
+    const auto sameRow = [&](const Keyed& a, const Keyed& b) {
+        return a.first == b.first && std::ranges::equal(rowOf(a.second), rowOf(b.second));
+    };
     std::vector<int> members(blocked.size(), 1);
     for (size_t run = 0, end = 0; run < byRow.size(); run = end) {
-        for (end = run + 1; end < byRow.size() && std::ranges::equal(rowOf(byRow[run]), rowOf(byRow[end])); ++end)
-            members[byRow[end]] = 0;
-        members[byRow[run]] = static_cast<int>(end - run);
+        for (end = run + 1; end < byRow.size() && sameRow(byRow[run], byRow[end]); ++end)
+            members[byRow[end].second] = 0;
+        members[byRow[run].second] = static_cast<int>(end - run);
     }
     std::vector<DigGroup> groups;
     for (size_t i = 0; i < blocked.size(); ++i)
