@@ -2,6 +2,9 @@
 
 #include "base/strings.h"
 #include "engine/text/distance_field.h"
+#include "engine/text/font_face.h"
+#include "engine/text/glyph_picture.h"
+#include "engine/text/shaped_text.h"
 #include "engine/text/text_layout.h"
 #include "support/engine_test.h"
 
@@ -110,6 +113,22 @@ TEST_F(TextTest, FallBacksCoverTheGamesLanguages) {
     const Ref<Text> label = Label("");
     for (char32_t character : std::u32string_view(U"AçßñЖё螺丝")) EXPECT_TRUE(label->HasCharacter(character));
     EXPECT_FALSE(label->HasCharacter(U'\U0010FFFD'));
+}
+
+TEST_F(TextTest, LetterShapesMadeAheadAreThoseOfTheirOwnGlyphs) {
+    // Digits differ in width, so a shape handed to the wrong glyph shows in its area.
+    const Ref<Text> label = Label("");
+    label->Foresee("9081726354");
+    const ShapedText digits(ParsePlainText("0123456789"), Font::Get(label->GetFont()), 0);
+    ASSERT_EQ(digits.Glyphs().size(), 10u);
+    for (const ShapedGlyph& digit : digits.Glyphs()) {
+        ASSERT_TRUE(digit.face);
+        const DistanceField made = DistanceField::FromOutline(digit.face->Outline(digit.glyph.id));
+        const GlyphPicture& picture = GlyphPicture::Of(*digit.face, digit.glyph.id);
+        EXPECT_EQ(picture.area.min, made.area.min) << char(digit.source.code);
+        EXPECT_EQ(picture.area.max, made.area.max) << char(digit.source.code);
+        EXPECT_EQ(picture.region.size, Vec2(made.width, made.height)) << char(digit.source.code);
+    }
 }
 
 TEST(DistanceFieldTest, OverlappingContoursLeaveNoSeam) {

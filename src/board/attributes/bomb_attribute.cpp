@@ -34,6 +34,8 @@ void BombAttribute::Init() {
     BaseAttribute::Init();
     _redLayerIndex = _ani->LayerIndex("Red");
     RefreshBombText();
+    // Each move shows a digit that may be new to the screen.
+    _bombText->Foresee("0123456789");
     ShowArmed(_myScrewItem->CanClick());
 }
 

@@ -1,8 +1,12 @@
 #include "engine/text/glyph_picture.h"
 
+#include <algorithm>
 #include <functional>
+#include <future>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/text/distance_field.h"
 #include "engine/text/font_face.h"
 
 namespace nuvora {
@@ -16,19 +20,62 @@ struct HashGlyphKey {
     }
 };
 
+/// A field being made on another thread: one of the batch that a call to `Foresee` started.
+struct FieldAhead {
+    std::shared_future<std::vector<DistanceField>> batch;
+    std::size_t index = 0;
+};
+
+// Every letter on the screen is looked up here, every frame.
+std::unordered_map<GlyphKey, GlyphPicture, HashGlyphKey>& Pictures() {
+    static std::unordered_map<GlyphKey, GlyphPicture, HashGlyphKey> pictures;
+    return pictures;
+}
+
+std::unordered_map<GlyphKey, FieldAhead, HashGlyphKey>& FieldsAhead() {
+    static std::unordered_map<GlyphKey, FieldAhead, HashGlyphKey> ahead;
+    return ahead;
+}
+
+DistanceField FieldOf(const FontFace& face, std::uint32_t glyph) {
+    const auto ahead = FieldsAhead().find({&face, glyph});
+    if (ahead == FieldsAhead().end()) return DistanceField::FromOutline(face.Outline(glyph));
+    DistanceField field = ahead->second.batch.get()[ahead->second.index];
+    FieldsAhead().erase(ahead);
+    return field;
+}
+
 }  // namespace
 
 const GlyphPicture& GlyphPicture::Of(const FontFace& face, std::uint32_t glyph) {
     static TexturePages pages(1);
-    // Every letter on the screen is looked up here, every frame.
-    static std::unordered_map<GlyphKey, GlyphPicture, HashGlyphKey> pictures;
-
-    const auto [entry, isNew] = pictures.try_emplace({&face, glyph});
+    const auto [entry, isNew] = Pictures().try_emplace({&face, glyph});
     if (isNew) {
-        const DistanceField field = DistanceField::FromOutline(face.Outline(glyph));
+        const DistanceField field = FieldOf(face, glyph);
         if (!field.texels.empty()) entry->second = {pages.Add(field.width, field.height, field.texels), field.area};
     }
     return entry->second;
+}
+
+void GlyphPicture::Foresee(const FontFace& face, std::span<const std::uint32_t> glyphs) {
+    // The outlines are read here, since a face is not to be used from two threads at once.
+    std::vector<std::vector<OutlineSegment>> outlines;
+    std::vector<GlyphKey> keys;
+    for (const std::uint32_t glyph : glyphs) {
+        const GlyphKey key{&face, glyph};
+        if (Pictures().contains(key) || FieldsAhead().contains(key) || std::ranges::count(keys, key) > 0) continue;
+        keys.push_back(key);
+        outlines.push_back(face.Outline(glyph));
+    }
+    if (keys.empty()) return;
+    const std::shared_future<std::vector<DistanceField>> batch =
+        std::async(std::launch::async, [outlines = std::move(outlines)] {
+            std::vector<DistanceField> fields;
+            fields.reserve(outlines.size());
+            for (const auto& outline : outlines) fields.push_back(DistanceField::FromOutline(outline));
+            return fields;
+        }).share();
+    for (std::size_t i = 0; i < keys.size(); ++i) FieldsAhead().emplace(keys[i], FieldAhead{batch, i});
 }
 
 }  // namespace nuvora

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "engine/render/texture_pages.h"
 
@@ -16,6 +17,9 @@ struct GlyphPicture {
 
     /// Made on first need, so only while drawing. A blank glyph has no page.
     static const GlyphPicture& Of(const FontFace& face, std::uint32_t glyph);
+    /// Starts making the distance fields of glyphs that are likely to be drawn later, such as the digits of a
+    /// countdown, on a thread of their own, so that the frame that first draws one only lays it on its page.
+    static void Foresee(const FontFace& face, std::span<const std::uint32_t> glyphs);
 };
 
 }  // namespace nuvora

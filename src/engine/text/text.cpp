@@ -1,8 +1,11 @@
 #include "engine/text/text.h"
 
+#include <algorithm>
+
 #include "base/strings.h"
 #include "engine/render/painter.h"
 #include "engine/scene/register.h"
+#include "engine/text/glyph_picture.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/text_painting.h"
 #include "engine/text/text_style.h"
@@ -99,6 +102,19 @@ void Text::Draw(Painter& painter) const {
     TextStyle style = StyleOrPlain();
     if (_outlineColor.a > 0) style.outlineColor = _outlineColor;
     PaintText(painter, Layout(), style, GetColor() * Tint(), CurrentMaterial());
+}
+
+void Text::Foresee(std::string_view characters) const {
+    const ShapedText shaped(ParsePlainText(characters), Font::Get(_font), 0);
+    // Glyphs of one face are made together; fall-backs are seldom needed.
+    std::vector<std::pair<const FontFace*, std::vector<std::uint32_t>>> faces;
+    for (const ShapedGlyph& glyph : shaped.Glyphs()) {
+        if (!glyph.face) continue;
+        auto face = std::ranges::find(faces, glyph.face, [](const auto& entry) { return entry.first; });
+        if (face == faces.end()) face = faces.insert(faces.end(), {glyph.face, {}});
+        face->second.push_back(glyph.glyph.id);
+    }
+    for (const auto& [face, glyphs] : faces) GlyphPicture::Foresee(*face, glyphs);
 }
 
 Text::Shaping& Text::Shaped() const {

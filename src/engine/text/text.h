@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "base/event.h"
 #include "engine/render/graphic.h"
@@ -46,6 +47,10 @@ public:
     /// In hundredths of the font size, added to the usual distance.
     float LineSpacing() const { return _lineSpacing; }
     void SetLineSpacing(float spacing) { _lineSpacing = spacing; }
+
+    /// Starts making the letter shapes of characters that it may come to show, such as the digits of a count, so that
+    /// the frame that first shows one does not make it.
+    void Foresee(std::string_view characters) const;
 
     /// Whether its font or a fall-back can draw the character.
     bool HasCharacter(char32_t character) const;
