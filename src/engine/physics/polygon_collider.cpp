@@ -1,6 +1,9 @@
 #include "engine/physics/polygon_collider.h"
 
+#include <functional>
+#include <future>
 #include <span>
+#include <unordered_map>
 
 #include "engine/physics/physics_world.h"
 #include "engine/scene/register.h"
@@ -38,6 +41,42 @@ bool Near(const Rect& rect, Vec2 center, float reach) {
            center.y <= rect.max.y + reach;
 }
 
+struct HashOutlines {
+    std::size_t operator()(const std::vector<Polygon>& outlines) const {
+        std::size_t hash = outlines.size();
+        for (const Polygon& outline : outlines) {
+            for (const Vec2 corner : outline) {
+                for (const float value : {corner.x, corner.y}) hash = hash * 0x100000001B3u ^ std::hash<float>()(value);
+            }
+        }
+        return hash;
+    }
+};
+
+/// The convex pieces of outlines, by outlines. Planks of one shape have the same outlines, so each shape is split once,
+/// however many planks it makes.
+std::unordered_map<std::vector<Polygon>, std::shared_future<std::vector<Polygon>>, HashOutlines>& Split() {
+    static std::unordered_map<std::vector<Polygon>, std::shared_future<std::vector<Polygon>>, HashOutlines> split;
+    return split;
+}
+
+/// Starts splitting outlines that have not been split before on a thread of their own: a plank is set up long before
+/// the solver first takes it, which may be in the middle of play, as a covered layer comes free.
+void SplitAhead(const std::vector<Polygon>& outlines) {
+    const auto [entry, isNew] = Split().try_emplace(outlines);
+    if (isNew) entry->second = std::async(std::launch::async, [outlines] { return SplitConvex(outlines); }).share();
+}
+
+const std::vector<Polygon>& PiecesOf(const std::vector<Polygon>& outlines) {
+    auto found = Split().find(outlines);
+    if (found == Split().end()) {
+        std::promise<std::vector<Polygon>> now;
+        now.set_value(SplitConvex(outlines));
+        found = Split().emplace(outlines, now.get_future().share()).first;
+    }
+    return found->second.get();
+}
+
 }  // namespace
 
 NV_REGISTER(PolygonCollider)
@@ -47,6 +86,7 @@ void PolygonCollider::SetOutlines(std::vector<Polygon> outlines) {
     _inWorld.transform.reset();
     _size = Vec2(0);
     _pieces.clear();
+    if (!_outlines.empty()) SplitAhead(_outlines);
     ShapeChanged();
 }
 
@@ -144,7 +184,7 @@ void PolygonCollider::OnWake() {
 }
 
 void PolygonCollider::AddShapes(b2Body& body, Vec2 scale) {
-    if (_pieces.empty()) _pieces = SplitConvex(_outlines);
+    if (_pieces.empty()) _pieces = PiecesOf(_outlines);
     for (const Polygon& piece : _pieces) {
         const Polygon scaled = Scaled(piece, scale);
         if (std::abs(SignedArea(scaled)) < kMinArea) continue;
