@@ -1,4 +1,8 @@
+#include "engine/assets/assets.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/render/picture_prefetch.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "platform/random.h"
 #include "support/engine_test.h"
 
@@ -36,6 +40,20 @@ node Star scale=0.01
     star->SetPosition({50, 2.05f});
     RunFrames();
     EXPECT_EQ(star->Find("Trail")->Get<ParticleEmitter>()->ParticleCount(), 20);
+}
+
+TEST_F(ParticleTest, TheBurstsPicturesAreFoundUnderSleepingNodesOnceEach) {
+    MountContent();
+    const Ref<Node> effect = Build(R"(
+node Effect
+  ParticleEmitter sprites=[Kit/Star Kit/Dot]
+  node Later active=false
+    ParticleEmitter sprites=[Kit/Dot Kit/Ring] playOnEnable=false
+)");
+    std::vector<std::shared_ptr<Texture>> expected;
+    for (const char* name : {"Kit/Star", "Kit/Dot", "Kit/Ring"})
+        expected.push_back(Assets::Find<Sprite>(name)->texture);
+    EXPECT_EQ(ParticlePictures(*effect), expected);
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
 // From a level record to layers of jams and screws, fitted to the screen.
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <optional>
 #include <set>
 
 #include "board/attributes/attribute_builder.h"
@@ -13,9 +17,11 @@
 #include "board/world/jam_renderer.h"
 #include "board/world/screw_item.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture_prefetch.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/template.h"
 #include "foundation/resources/resource_load_helper.h"
 #include "platform/log.h"
 
@@ -34,6 +40,29 @@ constexpr float kHolderBelowBoxes = 2.7f;
 constexpr float kUpperShare = 0.43f;
 constexpr float kBottomMargin = 4;
 constexpr float kMaxScale = 1.25f;
+
+/// Effects that the first moves of nearly every level set off: a tap, a full box, a plank that leaves the screen.
+constexpr std::array kBurstViews{"Game/Effect/ClickEffect", "Game/Stage/StageItem", "Game/Effect/JamFall_lizi"};
+
+/// What the bursts of those effects show. The views are built once, outside the scene, to find it.
+std::vector<std::shared_ptr<Texture>> BurstPictures() {
+    static std::optional<std::vector<std::weak_ptr<Texture>>> found;
+    if (!found) {
+        found.emplace();
+        for (const char* key : kBurstViews) {
+            const Asset<Template> view = ResourceLoadHelper::LoadTemplate(key);
+            try {
+                if (view) std::ranges::copy(ParticlePictures(*view->Build()), std::back_inserter(*found));
+            } catch (const ContentError&) {  // Opening it logs what is wrong.
+            }
+        }
+    }
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (const std::weak_ptr<Texture>& picture : *found) {
+        if (std::shared_ptr<Texture> texture = picture.lock()) pictures.push_back(std::move(texture));
+    }
+    return pictures;
+}
 
 template <class T>
 Ref<T> Make(std::string_view key, const Ref<Node>& parent) {
@@ -84,6 +113,7 @@ void GameWorld::PrefetchPictures(std::vector<std::shared_ptr<Texture>> textures,
         for (const Asset<Sprite>& sprite : StageItem::Pictures(type)) add(sprite);
         for (const Asset<Sprite>& sprite : ScrewAnimItem::Pictures(type)) add(sprite);
     }
+    std::ranges::copy(BurstPictures(), std::back_inserter(textures));
     textures.insert(textures.end(), later.begin(), later.end());
     Texture::Prefetch(textures);
 }

@@ -23,6 +23,8 @@ public:
     /// Seconds from `Play` until the last particle of one round is gone.
     float Duration() const { return _delay + (_rate > 0 || _ratePerDistance > 0 ? _duration : 0) + _life.y; }
 
+    /// What its particles show.
+    const std::vector<Asset<Sprite>>& Sprites() const { return _sprites; }
     /// For the particles still to come. `SetColor` tints those in the air as well.
     void SetStartColor(Color color) { _colors = {color}; }
     /// A hidden emitter runs on unseen.

@@ -1,8 +1,10 @@
 #include "engine/render/picture_prefetch.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "engine/particles/particle_emitter.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
@@ -30,6 +32,24 @@ void AddPictures(const Node& node, std::vector<std::shared_ptr<Texture>>& textur
 std::vector<std::shared_ptr<Texture>> ActivePictures(const Node& root) {
     std::vector<std::shared_ptr<Texture>> textures;
     AddPictures(root, textures);
+    return textures;
+}
+
+std::vector<std::shared_ptr<Texture>> ParticlePictures(const Node& root) {
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const auto& component : root.RawComponents()) {
+        if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(component.get())) {
+            for (const Asset<Sprite>& sprite : emitter->Sprites()) {
+                if (sprite && std::ranges::find(textures, sprite->texture) == textures.end())
+                    textures.push_back(sprite->texture);
+            }
+        }
+    }
+    for (const std::unique_ptr<Node>& child : root.RawChildren()) {
+        for (std::shared_ptr<Texture>& texture : ParticlePictures(*child)) {
+            if (std::ranges::find(textures, texture) == textures.end()) textures.push_back(std::move(texture));
+        }
+    }
     return textures;
 }
 

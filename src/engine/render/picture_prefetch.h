@@ -12,6 +12,10 @@ class Texture;
 /// The pictures of the images and sprite renderers that are active under `root`, which may be outside the scene.
 std::vector<std::shared_ptr<Texture>> ActivePictures(const Node& root);
 
+/// The pictures of the particle emitters under `root`, which may be outside the scene, whether they are active or not:
+/// what its bursts will show.
+std::vector<std::shared_ptr<Texture>> ParticlePictures(const Node& root);
+
 /// Starts decoding, on other threads, the pictures of the images and sprite renderers that are active under `root`, so
 /// that the frame that first draws them waits less.
 void PrefetchPictures(const Node& root);
