@@ -37,10 +37,12 @@ public:
 
     size_t Words() const { return _colour.size(); }
 
-    /// Screws of the colour beyond the quota go to the holder like any other.
+    /// Screws of the colour beyond the quota go to the holder like any other. A dig holds few screws: most of its words
+    /// are empty.
     int Price(const Word* dug, int ownAdded) const {
         int all = ownAdded, own = ownAdded;
         for (size_t i = 0; i < _colour.size(); ++i) {
+            if (dug[i] == 0) continue;
             all += NodeSet::CountBits(dug[i]);
             own += NodeSet::CountBits(dug[i] & _colour[i]);
         }
@@ -111,7 +113,8 @@ private:
             const DigGroup& group = _groups[s];
             const Word* const dug = rowOf(group);
             int alone = 0;
-            for (size_t i = 0; i < words; ++i) alone += NodeSet::CountBits(dug[i] & ~_colour[i] & ~_twice[i]);
+            for (size_t i = 0; i < words; ++i)
+                if (const Word only = dug[i] & ~_colour[i] & ~_twice[i]; only != 0) alone += NodeSet::CountBits(only);
             const int* const after = _rest.data() + (s + 1) * _width;
             int* const row = _rest.data() + s * _width;
             row[0] = 0;

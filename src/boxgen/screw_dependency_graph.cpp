@@ -27,8 +27,7 @@ void IdPlaces::Assign(std::span<const int> ids) {
     std::ranges::stable_sort(_sorted, {}, &std::pair<int, int>::first);
 }
 
-int IdPlaces::Find(int id) const {
-    if (_direct) return id >= 0 && id < static_cast<int>(_byValue.size()) ? _byValue[id] : kNone;
+int IdPlaces::FindSorted(int id) const {
     const auto found = std::ranges::lower_bound(_sorted, id, {}, &std::pair<int, int>::first);
     return found == _sorted.end() || found->first != id ? kNone : found->second;
 }

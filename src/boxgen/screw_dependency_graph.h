@@ -45,10 +45,15 @@ public:
 
     /// Place i holds `ids[i]`; of equal ids, the first place counts.
     void Assign(std::span<const int> ids);
-    /// The place of the id, or `kNone`.
-    int Find(int id) const;
+    /// The place of the id, or `kNone`. Asked for every cover and every blocker of a build, so the table is read here.
+    int Find(int id) const {
+        if (!_direct) return FindSorted(id);
+        return id >= 0 && id < static_cast<int>(_byValue.size()) ? _byValue[id] : kNone;
+    }
 
 private:
+    int FindSorted(int id) const;
+
     bool _direct = true;
     std::vector<int> _byValue;
     std::vector<std::pair<int, int>> _sorted;
