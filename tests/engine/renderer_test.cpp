@@ -99,6 +99,28 @@ TEST_F(RendererTest, SpritesStandUprightSharePagesAndMirror) {
     EXPECT_EQ(_renderer.Prepare().batches.size(), 1u);
 }
 
+TEST_F(RendererTest, APictureIsTintedAndFadedByItsColourInABatchWithOnesInWhite) {
+    const Ref<Node> view = Build(R"(
+node View
+  node Tinted size=200 pos=-200,0
+    Image color=#80FF00
+  node Faded size=200 pos=200,0
+    Image color=#FFFFFF80
+  node White size=200 pos=0,400
+    Image
+)",
+                                 _canvas);
+    for (const char* name : {"Tinted", "Faded", "White"}) view->Find(name)->Get<Image>()->SetSprite(Flag());
+    Expect({{{-250, 50}, 0x800000},
+            {{-150, 50}, kGreen},
+            {{-200, -50}, kBlack},
+            {{150, 50}, 0x800000},
+            {{250, 50}, 0x008000},
+            {{200, -50}, 0x000080},
+            {{-50, 450}, kRed},
+            {{0, 350}, kBlue}});
+}
+
 TEST_F(RendererTest, WhatDoesNotOverlapSharesBatchesAndWhatDoesKeepsItsOrder) {
     const Ref<Node> scenes = Build(R"(
 node Scenes

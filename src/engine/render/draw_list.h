@@ -11,8 +11,10 @@ namespace nuvora {
 
 class Material;
 
-/// What a triangle is filled with. Each has its own tiny shader: in software, every instruction counts.
-enum class Surface : std::uint8_t { Solid, Picture, Glyph };
+/// What a triangle is filled with. Each has its own tiny shader: in software, every instruction counts. The painter
+/// never chooses `Untinted`: it is a picture whose corners are all opaque white, drawn with its texels as they are,
+/// which is the same picture as tinted with white.
+enum class Surface : std::uint8_t { Solid, Picture, Glyph, Untinted };
 
 enum class StencilUse : std::uint8_t { Test, Push, Pop };
 

@@ -154,6 +154,16 @@ std::vector<Rect> Occupied(const std::vector<std::uint8_t>& texels, int width, i
     return pieces;
 }
 
+/// Whether every corner of these triangles is opaque white, which tints a picture with nothing: a software rasteriser
+/// would still carry the colour to every pixel and multiply by it.
+bool Untinted(const DrawList& list, const DrawList::Batch& batch) {
+    static constexpr std::array<std::uint8_t, 4> kWhite{255, 255, 255, 255};
+    if (batch.state.surface != Surface::Picture || batch.state.material) return false;
+    const auto first = list.indices.begin() + std::ptrdiff_t(batch.firstIndex);
+    return std::all_of(first, first + std::ptrdiff_t(batch.indexCount),
+                       [&](unsigned index) { return list.vertices[index].color == kWhite; });
+}
+
 /// OpenGL takes offsets into its buffers as pointers.
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
@@ -411,7 +421,7 @@ void GlDevice::Paint(const DrawList& list, Color background, std::span<const Rec
                 continue;
             }
             const DrawState& state = draw->batch->state;
-            const GlProgram& program = ProgramFor(state);
+            const GlProgram& program = ProgramFor(state, Untinted(list, *draw->batch));
             if (!program.IsValid()) continue;
             program.Use(list, state);
             Apply(state, draw->clip, list.screenSize, _nearest.Name());
@@ -583,11 +593,13 @@ void GlDevice::DrawKept(const Kept& kept, const Rect& clip, Vec2 screenSize) con
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(kept.pieces.size() / 4 * 6));
 }
 
-const GlProgram& GlDevice::ProgramFor(const DrawState& state) {
+const GlProgram& GlDevice::ProgramFor(const DrawState& state, bool untinted) {
     const Shader* shader = state.material ? &state.material->GetShader() : nullptr;
     const bool cutsAlpha = state.stencilUse != StencilUse::Test;
     const bool zeroed = shader && shader->Zeroed(state.material->Values());
-    return _programs.try_emplace({state.surface, shader, cutsAlpha, zeroed}, state.surface, shader, cutsAlpha, zeroed)
+    const Surface surface =
+        untinted && state.surface == Surface::Picture && !shader ? Surface::Untinted : state.surface;
+    return _programs.try_emplace({surface, shader, cutsAlpha, zeroed}, surface, shader, cutsAlpha, zeroed)
         .first->second;
 }
 

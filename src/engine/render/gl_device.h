@@ -76,7 +76,8 @@ private:
     void CutTo(const DrawList& list, Piece& piece);
     /// The list's vertices, and its indices followed by those cut for pieces.
     void Upload(const DrawList& list) const;
-    const GlProgram& ProgramFor(const DrawState& state);
+    /// The program of a state, drawn `Untinted` where it is a plain picture and `untinted` holds.
+    const GlProgram& ProgramFor(const DrawState& state, bool untinted = false);
 
     /// The picture that a batch shades through a material, kept while the batch stays the same from frame to frame: a
     /// software rasteriser runs the whole material for every pixel of every frame. Laid over what is under it, the

@@ -56,6 +56,7 @@ constexpr const char* kSurfaceCode[] = {
     "vec4 Base() { return vColor; }\n",
     "vec4 Base() { return texture(uTexture, vUv) * vColor; }\n",
     "vec4 Base() { return vColor * clamp(texture(uTexture, vUv).r * vEdge.x + vEdge.y, 0.0, 1.0); }\n",
+    "vec4 Base() { return texture(uTexture, vUv); }\n",
 };
 
 constexpr const char* kMaterialHelpers = R"(
