@@ -44,8 +44,9 @@ protected:
 TEST_F(PlayerDataTest, RewardsReachTheirCountersAndTheSave) {
     std::vector<EnumRewardItem> changedTools;
     int coinEvents = 0;
-    EventUtil::Subscribe(Events::OnToolNumChanged, nullptr, [&](EnumRewardItem item) { changedTools.push_back(item); });
-    EventUtil::Subscribe(Events::OnCoinChanged, nullptr, [&] { ++coinEvents; });
+    EventUtil::Subscribe(Events::OnToolNumChanged, &subscriber,
+                         [&](EnumRewardItem item) { changedTools.push_back(item); });
+    EventUtil::Subscribe(Events::OnCoinChanged, &subscriber, [&] { ++coinEvents; });
     player.SetCoin(0);
 
     player.AddRewards({{Coins, 0}, {Hammer, 2}, {Life, 3}, {Coins, 40}, {Magnet, -1}, {TokenLeaderboardFrame, 1}},
@@ -63,7 +64,7 @@ TEST_F(PlayerDataTest, RewardsReachTheirCountersAndTheSave) {
 
 TEST_F(PlayerDataTest, OnlyABoosterThatIsThereCanBeUsedAndCountsForTheQuest) {
     int uses = 0;
-    EventUtil::Subscribe(Events::OnDailyQuestGetGoal, nullptr,
+    EventUtil::Subscribe(Events::OnDailyQuestGetGoal, &subscriber,
                          [&](int goal, int steps) { uses += goal == 4 ? steps : 0; });
     player.ChangeToolNum(Magnet, true, 1, true);
     player.ChangeToolNum(Magnet, false, 2, true);

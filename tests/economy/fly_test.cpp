@@ -19,7 +19,7 @@ class Flight : public EngineTest {
 protected:
     Flight() {
         MountContent();
-        EventUtil::Subscribe(Events::PlayGetCoinAnim, nullptr, Note('.'));
+        EventUtil::Subscribe(Events::PlayGetCoinAnim, &subscriber, Note('.'));
     }
 
     Action Note(char letter) {
@@ -61,9 +61,9 @@ TEST_F(Flight, AClosedOverlayStartsNothingMore) {
 }
 
 TEST_F(Flight, CallbacksComeInOrder) {
-    EventUtil::Subscribe(Events::OnToolFlyArrived, nullptr, Note('1'));
-    EventUtil::Subscribe(Events::OnToolNumChanged, nullptr, Note('2'));
-    EventUtil::Subscribe(Events::TokenLeaderboardGetGoalAnimation, nullptr, Note('E'));
+    EventUtil::Subscribe(Events::OnToolFlyArrived, &subscriber, Note('1'));
+    EventUtil::Subscribe(Events::OnToolNumChanged, &subscriber, Note('2'));
+    EventUtil::Subscribe(Events::TokenLeaderboardGetGoalAnimation, &subscriber, Note('E'));
     const std::pair<Action, const char*> cases[] = {
         {[&] { Fly::PlayLevelCompleteFlyCoinAnimation(1, kFrom, kTo, Note('F'), Note('C')); }, "FC."},
         {[&] { Fly::PlayRefillLifeFlyHeartAnimation(3, kFrom, kTo, Note('A'), Note('C')); }, "AAAC"},

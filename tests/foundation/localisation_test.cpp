@@ -42,7 +42,7 @@ TEST_F(LanguageTest, TheDeviceDecidesUntilThePlayerPicksALanguageThatWeHave) {
     EXPECT_EQ(LaunchWith("ja_JP"), English);
     EXPECT_EQ(LaunchWith("fr_FR"), French);
     int changes = 0;
-    EventUtil::Subscribe(Events::OnLanguageChanged, nullptr, [&] { ++changes; });
+    EventUtil::Subscribe(Events::OnLanguageChanged, &subscriber, [&] { ++changes; });
     Pick(French);
     Pick(Korean);
     EXPECT_EQ(changes, 0);

@@ -99,7 +99,7 @@ protected:
               {"game/Templates/Plain.view", "node Plain"},
               {"resources/Templates/BuiltIn.view", "node BuiltIn"},
               {"game/Audio/pop_up.ogg", SilentWav()}});
-        EventUtil::Subscribe(Events::OnPopUpViewClosed, nullptr,
+        EventUtil::Subscribe(Events::OnPopUpViewClosed, &subscriber,
                              [](const Ref<Node>& view) { story.push_back("closed " + view->Name()); });
     }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ref.h"
 #include "engine/scene/node.h"
 
 namespace nuvora {
@@ -34,6 +35,10 @@ protected:
     /// Whether a line with this text was logged, at any level. An error that a test asks for does not fail it.
     bool Logged(std::string_view text);
     void IgnoreErrors() { _errorsFail = false; }
+
+    /// Owns the listeners that a test subscribes to the event bus, so that they end with the test: one subscribed for
+    /// the life of the bus would still be called, with the test's locals gone, in the tests after it.
+    Object subscriber;
 
 private:
     struct Line {
