@@ -643,6 +643,48 @@ node View
     }
 }
 
+TEST_F(RendererTest, AnOpaquePictureAtItsOwnSizeIsCopiedWhileItStaysTheSameWithTheSamePixels) {
+    // On a page of its own, one texel a pixel, with a shape half over it.
+    const Ref<Node> view = Build(R"(
+node View
+  node Picture size=1024
+    Image
+  node Over size=200 pos=300,300
+    Image color=#FF000080
+)",
+                                 _canvas);
+    view->Find("Picture")->Get<Image>()->SetSprite(MakeSprite(256, [](int x, int y) {
+        return Color{float(x) / 255, float(y) / 255, 0.3f, 1};
+    }));
+    WindowPixels window(Screen::Size());
+    GlDevice device;
+    device.SetWindowKept(true);
+    const auto frame = [&](bool whole) {
+        if (whole) device.Forget();
+        EXPECT_TRUE(window.Draw(device, _renderer.Prepare()));
+        return window.Read().bytes;
+    };
+    const auto first = frame(true);
+    EXPECT_EQ(device.CopiedPictures(), 0u);
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_TRUE(frame(true) == first) << again;
+        EXPECT_EQ(device.CopiedPictures(), 1u);
+    }
+    // Drawn again only around the shape over it, the copy gives that part alone.
+    view->Find("Over")->Get<Image>()->SetColor(Color{0, 0, 1, 0.5f});
+    const auto part = frame(false);
+    EXPECT_FALSE(device.Drawn().empty());
+    EXPECT_FALSE(part == first);
+    EXPECT_TRUE(frame(true) == part);
+    // Moved by a pixel, it is drawn anew, and copied again once it rests.
+    view->Find("Picture")->SetLocalPosition({4, 0});
+    const auto moved = frame(true);
+    EXPECT_EQ(device.CopiedPictures(), 0u);
+    EXPECT_FALSE(moved == part);
+    EXPECT_TRUE(frame(true) == moved);
+    EXPECT_EQ(device.CopiedPictures(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowKept, PartialRedrawTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& kept) { return kept.param ? "Kept" : "Swapped"; });
 

@@ -1,8 +1,11 @@
 #include "engine/render/gl_device.h"
 
 #include <GLES3/gl3.h>
+// After it, for it names the types.
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <span>
 #include <utility>
@@ -409,6 +412,7 @@ void GlDevice::Paint(const DrawList& list, Color background, std::span<const Rec
     Upload(list);
     _drawnBatches.assign(list.batches.size(), false);
     for (const Piece& piece : _draws) _drawnBatches[std::size_t(piece.batch - list.batches.data())] = true;
+    KeepCopies(list);
     Keep(list);
     auto draw = _draws.begin();
     // The same pixels come of a draw in part, for each is shaded only from the triangles over it.
@@ -418,6 +422,11 @@ void GlDevice::Paint(const DrawList& list, Color background, std::span<const Rec
             if (const std::ptrdiff_t kept = _keptFor[std::size_t(draw->batch - list.batches.data())];
                 kept >= 0 && _kept[std::size_t(kept)].picture) {
                 DrawKept(_kept[std::size_t(kept)], draw->clip, list.screenSize);
+                continue;
+            }
+            if (const std::ptrdiff_t copy = _copyFor[std::size_t(draw->batch - list.batches.data())];
+                copy >= 0 && _copies[std::size_t(copy)].picture) {
+                DrawCopy(_copies[std::size_t(copy)], draw->clip);
                 continue;
             }
             const DrawState& state = draw->batch->state;
@@ -591,6 +600,120 @@ void GlDevice::DrawKept(const Kept& kept, const Rect& clip, Vec2 screenSize) con
     Scissor(clip, screenSize);
     glDisable(GL_STENCIL_TEST);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(kept.pieces.size() / 4 * 6));
+}
+
+bool GlDevice::MayCopy(const DrawList::Batch& batch) {
+    const DrawState& state = batch.state;
+    return state.surface == Surface::Picture && !state.material && !state.blend && state.nearest &&
+           state.stencilUse == StencilUse::Test && state.stencilDepth == 0 && batch.indexCount == 6;
+}
+
+std::optional<GlDevice::Copy> GlDevice::DescribeCopy(const DrawList& list, const DrawList::Batch& batch,
+                                                     Vec2 screenSize) {
+    Copy copy{.state = batch.state, .uploads = TexturePages::Uploads()};
+    // One upright rectangle: each triangle takes three corners of its bounds, and the two share a diagonal.
+    unsigned masks[2] = {0, 0};
+    for (std::size_t k = 0; k < batch.indexCount; ++k) {
+        const DrawList::Vertex& vertex = list.vertices[list.indices[batch.firstIndex + k]];
+        const bool right = vertex.position.x == batch.bounds.max.x, top = vertex.position.y == batch.bounds.max.y;
+        if ((!right && vertex.position.x != batch.bounds.min.x) || (!top && vertex.position.y != batch.bounds.min.y))
+            return std::nullopt;
+        const unsigned corner = unsigned(right) + 2 * unsigned(top);
+        masks[k / 3] |= 1u << corner;
+        copy.corners[corner] = vertex;
+    }
+    const unsigned shared = masks[0] & masks[1];
+    if (std::popcount(masks[0]) != 3 || std::popcount(masks[1]) != 3 || (shared != 0b1001 && shared != 0b0110))
+        return std::nullopt;
+    // Near enough to whole pixels that it covers the centres of the same pixels as if it were on them.
+    constexpr float kTolerance = 1e-3f;
+    const Rect bounds{glm::round(batch.bounds.min), glm::round(batch.bounds.max)};
+    const auto near = [](Vec2 a, Vec2 b) { return glm::all(glm::lessThan(glm::abs(a - b), Vec2(kTolerance))); };
+    if (!near(bounds.min, batch.bounds.min) || !near(bounds.max, batch.bounds.max)) return std::nullopt;
+    copy.area = bounds.Intersection(batch.state.clip).Intersection({Vec2(0), screenSize});
+    if (copy.area.Width() <= 0 || copy.area.Height() <= 0) return std::nullopt;
+    return copy;
+}
+
+std::size_t GlDevice::CopiedPictures() const {
+    return std::size_t(std::ranges::count_if(_copies, [](const Copy& copy) { return copy.picture != nullptr; }));
+}
+
+void GlDevice::KeepCopies(const DrawList& list) {
+    _copyFor.assign(list.batches.size(), -1);
+    std::vector<Copy> copies;
+    for (std::size_t i = 0; i < list.batches.size(); ++i) {
+        const DrawList::Batch& batch = list.batches[i];
+        if (!_drawnBatches[i] || !MayCopy(batch)) continue;
+        std::optional<Copy> described = DescribeCopy(list, batch, list.screenSize);
+        if (!described) continue;
+        const auto same = std::ranges::find_if(_copies, [&](const Copy& copy) {
+            return copy.state == described->state && copy.corners == described->corners &&
+                   copy.uploads == described->uploads && copy.area == described->area;
+        });
+        if (same == _copies.end()) {
+            copies.push_back(std::move(*described));
+        } else {
+            copies.push_back(std::move(*same));
+            // Made once it is drawn a second time alike, for one that changes every frame is not worth it.
+            if (!copies.back().picture) MakeCopy(list, batch, copies.back());
+        }
+        _copyFor[i] = std::ptrdiff_t(copies.size()) - 1;
+    }
+    _copies = std::move(copies);
+}
+
+void GlDevice::MakeCopy(const DrawList& list, const DrawList::Batch& batch, Copy& copy) {
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    if (!_shading || !_shading->Suits(list.screenSize, false))
+        _shading = std::make_unique<Target>(list.screenSize, false);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shading->framebuffer.Name());
+    const GlProgram& program = ProgramFor(batch.state, Untinted(list, batch));
+    if (!program.IsValid()) return glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    program.Use(list, batch.state);
+    Apply(batch.state, copy.area, list.screenSize, _nearest.Name());
+    glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
+                   Offset(batch.firstIndex * sizeof(unsigned)));
+    // A window stores its rows from the top, and its channels mostly in this order: a copy that matches both is laid
+    // by copying memory.
+    const auto width = GLsizei(copy.area.Width()), height = GLsizei(copy.area.Height());
+    const std::size_t rowBytes = std::size_t(width) * Bitmap::kChannels;
+    std::vector<std::uint8_t> rows(rowBytes * std::size_t(height)), fromTop(rows.size());
+    glReadPixels(GLint(copy.area.min.x), GLint(copy.area.min.y), width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                 rows.data());
+    for (std::size_t row = 0; row < std::size_t(height); ++row)
+        std::copy_n(&rows[row * rowBytes], rowBytes, &fromTop[(std::size_t(height) - 1 - row) * rowBytes]);
+    copy.picture = std::make_unique<GlObject>(GlObject::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, copy.picture->Name());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, fromTop.data());
+    copy.framebuffer = std::make_unique<GlObject>(GlObject::Kind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer->Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.picture->Name(), 0);
+    // Where the driver cannot read it back, the picture is drawn as it comes.
+    if (glGetError() != GL_NO_ERROR || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        copy.picture.reset();
+        copy.framebuffer.reset();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+}
+
+void GlDevice::DrawCopy(const Copy& copy, const Rect& clip) const {
+    const Rect part = copy.area.Intersection(clip);
+    if (part.Width() <= 0 || part.Height() <= 0) return;
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, copy.framebuffer->Name());
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // The copy's first row is the top of its area: the screen's row at height y is the copy's row `top - y`.
+    const auto left = GLint(part.min.x - copy.area.min.x), right = GLint(part.max.x - copy.area.min.x);
+    const auto top = copy.area.max.y;
+    glBlitFramebuffer(left, GLint(top - part.min.y), right, GLint(top - part.max.y), GLint(part.min.x),
+                      GLint(part.min.y), GLint(part.max.x), GLint(part.max.y), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(target));
 }
 
 const GlProgram& GlDevice::ProgramFor(const DrawState& state, bool untinted) {

@@ -1,6 +1,7 @@
 /// Hands draw lists to OpenGL ES. Needs the window's context for all of its life.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -41,6 +42,8 @@ public:
     Bitmap DrawToBitmap(const DrawList& list, Color background);
     /// How many batches of the last list drawn were laid over the screen from pictures shaded in an earlier frame.
     std::size_t KeptPictures() const;
+    /// How many of its batches were copied onto the screen from copies of their pixels made in an earlier frame.
+    std::size_t CopiedPictures() const;
 
 private:
     struct Target;
@@ -107,6 +110,28 @@ private:
     /// Finds the kept picture of each of the list's batches, shades those about to be drawn again unchanged, and lets
     /// the rest go.
     void Keep(const DrawList& list);
+    /// An opaque picture drawn upright at its own size on whole pixels, as a backdrop is, kept as a copy of the pixels
+    /// that it draws while it stays the same from frame to frame: a software rasteriser copies such a picture onto the
+    /// screen row by row, where it would sample each of its texels and convert it.
+    struct Copy {
+        DrawState state;
+        std::array<DrawList::Vertex, 4> corners;
+        std::uint64_t uploads = 0;
+        /// The whole pixels of the screen that it covers.
+        Rect area;
+        /// Its rows from the top, in the window's order of channels; none until the picture is drawn again unchanged.
+        std::unique_ptr<GlObject> picture;
+        std::unique_ptr<GlObject> framebuffer;
+    };
+    static bool MayCopy(const DrawList::Batch& batch);
+    /// None unless the batch is one upright rectangle with its corners on whole pixels, which it covers exactly.
+    static std::optional<Copy> DescribeCopy(const DrawList& list, const DrawList::Batch& batch, Vec2 screenSize);
+    /// Finds the copy of each batch that may be copied, makes those about to be drawn again unchanged, and lets the
+    /// rest go.
+    void KeepCopies(const DrawList& list);
+    void MakeCopy(const DrawList& list, const DrawList::Batch& batch, Copy& copy);
+    void DrawCopy(const Copy& copy, const Rect& clip) const;
+
     /// Whether the program that lays kept pictures is usable, linking it on the first call.
     bool LinkKeptProgram();
     void Shade(const DrawList& list, const DrawList::Batch& batch, Kept& kept);
@@ -131,6 +156,9 @@ private:
     std::vector<Kept> _kept;
     /// By batch of the list being painted: the index of its kept picture, or -1.
     std::vector<std::ptrdiff_t> _keptFor;
+    std::vector<Copy> _copies;
+    /// By batch of the list being painted: the index of its copy, or -1.
+    std::vector<std::ptrdiff_t> _copyFor;
     /// Whether a piece of each batch is drawn in the frame being painted.
     std::vector<bool> _drawnBatches;
     /// Of the screen's size, so that each batch is shaded into it exactly as onto the screen, to be kept.
