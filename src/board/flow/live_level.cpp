@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "board/data/game_data_controller.h"
@@ -139,8 +141,10 @@ private:
             if (const auto jam = node.Get<JamItem>()) return ScrewCover{ScrewCover::Kind::Jam, jam->Model()->id};
             return {};
         };
-        // Planks have outlines and screws are round, so the likelier kind is asked first.
-        const bool outlined = dynamic_cast<const PolygonCollider*>(&collider) != nullptr;
+        // Planks have outlines and screws are round, so the likelier kind is asked first. No kind derives from an
+        // outlined collider, so its type says as much as a cast, for less.
+        static_assert(std::is_final_v<PolygonCollider>);
+        const bool outlined = typeid(collider) == typeid(PolygonCollider);
         std::optional<ScrewCover> cover = outlined ? asJam() : asScrew();
         if (!cover) cover = outlined ? asScrew() : asJam();
         return cover;
