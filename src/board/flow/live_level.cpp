@@ -1,6 +1,7 @@
 #include "board/flow/live_level.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
@@ -25,6 +26,16 @@
 
 namespace nuvora {
 namespace {
+
+/// The node's first component of a kind that nothing derives from: what `Node::FindRaw` finds, told by its type rather
+/// than by a cast of each component.
+template <class T>
+const T* FindOfKind(const Node& node) {
+    static_assert(std::is_final_v<T>);
+    for (const std::unique_ptr<Component>& component : node.RawComponents())
+        if (component && typeid(*component) == typeid(T)) return static_cast<const T*>(component.get());
+    return nullptr;
+}
 
 class LiveHost final : public GameStateHost {
 public:
@@ -133,12 +144,13 @@ private:
     static std::optional<ScrewCover> CoverBy(const Collider& collider) {
         const Node& node = collider.GetNode();
         const auto asScrew = [&]() -> std::optional<ScrewCover> {
-            if (const auto screw = node.Get<ScrewItem>())
+            if (const ScrewItem* screw = FindOfKind<ScrewItem>(node))
                 return ScrewCover{ScrewCover::Kind::Screw, screw->Model()->id};
             return {};
         };
         const auto asJam = [&]() -> std::optional<ScrewCover> {
-            if (const auto jam = node.Get<JamItem>()) return ScrewCover{ScrewCover::Kind::Jam, jam->Model()->id};
+            if (const JamItem* jam = FindOfKind<JamItem>(node))
+                return ScrewCover{ScrewCover::Kind::Jam, jam->Model()->id};
             return {};
         };
         // Planks have outlines and screws are round, so the likelier kind is asked first. No kind derives from an
