@@ -139,8 +139,12 @@ void Painter::Finish() {
     UncoverBackdrop();
     std::vector<DrawList::Batch>& batches = _list.batches;
     constexpr std::size_t kNone = -1;
-    // Each batch's first batch of the same state, which draws it; and then the next it draws.
-    std::vector<std::size_t> head(batches.size()), next(batches.size(), kNone), tail(batches.size());
+    // Each batch's first batch of the same state, which draws it; and then the next it draws. Kept from one frame to
+    // the next for their memory.
+    static std::vector<std::size_t> head, next, tail;
+    head.resize(batches.size());
+    next.assign(batches.size(), kNone);
+    tail.resize(batches.size());
     bool moved = false;
     for (std::size_t i = 0; i < batches.size(); ++i) {
         head[i] = tail[i] = i;
@@ -162,9 +166,12 @@ void Painter::Finish() {
     }
     if (!moved) return;
 
-    std::vector<unsigned> indices;
+    // Into the lists of the painted ones, cleared, which then change places: a frame reuses the memory of the last.
+    std::vector<unsigned>& indices = _list.paintedIndices;
+    std::vector<DrawList::Batch>& merged = _list.paintedBatches;
+    indices.clear();
+    merged.clear();
     indices.reserve(_list.indices.size());
-    std::vector<DrawList::Batch> merged;
     for (std::size_t i = 0; i < batches.size(); ++i) {
         if (head[i] != i) continue;
         DrawList::Batch batch = batches[i];
@@ -178,8 +185,8 @@ void Painter::Finish() {
         batch.oneLayer &= next[i] == kNone;
         merged.push_back(batch);
     }
-    _list.paintedIndices = std::exchange(_list.indices, std::move(indices));
-    _list.paintedBatches = std::exchange(batches, std::move(merged));
+    _list.indices.swap(indices);
+    batches.swap(merged);
 }
 
 DrawState Painter::StateFor(Surface surface, const TextureRegion* region) const {
