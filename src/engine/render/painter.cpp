@@ -270,17 +270,23 @@ void Painter::UncoverBackdrop() {
 }
 
 void Painter::Append(const DrawState& state, const Mesh& mesh, const Rect& uv, Vec2 edge) {
-    const auto first = unsigned(_list.vertices.size());
+    // With the map and the lists held here: a vertex's bytes of colour could be any object's, so that the compiler
+    // would read them again from the painter after every vertex stored.
+    std::vector<DrawList::Vertex>& vertices = _list.vertices;
+    std::vector<unsigned>& indices = _list.indices;
+    const Affine toScreen = _toScreen;
+    const Rect area = uv;
+    const auto first = unsigned(vertices.size());
     // The corners of a shape mostly share one colour.
     Color color = mesh.vertices.front().color;
     std::array<std::uint8_t, 4> premultiplied = Premultiplied(color);
-    const Vec2 corner = _toScreen.Point(mesh.vertices.front().position);
+    const Vec2 corner = toScreen.Point(mesh.vertices.front().position);
     Rect bounds{corner, corner};
     for (const Vertex& vertex : mesh.vertices) {
         if (vertex.color != color) premultiplied = Premultiplied(color = vertex.color);
-        const Vec2 position = _toScreen.Point(vertex.position);
+        const Vec2 position = toScreen.Point(vertex.position);
         bounds = bounds.Including(position);
-        _list.vertices.push_back({position, uv.At(vertex.uv), premultiplied, edge});
+        vertices.push_back({position, area.At(vertex.uv), premultiplied, edge});
     }
 
     if (_list.batches.empty() || _list.batches.back().state != state) {
@@ -292,7 +298,7 @@ void Painter::Append(const DrawState& state, const Mesh& mesh, const Rect& uv, V
     batch.oneLayer &= mesh.oneLayer;
     batch.indexCount += mesh.indices.size();
     batch.bounds = batch.bounds.Including(bounds.min).Including(bounds.max);
-    for (unsigned index : mesh.indices) _list.indices.push_back(first + index);
+    for (unsigned index : mesh.indices) indices.push_back(first + index);
 }
 
 std::array<std::uint8_t, 4> Painter::Premultiplied(Color color) const {
