@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/device.h"
 #include "platform/log.h"
 
 namespace nuvora {
@@ -307,10 +308,14 @@ void Texture::MakeRoom(std::size_t incoming) {
     const int kept = std::max(paints - 1, screenStart);
     std::erase_if(held, [kept](const std::shared_ptr<Texture>& texture) { return texture->_lastDrawn >= kept; });
     std::ranges::sort(held, {}, [](const std::shared_ptr<Texture>& texture) { return texture->_lastDrawn; });
+    bool letGo = false;
     for (auto texture = held.begin(); texture != held.end() && bytes > kMostOwnBytes; ++texture) {
         bytes -= (*texture)->_ownBytes;
         (*texture)->LetGoOfOwnPages();
+        letGo = true;
     }
+    // Large pages leave holes that the allocator would keep to itself, under the pictures about to come.
+    if (letGo) Device::ReturnFreeMemory();
 }
 
 // The halvings on shared pages stay, small as they are, since their places there would not be used again.
