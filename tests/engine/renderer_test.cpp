@@ -280,6 +280,32 @@ TEST_F(RendererTest, PicturesDecodedAheadAndDrawnMayBeNamedAgainWhileTheBatchGoe
     Expect({{{0, 0}, kRed}});
 }
 
+// Each of these holds more than the pictures decoded ahead may hold together, so the batch goes no further than the
+// first until that is drawn. The others, drawn before their turn, are decoded by their draw from what was read ahead.
+TEST_F(RendererTest, PicturesDecodedAheadBeyondWhatMayBeHeldAtOnceAreDecodedByTheirDraw) {
+    constexpr std::array kRight{kGreen, kBlue, kWhite, 0x00FFFFu};
+    std::map<int, int> reads;
+    std::vector<std::shared_ptr<Texture>> textures;
+    std::vector<Ref<Image>> images;
+    for (int i = 0; i < 4; ++i) {
+        const std::string png = Encode(1024, [&](int x, int) { return Color::Rgb(x < 512 ? kRed : kRight[i]); });
+        auto sprite = std::make_shared<Sprite>(Sprite{.size = {100, 100}});
+        sprite->texture = std::make_shared<Texture>("P" + std::to_string(i),
+                                                    [&reads, png, i] { return ++reads[i], std::string(png); });
+        textures.push_back(sprite->texture);
+        const std::string node = "node P" + std::to_string(i) + " size=100 pos=" + std::to_string(200 * i - 300) + ",0";
+        images.push_back(Build(node + "\n  Image", _canvas)->Get<Image>());
+        images.back()->SetSprite(sprite);
+        images.back()->SetEnabled(false);
+    }
+    Texture::Prefetch(textures, 2);
+    for (int i = 3; i >= 0; --i) {
+        images[i]->SetEnabled(true);
+        Expect({{{200 * i - 325, 0}, kRed}, {{200 * i - 275, 0}, kRight[i]}});
+    }
+    EXPECT_EQ(reads, (std::map<int, int>{{0, 1}, {1, 1}, {2, 1}, {3, 1}}));
+}
+
 TEST_F(RendererTest, AViewDecodesAheadOnlyThePicturesItShows) {
     const Ref<Node> view = Build(
         "node View\n  node Shown size=100\n    Image\n  node World\n    SpriteRenderer\n  node Hidden active=false\n"

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -26,6 +29,11 @@ constexpr std::size_t kMostKeptBytes = 64 * 1024;
 /// hold more than this together: every screen met would otherwise hold its own to the end. One that is drawn again is
 /// decoded anew. A screen that needs more than this keeps all it draws.
 constexpr std::size_t kMostOwnBytes = 8 << 20;
+/// Pictures decoded ahead are held at every halving until they are drawn, and a level names many that are drawn only
+/// later in play, if at all, five to nine megabytes of them: once those decoded and not yet drawn hold this much, the
+/// rest wait for draws to take some. The pictures that a level's first frame draws come first and take well under
+/// it, so that frame decodes none of them itself.
+constexpr std::size_t kMostPrefetchedBytes = 4 << 20;
 
 /// The pictures of the last batch decoded ahead.
 std::vector<std::weak_ptr<Texture>>& Prefetched() {
@@ -118,22 +126,106 @@ std::future<Texture::Decoded> Texture::TakeDecodedAhead(std::string_view encoded
     return ahead.encoded.get() == encoded ? std::move(ahead.decoded) : std::future<Decoded>{};
 }
 
-void Texture::Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsigned threads) {
+// Each picture is claimed once, by a worker or by a draw that comes before any worker has started on it.
+struct Texture::Batch {
+    enum class State : std::uint8_t { Waiting, Decoding, Ready, Gone };
     struct Job {
         std::string encoded;
         std::promise<Decoded> decoded;
+        State state = State::Waiting;
+        std::size_t bytes = 0;
     };
-    struct Batch {
-        std::vector<Job> jobs;
-        std::atomic<std::size_t> next = 0;
-    };
+
+    std::vector<Job> jobs;
+    std::mutex mutex;
+    std::condition_variable_any room;
+    std::size_t next = 0;
+    /// Of the pictures decoded and not yet taken.
+    std::size_t held = 0;
+    bool stopped = false;
+
+    /// The next picture to decode, once those held leave room for it; none when all are claimed or the batch stops.
+    std::optional<std::size_t> Claim(std::stop_token stop) {
+        std::unique_lock lock(mutex);
+        if (!room.wait(lock, stop, [this] { return stopped || held < kMostPrefetchedBytes; }) || stopped) return {};
+        while (next < jobs.size() && jobs[next].state != State::Waiting) ++next;
+        if (next == jobs.size()) return {};
+        jobs[next].state = State::Decoding;
+        return next++;
+    }
+
+    void Finish(std::size_t index, Decoded decoded) {
+        std::size_t bytes = 0;
+        for (const Bitmap& level : decoded.levels) bytes += level.bytes.size();
+        std::promise<Decoded> promise;
+        {
+            const std::lock_guard lock(mutex);
+            Job& job = jobs[index];
+            job.encoded = {};
+            promise = std::move(job.decoded);
+            // Let go of while it was decoded: nobody waits for it.
+            if (job.state == State::Gone) return;
+            job.state = State::Ready;
+            job.bytes = bytes;
+            held += bytes;
+        }
+        promise.set_value(std::move(decoded));
+    }
+
+    /// The picture as read, if it was still to be decoded: then that falls to the caller.
+    std::optional<std::string> TakeIfWaiting(std::size_t index) {
+        const std::lock_guard lock(mutex);
+        if (jobs[index].state != State::Waiting) return {};
+        jobs[index].state = State::Gone;
+        return std::move(jobs[index].encoded);
+    }
+
+    /// Once the picture has been taken or is no longer wanted: what it held makes room for the next.
+    void Release(std::size_t index) {
+        {
+            const std::lock_guard lock(mutex);
+            Job& job = jobs[index];
+            if (job.state == State::Ready) held -= job.bytes;
+            job.state = State::Gone;
+        }
+        room.notify_all();
+    }
+
+    void Stop() {
+        {
+            const std::lock_guard lock(mutex);
+            stopped = true;
+        }
+        room.notify_all();
+    }
+};
+
+Texture::~Texture() { ForgetPrefetched(); }
+
+void Texture::ForgetPrefetched() {
+    _prefetched = {};
+    if (const std::shared_ptr<Batch> batch = std::exchange(_batch, {})) batch->Release(_job);
+}
+
+Texture::Decoded Texture::TakePrefetched() {
+    std::future<Decoded> decoded = std::exchange(_prefetched, {});
+    const std::shared_ptr<Batch> batch = std::exchange(_batch, {});
+    if (batch) {
+        if (std::optional<std::string> encoded = batch->TakeIfWaiting(_job)) return Decode(*encoded);
+    }
+    Decoded taken = decoded.get();
+    if (batch) batch->Release(_job);
+    return taken;
+}
+
+void Texture::Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsigned threads) {
     // Nobody waits for what the last batch has yet to decode: its pictures are let go here, so its workers need only
     // finish the ones in hand. Held weakly, so that a batch done is freed with its workers.
     static std::weak_ptr<Batch> last;
-    // One batch at a time, its pictures taken in order; the last is waited for when the program ends.
+    // One batch at a time, its pictures taken in order; the last is stopped and waited for when the program ends.
     static std::vector<std::jthread> workers;
     const std::shared_ptr<Batch> unfinished = last.lock();
-    if (unfinished) unfinished->next = unfinished->jobs.size();
+    if (unfinished) unfinished->Stop();
     workers.clear();
     // What the last call decoded, or is decoding, for pictures named again stays theirs, as when a screen's pictures
     // were decoded ahead of it and the screen then comes with pictures of its own. Those it had not started are
@@ -144,7 +236,7 @@ void Texture::Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsig
         // One already drawn has taken its picture, and has nothing left to wait for.
         if (unfinished && texture && texture->_prefetched.valid() &&
             texture->_prefetched.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            texture->_prefetched = {};
+            texture->ForgetPrefetched();
     }
     std::erase_if(Prefetched(), [](const std::weak_ptr<Texture>& entry) {
         const std::shared_ptr<Texture> texture = entry.lock();
@@ -160,7 +252,9 @@ void Texture::Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsig
             Prefetched().push_back(texture);
             continue;
         }
-        texture->_prefetched = batch->jobs.emplace_back(Job{std::move(encoded), {}}).decoded.get_future();
+        texture->_job = batch->jobs.size();
+        texture->_batch = batch;
+        texture->_prefetched = batch->jobs.emplace_back(Batch::Job{std::move(encoded), {}}).decoded.get_future();
         Prefetched().push_back(texture);
     }
     if (batch->jobs.empty()) return;
@@ -168,9 +262,9 @@ void Texture::Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsig
     const std::size_t count =
         std::min({batch->jobs.size(), std::size_t(std::max(threads, 1u)), std::size_t(MostThreads())});
     for (std::size_t i = 0; i < count; ++i) {
-        workers.emplace_back([batch] {
-            for (std::size_t job; (job = batch->next++) < batch->jobs.size();) {
-                batch->jobs[job].decoded.set_value(Decode(batch->jobs[job].encoded));
+        workers.emplace_back([batch](std::stop_token stop) {
+            for (std::optional<std::size_t> job; (job = batch->Claim(stop));) {
+                batch->Finish(*job, Decode(batch->jobs[*job].encoded));
             }
         });
     }
@@ -182,7 +276,7 @@ void Texture::DropPrefetched(std::span<const std::shared_ptr<Texture>> kept) {
         const std::shared_ptr<Texture> texture = entry.lock();
         if (!texture) continue;
         if (std::ranges::find(kept, texture) == kept.end()) {
-            texture->_prefetched = {};
+            texture->ForgetPrefetched();
         } else {
             still.push_back(texture);
         }
@@ -231,7 +325,7 @@ void Texture::Load(Vec2 pixels, Vec2 drawn) {
         // A picture that has been shown before knows its size: what it displaces goes before its pixels come.
         if (_size.x > 0) MakeRoom(OwnBytesFrom(LevelFor(pixels), growing()));
         if (_prefetched.valid()) {
-            decoded = _prefetched.get();
+            decoded = TakePrefetched();
         } else {
             const std::string encoded = Read(_read);
             std::future<Decoded> ahead = TakeDecodedAhead(encoded);

@@ -21,6 +21,9 @@ class Texture final : public std::enable_shared_from_this<Texture> {
 public:
     /// `read` gives the content of a picture file; `name` is for messages.
     Texture(std::string name, std::function<std::string()> read) : _name(std::move(name)), _read(std::move(read)) {}
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
 
     /// The halving that suits a picture shown `pixels` large; null if it does not decode. Needs the window's context.
     /// `usualPixels` is the size it is likely to grow to, and saves decoding again at each step of an appearance.
@@ -30,7 +33,8 @@ public:
     void MarkPassing() { _passing = true; }
     /// Decodes these pictures on other threads, which take them in this order, so that their first draws find them
     /// ready. For pictures that will soon be drawn: each is held in memory, at every halving, until then or until the
-    /// next call. More threads finish sooner, but each keeps memory of its own once done.
+    /// next call, and only so many are held at once; one drawn before its turn is decoded by the draw. More threads
+    /// finish sooner, but each keeps memory of its own once done.
     static void Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsigned threads = 1);
     /// Lets go of what the last call decoded and nothing has drawn since, as when what it was for is over, but for the
     /// pictures `kept`, which are still to be drawn.
@@ -62,6 +66,9 @@ private:
     /// The first paint of the screen shown.
     static inline int screenStart = 0;
 
+    /// The pictures that one call of `Prefetch` decodes.
+    struct Batch;
+
     static Decoded Decode(std::string_view encoded);
     /// Lets go of the least lately drawn pages of their own until `incoming` more bytes fit in their budget.
     static void MakeRoom(std::size_t incoming);
@@ -86,12 +93,18 @@ private:
     /// What the halvings that a load from `first` uploads take on pages of their own.
     std::size_t OwnBytesFrom(std::size_t first, bool coarser) const;
     void LetGoOfOwnPages();
+    /// What `Prefetch` decoded for it, or the picture decoded here if no worker had started on it.
+    Decoded TakePrefetched();
+    void ForgetPrefetched();
     void RetireOthers();
 
     std::string _name;
     std::function<std::string()> _read;
     std::vector<TextureRegion> _levels;
     std::future<Decoded> _prefetched;
+    /// The batch that decodes `_prefetched`, if one does, and the picture's place in it.
+    std::shared_ptr<Batch> _batch;
+    std::size_t _job = 0;
     /// Halvings finer than those loaded, kept from the decoding for a draw a little larger.
     Decoded _finer;
     Vec2 _size{0};
