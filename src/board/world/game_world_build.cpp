@@ -104,7 +104,10 @@ void GameWorld::PrefetchPictures(std::vector<std::shared_ptr<Texture>> textures,
     const auto add = [&](const Asset<Sprite>& sprite) {
         if (sprite) textures.push_back(sprite->texture);
     };
-    // The planks first: the first frame waits for those in sight.
+    // The bursts' few small pictures before the planks: the batch holds only so many decoded and not yet drawn, and
+    // the covered layers' planks would keep the first tap waiting.
+    std::ranges::copy(BurstPictures(), std::back_inserter(textures));
+    // Then the planks: the first frame waits for those in sight.
     for (const Ref<JamRenderer>& renderer : _trLayersRoot->GetAllInChildren<JamRenderer>()) add(renderer->GetSprite());
     for (const Ref<SpriteRenderer>& renderer : _trLayersRoot->GetAllInChildren<SpriteRenderer>()) {
         add(renderer->GetSprite());
@@ -113,7 +116,6 @@ void GameWorld::PrefetchPictures(std::vector<std::shared_ptr<Texture>> textures,
         for (const Asset<Sprite>& sprite : StageItem::Pictures(type)) add(sprite);
         for (const Asset<Sprite>& sprite : ScrewAnimItem::Pictures(type)) add(sprite);
     }
-    std::ranges::copy(BurstPictures(), std::back_inserter(textures));
     textures.insert(textures.end(), later.begin(), later.end());
     Texture::Prefetch(textures);
 }
