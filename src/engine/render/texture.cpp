@@ -139,6 +139,8 @@ struct Texture::Batch {
     std::vector<Job> jobs;
     std::mutex mutex;
     std::condition_variable_any room;
+    /// For a draw that waits to see whether a worker takes its picture.
+    std::condition_variable taken;
     std::size_t next = 0;
     /// Of the pictures decoded and not yet taken.
     std::size_t held = 0;
@@ -151,6 +153,7 @@ struct Texture::Batch {
         while (next < jobs.size() && jobs[next].state != State::Waiting) ++next;
         if (next == jobs.size()) return {};
         jobs[next].state = State::Decoding;
+        taken.notify_all();
         return next++;
     }
 
@@ -169,12 +172,16 @@ struct Texture::Batch {
             job.bytes = bytes;
             held += bytes;
         }
+        taken.notify_all();
         promise.set_value(std::move(decoded));
     }
 
-    /// The picture as read, if it was still to be decoded: then that falls to the caller.
+    /// The picture as read, if no worker will start on it before there is room: then decoding it falls to the caller.
+    /// One that a worker is about to take is left to it, as the worker may have decoded the pictures before it.
     std::optional<std::string> TakeIfWaiting(std::size_t index) {
-        const std::lock_guard lock(mutex);
+        std::unique_lock lock(mutex);
+        taken.wait(lock,
+                   [&] { return stopped || held >= kMostPrefetchedBytes || jobs[index].state != State::Waiting; });
         if (jobs[index].state != State::Waiting) return {};
         jobs[index].state = State::Gone;
         return std::move(jobs[index].encoded);
@@ -197,6 +204,7 @@ struct Texture::Batch {
             stopped = true;
         }
         room.notify_all();
+        taken.notify_all();
     }
 };
 
