@@ -31,9 +31,9 @@ constexpr std::size_t kMostKeptBytes = 64 * 1024;
 constexpr std::size_t kMostOwnBytes = 8 << 20;
 /// Pictures decoded ahead are held at every halving until they are drawn, and a level names many that are drawn only
 /// later in play, if at all, five to nine megabytes of them: once those decoded and not yet drawn hold this much, the
-/// rest wait for draws to take some. The pictures that a level's first frame draws come first and take well under
-/// it, so that frame decodes none of them itself.
-constexpr std::size_t kMostPrefetchedBytes = 4 << 20;
+/// rest wait for draws to take some. The pictures that a level's first frame draws come first and take less than it,
+/// so that frame decodes none of them itself.
+constexpr std::size_t kMostPrefetchedBytes = 2 << 20;
 
 /// The pictures of the last batch decoded ahead.
 std::vector<std::weak_ptr<Texture>>& Prefetched() {
