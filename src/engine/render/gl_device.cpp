@@ -664,39 +664,46 @@ void GlDevice::KeepCopies(const DrawList& list) {
 }
 
 void GlDevice::MakeCopy(const DrawList& list, const DrawList::Batch& batch, Copy& copy) {
+    const GlProgram& program = ProgramFor(batch.state, Untinted(list, batch));
+    if (!program.IsValid()) return;
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    if (!_shading || !_shading->Suits(list.screenSize, false))
-        _shading = std::make_unique<Target>(list.screenSize, false);
-    glBindFramebuffer(GL_FRAMEBUFFER, _shading->framebuffer.Name());
-    const GlProgram& program = ProgramFor(batch.state, Untinted(list, batch));
-    if (!program.IsValid()) return glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
-    program.Use(list, batch.state);
-    Apply(batch.state, copy.area, list.screenSize, _nearest.Name());
-    glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
-                   Offset(batch.firstIndex * sizeof(unsigned)));
     // A window stores its rows from the top, and its channels mostly in this order: a copy that matches both is laid
-    // by copying memory.
+    // by copying memory. The picture is drawn into the copy itself, then turned upside down.
     const auto width = GLsizei(copy.area.Width()), height = GLsizei(copy.area.Height());
-    const std::size_t rowBytes = std::size_t(width) * Bitmap::kChannels;
-    std::vector<std::uint8_t> rows(rowBytes * std::size_t(height)), fromTop(rows.size());
-    glReadPixels(GLint(copy.area.min.x), GLint(copy.area.min.y), width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
-                 rows.data());
-    for (std::size_t row = 0; row < std::size_t(height); ++row)
-        std::copy_n(&rows[row * rowBytes], rowBytes, &fromTop[(std::size_t(height) - 1 - row) * rowBytes]);
     copy.picture = std::make_unique<GlObject>(GlObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, copy.picture->Name());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, fromTop.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
     copy.framebuffer = std::make_unique<GlObject>(GlObject::Kind::Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer->Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.picture->Name(), 0);
-    // Where the driver cannot read it back, the picture is drawn as it comes.
+    // Where the driver cannot draw into it, the picture is drawn as it comes.
     if (glGetError() != GL_NO_ERROR || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         copy.picture.reset();
         copy.framebuffer.reset();
+        return glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
     }
+    // The screen's pixels of the area fall on the copy's.
+    glViewport(-GLint(copy.area.min.x), -GLint(copy.area.min.y), GLsizei(list.screenSize.x),
+               GLsizei(list.screenSize.y));
+    program.Use(list, batch.state);
+    Apply(batch.state, copy.area, list.screenSize, _nearest.Name());
+    glDisable(GL_SCISSOR_TEST);
+    glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
+                   Offset(batch.firstIndex * sizeof(unsigned)));
+    const std::size_t rowBytes = std::size_t(width) * Bitmap::kChannels;
+    std::vector<std::uint8_t> rows(rowBytes * std::size_t(height));
+    glReadPixels(0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, rows.data());
+    for (std::size_t top = 0, bottom = std::size_t(height) - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(rows.begin() + std::ptrdiff_t(top * rowBytes),
+                         rows.begin() + std::ptrdiff_t((top + 1) * rowBytes),
+                         rows.begin() + std::ptrdiff_t(bottom * rowBytes));
+    }
+    glBindTexture(GL_TEXTURE_2D, copy.picture->Name());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, rows.data());
+    glViewport(0, 0, GLsizei(list.screenSize.x), GLsizei(list.screenSize.y));
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
 }
 
