@@ -128,12 +128,22 @@ TEST_F(PhysicsTest, CirclesAskedTogetherGetTheAnswersTheyGetOneByOne) {
     circles.push_back({{0, 0}, 20, {}});
     const auto answers = Physics::OverlapCircles(circles);
     ASSERT_EQ(answers.size(), circles.size());
+    // Asked again with the bounds of a state recorded just before.
+    OverlapState now;
+    Physics::RecordOverlapState(now);
+    CircleAnswers recorded;
+    Physics::OverlapCircles(circles, now, recorded);
+    ASSERT_EQ(recorded.start.size(), circles.size() + 1);
     int found = 0;
     for (size_t i = 0; i < circles.size(); ++i) {
         SCOPED_TRACE(i);
         const auto alone = Physics::OverlapCircle(circles[i].center, circles[i].radius, circles[i].filter);
         ASSERT_EQ(answers[i].size(), alone.size());
-        for (size_t j = 0; j < alone.size(); ++j) EXPECT_EQ(answers[i][j].Get(), alone[j].Get());
+        ASSERT_EQ(recorded.start[i + 1] - recorded.start[i], alone.size());
+        for (size_t j = 0; j < alone.size(); ++j) {
+            EXPECT_EQ(answers[i][j].Get(), alone[j].Get());
+            EXPECT_EQ(recorded.colliders[recorded.found[recorded.start[i] + j]], alone[j].Get());
+        }
         found += static_cast<int>(alone.size());
     }
     EXPECT_GT(found, 200);

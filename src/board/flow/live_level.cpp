@@ -122,7 +122,7 @@ public:
 
 private:
     void CoversFor(const std::vector<CircleQuery>& queries, std::vector<std::vector<ScrewCover>>& covers) const {
-        Physics::OverlapCircles(queries, _answers);
+        Physics::OverlapCircles(queries, _state, _answers);
         // Most colliders lie over several screws; what each stands for is asked once.
         _coverOf.assign(_answers.colliders.size(), std::nullopt);
         _coverKnown.assign(_answers.colliders.size(), false);

@@ -33,8 +33,10 @@ void SortByDepth(std::vector<Ref<Collider>>& found) {
 /// A collider whose bounds are not finite is near every circle.
 class ColliderGrid final {
 public:
-    /// Colliders that `admitted` does not admit are near no circle.
-    ColliderGrid(const std::vector<Collider*>& colliders, std::span<const Rect> areas, const ColliderFilter& admitted)
+    /// Colliders that `admitted` does not admit are near no circle. `boundsOf(i)` gives the bounds of `colliders[i]`.
+    template <class BoundsOf>
+    ColliderGrid(const std::vector<Collider*>& colliders, std::span<const Rect> areas, const ColliderFilter& admitted,
+                 BoundsOf boundsOf)
         : _side(std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(areas.size())))))) {
         Rect all{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
         for (const Rect& area : areas) all = all.Including(area.min).Including(area.max);
@@ -48,8 +50,7 @@ public:
         std::vector<Rect> bounds;
         bounds.reserve(colliders.size());
         for (size_t i = 0; i < colliders.size(); ++i) {
-            const Rect& own =
-                bounds.emplace_back(Admits(admitted, colliders[i]->GetNode()) ? colliders[i]->Bounds() : Nowhere());
+            const Rect& own = bounds.emplace_back(Admits(admitted, colliders[i]->GetNode()) ? boundsOf(i) : Nowhere());
             if (!IsFinite(own)) {
                 _everywhere.push_back(i);
             } else if (Touches(own, _area)) {
@@ -148,6 +149,14 @@ std::vector<std::vector<Ref<Collider>>> Physics::OverlapCircles(std::span<const 
 }
 
 void Physics::OverlapCircles(std::span<const CircleQuery> circles, CircleAnswers& answers) {
+    OverlapCircles(circles, nullptr, answers);
+}
+
+void Physics::OverlapCircles(std::span<const CircleQuery> circles, const OverlapState& now, CircleAnswers& answers) {
+    OverlapCircles(circles, &now, answers);
+}
+
+void Physics::OverlapCircles(std::span<const CircleQuery> circles, const OverlapState* now, CircleAnswers& answers) {
     const std::vector<Collider*>& colliders = PhysicsWorld::Instance().colliders;
     answers.colliders = colliders;
     answers.start.assign(1, 0);
@@ -178,7 +187,14 @@ void Physics::OverlapCircles(std::span<const CircleQuery> circles, CircleAnswers
         all.minDepth = std::min(all.minDepth, circle.filter.minDepth);
         all.maxDepth = std::max(all.maxDepth, circle.filter.maxDepth);
     }
-    ColliderGrid grid(colliders, areas, all);
+    // A state recorded of another set of colliders tells nothing of these.
+    if (now && now->_entries.size() != colliders.size()) now = nullptr;
+    const auto boundsOf = [&](size_t i) {
+        if (!now) return colliders[i]->Bounds();
+        const OverlapState::Entry& entry = now->_entries[i];
+        return Rect{entry.low, entry.high};
+    };
+    ColliderGrid grid(colliders, areas, all, boundsOf);
     std::vector<std::pair<float, uint32_t>> found;  // Depth and place in the list.
     for (size_t i = 0; i < circles.size(); ++i) {
         const CircleQuery& circle = circles[i];

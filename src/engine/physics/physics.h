@@ -83,11 +83,17 @@ public:
     static std::vector<std::vector<Ref<Collider>>> OverlapCircles(std::span<const CircleQuery> circles);
     /// The same answers in one list, reusing the storage of `answers`.
     static void OverlapCircles(std::span<const CircleQuery> circles, CircleAnswers& answers);
+    /// The same, with the colliders' bounds taken from `now`, which was recorded after the last time that any collider
+    /// started, stopped, moved or changed.
+    static void OverlapCircles(std::span<const CircleQuery> circles, const OverlapState& now, CircleAnswers& answers);
     /// Writes the state of the running colliders into `state`, reusing its storage.
     static void RecordOverlapState(OverlapState& state);
 
     /// For the frame: runs the fixed steps that are due, each after `beforeStep`, and places the bodies' nodes.
     static void Advance(float seconds, const Action& beforeStep);
+
+private:
+    static void OverlapCircles(std::span<const CircleQuery> circles, const OverlapState* now, CircleAnswers& answers);
 };
 
 }  // namespace nuvora
