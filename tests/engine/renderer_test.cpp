@@ -15,6 +15,7 @@
 #include "engine/render/image.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/picture_prefetch.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
@@ -922,4 +923,30 @@ TEST_F(RendererTest, TextHasAFaceAnOutlineAndALip) {
 }
 
 }  // namespace
+
+TEST(MeshTest, ASetQuadIsTheQuadThatClearingAndAddingMakesWhateverTheMeshHeld) {
+    const Rect area{{-1, 2}, {3, 5}}, uv{{0.25f, 0}, {0.75f, 1}};
+    const Color color{0.1f, 0.2f, 0.3f, 0.4f};
+    Mesh expected;
+    expected.AddQuad(area, uv, color);
+    Mesh fan;
+    fan.AddQuad({{0, 0}, {1, 1}}, Mesh::kWholeSprite, Color{1, 1, 1, 1});
+    fan.indices = {0, 1, 2, 2, 3, 0};
+    Mesh two;
+    two.AddQuad({{0, 0}, {1, 1}}, Mesh::kWholeSprite, Color{1, 1, 1, 1});
+    two.AddQuad({{2, 2}, {3, 3}}, Mesh::kWholeSprite, Color{1, 1, 1, 1});
+    Mesh other;
+    other.AddQuad({{7, 7}, {9, 8}}, Mesh::kWholeSprite, Color{1, 0, 0, 1});
+    for (Mesh mesh : {Mesh{}, other, fan, two}) {
+        mesh.SetQuad(area, uv, color);
+        ASSERT_EQ(mesh.vertices.size(), expected.vertices.size());
+        EXPECT_EQ(mesh.indices, expected.indices);
+        for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+            EXPECT_EQ(mesh.vertices[i].position, expected.vertices[i].position) << i;
+            EXPECT_EQ(mesh.vertices[i].uv, expected.vertices[i].uv) << i;
+            EXPECT_EQ(mesh.vertices[i].color, expected.vertices[i].color) << i;
+        }
+    }
+}
+
 }  // namespace nuvora

@@ -1,5 +1,8 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
+#include <array>
+
 namespace nuvora {
 namespace {
 
@@ -23,6 +26,19 @@ void Mesh::AddQuad(const Rect& area, const Rect& uv, Color color) {
                                      {area.max, uv.max, color},
                                      {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color}});
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void Mesh::SetQuad(const Rect& area, const Rect& uv, Color color) {
+    static constexpr std::array<unsigned, 6> kFan{0, 1, 2, 0, 2, 3};
+    if (vertices.size() != 4 || !std::ranges::equal(indices, kFan)) {
+        Clear();
+        return AddQuad(area, uv, color);
+    }
+    // The same corners as `AddQuad` makes, in the same order.
+    vertices[0] = {area.min, uv.min, color};
+    vertices[1] = {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, color};
+    vertices[2] = {area.max, uv.max, color};
+    vertices[3] = {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color};
 }
 
 void Mesh::CloseFan(std::size_t first) {

@@ -27,6 +27,9 @@ struct Mesh {
 
     void Clear();
     void AddQuad(const Rect& area, const Rect& uv, Color color);
+    /// Makes this mesh that one quad alone, as `Clear` and `AddQuad` would, but over the one it holds if it is a quad
+    /// already: the painter draws every sprite and letter drawn whole as such a quad.
+    void SetQuad(const Rect& area, const Rect& uv, Color color);
     /// Joins the vertices from `first` on into a fan around that one.
     void CloseFan(std::size_t first);
     void Append(const Mesh& other);

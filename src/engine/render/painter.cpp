@@ -65,8 +65,7 @@ bool Painter::CanSee(const Rect& area) const {
 void Painter::DrawSprite(const Sprite* sprite, const Rect& area, Color color) {
     const Vec2 padding = sprite && _material ? _material->GetShader().padding / sprite->size : Vec2(0);
     const Rect uv{-padding, 1.f + padding};
-    _quad.Clear();
-    _quad.AddQuad({area.At(uv.min), area.At(uv.max)}, uv, color);
+    _quad.SetQuad({area.At(uv.min), area.At(uv.max)}, uv, color);
     _quad.spriteSize = area.Size();
     DrawMesh(sprite, _quad);
 }
@@ -100,8 +99,7 @@ void Painter::DrawGlyph(const GlyphPicture& glyph, Vec2 pen, float fontSize, con
     const Rect area{pen + ems.min * fontSize, pen + ems.max * fontSize};
     if (!glyph.region.page || !CanSee(area)) return;
 
-    _quad.Clear();
-    _quad.AddQuad(area, uv, ink.top);
+    _quad.SetQuad(area, uv, ink.top);
     for (Vertex& vertex : _quad.vertices) {
         vertex.color = Lerp(ink.bottom, ink.top, Clamp01(glyph.area.At(vertex.uv).y / kGradientHeight));
     }

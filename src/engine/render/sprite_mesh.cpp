@@ -45,15 +45,16 @@ SpriteFit EffectiveFit(SpriteFit fit, const Sprite* sprite) {
 }
 
 void BuildSpriteMesh(Mesh& mesh, const Sprite* sprite, SpriteFit fit, const Rect& area, float pixelSize, Color color) {
-    mesh.Clear();
     mesh.spriteSize = area.Size();
-    if (area.Width() <= 0 || area.Height() <= 0) return;
+    if (area.Width() <= 0 || area.Height() <= 0) return mesh.Clear();
     switch (EffectiveFit(fit, sprite)) {
         case SpriteFit::Simple:
-            return mesh.AddQuad(area, Mesh::kWholeSprite, color);
+            return mesh.SetQuad(area, Mesh::kWholeSprite, color);
         case SpriteFit::Sliced:
+            mesh.Clear();
             return AddSlices(mesh, *sprite, area, pixelSize, color);
         case SpriteFit::Tiled:
+            mesh.Clear();
             return AddTiles(mesh, *sprite, area, pixelSize, color);
     }
 }
