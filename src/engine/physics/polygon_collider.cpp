@@ -19,6 +19,8 @@ constexpr float kReachSlack = 1e-3f;
 /// An outline's edges are listed by bands of its height, about this many to a band.
 constexpr int kEdgesPerBand = 2;
 constexpr int kMaxBands = 64;
+/// An outline of fewer edges is looked at whole: listing its edges by bands costs more than the circles save by it.
+constexpr size_t kFewEdges = 32;
 
 float DistanceToSegment(Vec2 point, Vec2 a, Vec2 b) {
     const float lengthSquared = glm::dot(b - a, b - a);
@@ -153,7 +155,8 @@ const PolygonCollider::WorldShape& PolygonCollider::ShapeInWorld() const {
         shape.bounds = {glm::min(shape.bounds.min, outline.bounds.min), glm::max(shape.bounds.max, outline.bounds.max)};
 
         const std::span<const WorldShape::Edge> edges(shape.edges.begin() + first, shape.edges.end());
-        outline.bands = std::clamp(static_cast<int>(edges.size()) / kEdgesPerBand, 1, kMaxBands);
+        outline.bands =
+            edges.size() < kFewEdges ? 1 : std::clamp(static_cast<int>(edges.size()) / kEdgesPerBand, 1, kMaxBands);
         outline.perHeight = static_cast<float>(outline.bands) / outline.bounds.Size().y;
         if (!(outline.perHeight > 0 && std::isfinite(outline.perHeight))) outline.bands = 1, outline.perHeight = 1;
         outline.firstBand = shape.bandStart.size();
