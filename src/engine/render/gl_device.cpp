@@ -415,6 +415,9 @@ void GlDevice::Paint(const DrawList& list, Color background, std::span<const Rec
     KeepCopies(list);
     Keep(list);
     auto draw = _draws.begin();
+    // A software rasteriser finishes every draw given before it copies: a copy is laid only before any draw of the
+    // frame, for one laid after them would make the frame's pixels be shaded in as many runs as there are copies.
+    bool drawing = false;
     // The same pixels come of a draw in part, for each is shaded only from the triangles over it.
     for (std::size_t area = 0; area < areas.size(); ++area) {
         Clear(list, background, areas[area]);
@@ -422,13 +425,15 @@ void GlDevice::Paint(const DrawList& list, Color background, std::span<const Rec
             if (const std::ptrdiff_t kept = _keptFor[std::size_t(draw->batch - list.batches.data())];
                 kept >= 0 && _kept[std::size_t(kept)].picture) {
                 DrawKept(_kept[std::size_t(kept)], draw->clip, list.screenSize);
+                drawing = true;
                 continue;
             }
             if (const std::ptrdiff_t copy = _copyFor[std::size_t(draw->batch - list.batches.data())];
-                copy >= 0 && _copies[std::size_t(copy)].picture) {
+                !drawing && copy >= 0 && _copies[std::size_t(copy)].picture) {
                 DrawCopy(_copies[std::size_t(copy)], draw->clip);
                 continue;
             }
+            drawing = true;
             const DrawState& state = draw->batch->state;
             const GlProgram& program = ProgramFor(state, Untinted(list, *draw->batch));
             if (!program.IsValid()) continue;
