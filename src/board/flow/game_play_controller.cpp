@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <utility>
 
 #include <fmt/core.h>
@@ -114,14 +113,7 @@ void GamePlayController::DecodeLevelScreenAhead() {
 std::vector<std::shared_ptr<Texture>> GamePlayController::LevelScreenPictures() {
     static std::optional<std::vector<std::weak_ptr<Texture>>> found;
     if (!found) {
-        found.emplace();
-        for (const char* key : kLevelScreenViews) {
-            const Asset<Template> view = ResourceLoadHelper::LoadTemplate(key);
-            try {
-                if (view) std::ranges::copy(ActivePictures(*view->Build()), std::back_inserter(*found));
-            } catch (const ContentError&) {  // Opening it logs what is wrong.
-            }
-        }
+        found = ResourceLoadHelper::TemplatePictures(kLevelScreenViews, ActivePictures);
         std::vector<Asset<Sprite>> boosters{ResourceLoadHelper::LoadAtlasSprite("GameView", kDisabledBooster)};
         for (const EnumRewardItem type : kBoosterTypes)
             boosters.push_back(ResourceLoadHelper::LoadAtlasSprite("Common", fmt::format("Icon_{}", EnumName(type))));
@@ -129,12 +121,7 @@ std::vector<std::shared_ptr<Texture>> GamePlayController::LevelScreenPictures() 
             if (sprite) found->push_back(sprite->texture);
         }
     }
-    std::vector<std::shared_ptr<Texture>> pictures;
-    for (const std::weak_ptr<Texture>& picture : *found) {
-        std::shared_ptr<Texture> texture = picture.lock();
-        if (texture && std::ranges::find(pictures, texture) == pictures.end()) pictures.push_back(std::move(texture));
-    }
-    return pictures;
+    return StillLoaded(*found);
 }
 
 void GamePlayController::NextGame() { StartPlayersLevel("level_success"); }
@@ -207,19 +194,9 @@ void GamePlayController::BuildBoard() {
 
 // Until the win screen has been drawn once, the frame that opens it would decode all its pictures.
 std::vector<std::shared_ptr<Texture>> GamePlayController::WinScreenPictures() {
-    if (!_winPictures) {
-        _winPictures.emplace();
-        const Asset<Template> view = ResourceLoadHelper::LoadTemplate(kLevelCompleteView);
-        try {
-            if (view) std::ranges::copy(ActivePictures(*view->Build()), std::back_inserter(*_winPictures));
-        } catch (const ContentError&) {  // Opening it logs what is wrong.
-        }
-    }
-    std::vector<std::shared_ptr<Texture>> pictures;
-    for (const std::weak_ptr<Texture>& picture : *_winPictures) {
-        if (std::shared_ptr<Texture> texture = picture.lock()) pictures.push_back(std::move(texture));
-    }
-    return pictures;
+    if (!_winPictures)
+        _winPictures = ResourceLoadHelper::TemplatePictures(std::array{kLevelCompleteView}, ActivePictures);
+    return StillLoaded(*_winPictures);
 }
 
 void GamePlayController::CheckTokenLeaderboard() {

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
-#include <optional>
 #include <set>
 
 #include "board/attributes/attribute_builder.h"
@@ -46,22 +45,9 @@ constexpr std::array kBurstViews{"Game/Effect/ClickEffect", "Game/Stage/StageIte
 
 /// What the bursts of those effects show. The views are built once, outside the scene, to find it.
 std::vector<std::shared_ptr<Texture>> BurstPictures() {
-    static std::optional<std::vector<std::weak_ptr<Texture>>> found;
-    if (!found) {
-        found.emplace();
-        for (const char* key : kBurstViews) {
-            const Asset<Template> view = ResourceLoadHelper::LoadTemplate(key);
-            try {
-                if (view) std::ranges::copy(ParticlePictures(*view->Build()), std::back_inserter(*found));
-            } catch (const ContentError&) {  // Opening it logs what is wrong.
-            }
-        }
-    }
-    std::vector<std::shared_ptr<Texture>> pictures;
-    for (const std::weak_ptr<Texture>& picture : *found) {
-        if (std::shared_ptr<Texture> texture = picture.lock()) pictures.push_back(std::move(texture));
-    }
-    return pictures;
+    static const std::vector<std::weak_ptr<Texture>> found =
+        ResourceLoadHelper::TemplatePictures(kBurstViews, ParticlePictures);
+    return StillLoaded(found);
 }
 
 template <class T>

@@ -53,6 +53,15 @@ std::vector<std::shared_ptr<Texture>> ParticlePictures(const Node& root) {
     return textures;
 }
 
+std::vector<std::shared_ptr<Texture>> StillLoaded(std::span<const std::weak_ptr<Texture>> pictures) {
+    std::vector<std::shared_ptr<Texture>> loaded;
+    for (const std::weak_ptr<Texture>& picture : pictures) {
+        std::shared_ptr<Texture> texture = picture.lock();
+        if (texture && std::ranges::find(loaded, texture) == loaded.end()) loaded.push_back(std::move(texture));
+    }
+    return loaded;
+}
+
 void PrefetchPictures(const Node& root) { Texture::Prefetch(ActivePictures(root), kThreads); }
 
 }  // namespace nuvora

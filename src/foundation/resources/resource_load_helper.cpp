@@ -2,12 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "engine/animation/animator_controller.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_atlas.h"
+#include "engine/render/texture.h"
 #include "engine/scene/template.h"
 
 namespace nuvora {
@@ -35,6 +38,19 @@ Asset<Template> ResourceLoadHelper::LoadTemplate(std::string_view key) {
 
 Asset<Template> ResourceLoadHelper::LoadEditorTemplate(std::string_view key) {
     return LoadFrom<Template>(EditorResourcePath, key);
+}
+
+std::vector<std::weak_ptr<Texture>> ResourceLoadHelper::TemplatePictures(
+    std::span<const char* const> keys, std::vector<std::shared_ptr<Texture>> (*find)(const Node&)) {
+    std::vector<std::weak_ptr<Texture>> pictures;
+    for (const char* key : keys) {
+        const Asset<Template> view = LoadTemplate(key);
+        try {
+            if (view) std::ranges::copy(find(*view->Build()), std::back_inserter(pictures));
+        } catch (const ContentError&) {  // Opening it logs what is wrong.
+        }
+    }
+    return pictures;
 }
 
 Asset<TextAsset> ResourceLoadHelper::LoadCsv(std::string_view key) {

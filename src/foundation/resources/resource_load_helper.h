@@ -4,8 +4,10 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/json.h"
 #include "engine/assets/asset.h"
@@ -16,9 +18,11 @@ namespace nuvora {
 struct AnimatorController;
 class AudioClip;
 class Material;
+class Node;
 struct Sprite;
 class SpriteAtlas;
 class Template;
+class Texture;
 
 class ResourceLoadHelper final {
 public:
@@ -29,6 +33,10 @@ public:
 
     static Asset<Template> LoadTemplate(std::string_view key);
     static Asset<Template> LoadEditorTemplate(std::string_view key);
+    /// What `find` gives of each of these views, built once outside the scene; one that cannot be opened gives nothing
+    /// (opening it logs what is wrong). Held weakly, so that they stay loaded only while something else holds them.
+    static std::vector<std::weak_ptr<Texture>> TemplatePictures(
+        std::span<const char* const> keys, std::vector<std::shared_ptr<Texture>> (*find)(const Node&));
 
     /// Reads "configs/<key>.asset", which is JSON, as the record `T`.
     template <class T>
