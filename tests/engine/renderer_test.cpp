@@ -417,6 +417,12 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
         return device.Draw(list, Camera::Background());
     }
+    /// The list's pixels drawn whole, with nothing the device keeps from the frames before.
+    std::vector<std::uint8_t> DrawAnew(GlDevice& device, const DrawList& list) {
+        device.Forget();
+        EXPECT_TRUE(Draw(device, list));
+        return Read().bytes;
+    }
 
     /// From the top, as screenshots are.
     Bitmap Read() {
@@ -433,6 +439,19 @@ private:
     GlObject _framebuffer{GlObject::Kind::Framebuffer};
     GlObject _color{GlObject::Kind::Renderbuffer};
 };
+
+/// A picture is kept only once it has been drawn a second time alike: the first frame keeps none, and the two after it
+/// give the same pixels with `kept` of them kept. The first frame's pixels.
+std::vector<std::uint8_t> ExpectKeptFromTheSecondFrame(const std::function<std::vector<std::uint8_t>()>& frame,
+                                                       const GlDevice& device, std::size_t kept) {
+    std::vector<std::uint8_t> first = frame();
+    EXPECT_EQ(device.KeptPictures(), 0u);
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_TRUE(frame() == first) << again;
+        EXPECT_EQ(device.KeptPictures(), kept);
+    }
+    return first;
+}
 
 /// A window that keeps what was drawn into it shows only the parts presented of each frame.
 class ShownPixels final {
@@ -588,17 +607,8 @@ node View
 
     WindowPixels window(Screen::Size());
     GlDevice device;
-    const auto frame = [&] {
-        device.Forget();
-        EXPECT_TRUE(window.Draw(device, _renderer.Prepare()));
-        return window.Read().bytes;
-    };
-    const auto first = frame();
-    EXPECT_EQ(device.KeptPictures(), 0u);
-    for (int again = 0; again < 2; ++again) {
-        EXPECT_TRUE(frame() == first) << again;
-        EXPECT_EQ(device.KeptPictures(), 1u);
-    }
+    const auto frame = [&] { return window.DrawAnew(device, _renderer.Prepare()); };
+    const auto first = ExpectKeptFromTheSecondFrame(frame, device, 1);
     // Whatever it depends on changes it.
     const auto changes = [&](std::string_view what, const std::function<void()>& change) {
         change();
@@ -648,17 +658,8 @@ node View
 
     WindowPixels window(Screen::Size());
     GlDevice device;
-    const auto frame = [&] {
-        device.Forget();
-        EXPECT_TRUE(window.Draw(device, _renderer.Prepare()));
-        return window.Read().bytes;
-    };
-    const auto first = frame();
-    EXPECT_EQ(device.KeptPictures(), 0u);
-    for (int again = 0; again < 2; ++again) {
-        EXPECT_TRUE(frame() == first) << again;
-        EXPECT_EQ(device.KeptPictures(), 3u);
-    }
+    const auto frame = [&] { return window.DrawAnew(device, _renderer.Prepare()); };
+    const auto first = ExpectKeptFromTheSecondFrame(frame, device, 3);
     // The frame and the spot show.
     view->Find("Backdrop")->SetActive(false);
     for (const auto& [name, code] : shapes) view->Find(name)->SetActive(false);
