@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "economy/shop/shop_controller.h"
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
@@ -43,15 +45,21 @@ TEST_F(RewardDisplay, TheCoinPileGrowsWithTheCount) {
     EXPECT_FALSE(RewardHelper::GetRewardIcon(CommonReward(InfiniteLife, 60)));
 }
 
-TEST_F(RewardDisplay, DoublingChangesASharedRecord) {
+TEST_F(RewardDisplay, DoublingChangesASharedRecordAndStopsAtTheEndOfInt) {
     const auto reward = std::make_shared<CommonReward>(Hammer, 3);
     const Ref<RewardItem> tile = Tile();
     tile->Init(reward);
     tile->Double();
     tile->Double();
+    // A table may give a count past half of int, which doubled would wrap below nothing.
+    const auto large = std::make_shared<CommonReward>(Coins, 1'500'000'000);
+    const Ref<RewardItem> largeTile = Tile();
+    largeTile->Init(large);
+    largeTile->Double();
     RunSeconds(1);
     EXPECT_EQ(reward->count, 12);
     EXPECT_EQ(TextOf(tile->GetNode()), "x12");
+    EXPECT_EQ(large->count, std::numeric_limits<int>::max());
 }
 
 TEST_F(RewardDisplay, TilesStandInCentredRowsAndNeverOnEachOther) {

@@ -102,7 +102,10 @@ void DailyLoginController::ClaimRewards(const CommonReward& reward, int dayIndex
 
 void DailyLoginController::OpenShowRewardsUI(const DailyLoginDayModel& dayModel, bool isDouble) {
     std::vector<CommonReward> shown = dayModel.rewards;
-    for (CommonReward& reward : shown) reward.count *= isDouble ? 2 : 1;
+    // A table's count may stand at the end of int, where doubling would overflow.
+    if (isDouble) {
+        for (CommonReward& reward : shown) reward.count = SumToInt(reward.count, reward.count);
+    }
     ShowRewardsView::Show(shown);
 }
 

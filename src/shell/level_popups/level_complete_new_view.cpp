@@ -4,6 +4,7 @@
 
 #include "ads/game/ad_reward_controller.h"
 #include "ads/game/ad_show_controller.h"
+#include "base/math.h"
 #include "board/data/player_data_controller.h"
 #include "board/flow/game_play_controller.h"
 #include "board/flow/game_view.h"
@@ -197,7 +198,7 @@ void LevelCompleteNewView::OnBoxRewardsVideoClicked() {
 void LevelCompleteNewView::DoubleBoxRewards() {
     ClaimBoxRewards();
     for (const Ref<RewardItem>& tile : _rtfRewardItems) tile->Double();
-    for (CommonReward& reward : _rewards) reward.count *= 2;
+    for (CommonReward& reward : _rewards) reward.count = SumToInt(reward.count, reward.count);
     Timer::DelayAction(this, kDoublingTime, [this] { animator->Play(kChestLeaves); });
     ReportBoxClaim("ads");
 }

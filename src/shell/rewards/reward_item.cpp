@@ -1,5 +1,6 @@
 #include "shell/rewards/reward_item.h"
 
+#include "base/math.h"
 #include "board/flow/game_play_controller.h"
 #include "engine/render/image.h"
 #include "engine/scene/register.h"
@@ -63,7 +64,8 @@ void RewardItem::Double() {
         .AppendInterval(1 / 3.f)
         .AppendCallback([this] {
             _num->SetColor(kDoubledColor);
-            _reward->count <<= 1;
+            // Held at the end of int rather than wrapped below nothing: a table's count may already stand there.
+            _reward->count = SumToInt(_reward->count, _reward->count);
             ShowCount();
         })
         .Append(Tween::ScaleTo(_num, 1.8f, 11 / 60.f).Ease(Ease::InOutSine))
