@@ -204,6 +204,7 @@ TEST_F(Backend, AFailedSyncIsRetriedOnScheduleAndThenGivenUp) {
     }
     EXPECT_THAT(waits, ElementsAre(5, 10, 20, 30, 60, 60, 60, 300, 300, 300, 300, 300));
     EXPECT_FALSE(ServiceTimeController::Instance().IsFinishedSync());
+    EXPECT_TRUE(Logged("the time reply: server_timestamp is -5000, outside 1000 to"));
 
     Server().SetDown(false);
     ServiceTimeController::Instance().SyncTime();

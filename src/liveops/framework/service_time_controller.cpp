@@ -11,12 +11,11 @@
 namespace nuvora {
 namespace {
 
-/// The end of the year 9999, where the calendar stops.
-constexpr int64_t kLastSecond = 253'402'300'799;
-
 struct GetTimeResultModel {
+    /// Milliseconds, from the first second after 1970 to the end of the year 9999, where the calendar stops.
     int64_t server_timestamp = 0;
     NV_RECORD(GetTimeResultModel, server_timestamp)
+    NV_RANGES({"server_timestamp", 1000, kLatestTime * 1000 + 999})
 };
 
 }  // namespace
@@ -32,9 +31,10 @@ void ServiceTimeController::SyncTime(Action onFetched) {
 }
 
 void ServiceTimeController::OnReply(const std::string& text) {
+    const json::Origin origin("the time reply");
     const int64_t seconds =
         TryParseJson<GetTimeResultModel>(text).value_or(GetTimeResultModel()).server_timestamp / 1000;
-    if (seconds <= 0 || seconds > kLastSecond) return OnFailure();
+    if (seconds <= 0) return OnFailure();
     _isRequesting = false;
     _retryTimes = 0;
     _lastTimeStamp = seconds;
