@@ -2,16 +2,21 @@
 
 #include <stdexcept>
 
+#include "ads/game/ad_show_controller.h"
 #include "app/application.h"
 #include "base/strings.h"
 #include "board/data/game_data_controller.h"
 #include "board/model/level_model.h"
 #include "drive/board_hand.h"
 #include "drive/command.h"
+#include "economy/daily/daily_quest_controller.h"
+#include "economy/shop/remove_ads_views.h"
+#include "economy/shop/shop_controller.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "foundation/config/remote_config_cache.h"
+#include "foundation/core/save_data_helper.h"
 #include "foundation/resources/asset_bundle_build_info.h"
 #include "fuzz/tour.h"
 #include "liveops/framework/activity_controller.h"
@@ -26,6 +31,7 @@
 #include "platform/settings.h"
 #include "platform/time.h"
 #include "services/userservice/qz_user_service_sdk.h"
+#include "shell/mail/mail_controller.h"
 
 namespace nuvora {
 namespace {
@@ -241,6 +247,24 @@ constexpr Target kTargets[] = {
     {"rich_text", RichText},
 };
 
+/// Leaves in the save what a first day seldom gets to: a mail waiting, a popup bundle level moved on, interstitials
+/// watched and the offer to remove them shown, and a later day of the quests. Only a number that the save holds meets
+/// the ends of the types in the sweep of the saves.
+void ReachTheRest() {
+    MailController::Instance().AddMail({.mail_id = "waiting",
+                                        .title = "A gift",
+                                        .reward = R"({"rewards":[{"rewardItem":1,"count":200}]})",
+                                        .mail_status = "unread",
+                                        .reward_status = "unclaimed",
+                                        .received_time = 1772355600000,
+                                        .expire_time = 1775030400000});
+    ShopController::Instance().Data().SetCurPopupBundleLevel(2);
+    AdShowController::SetWatchedInterstitialAdCount(2);
+    if (!RemoveInterstitialView::CheckAutoShowView()) throw std::runtime_error("the offer to remove ads is not shown");
+    DailyQuestController::Instance().SetDailyQuestDay(2);
+    SaveDataHelper::StoreData();
+}
+
 }  // namespace
 
 std::span<const Target> Targets() { return kTargets; }
@@ -248,6 +272,7 @@ std::span<const Target> Targets() { return kTargets; }
 void PlayFirstDay(Session& session) {
     Publish(session, Untouched, Untouched, Untouched);
     PlayAround(Start(session));
+    ReachTheRest();
 }
 
 }  // namespace nuvora
