@@ -125,6 +125,7 @@ const Row kRows[] = {
     {"RobotsDataModel", Reread<RobotsDataModel>, "debug_duration", "-5", "0.0", "start_time", "1767225600"},
     {"GameBaseData", Reread<GameBaseData>, "launchTimes", "-1", "0", "firstLaunchTime", "1767225600"},
     {"UserBaseData", Reread<UserBaseData>, "tokenLeaderboardFrameCount", "-2", "0", "frameIndex", "3"},
+    {"UserBaseData", Reread<UserBaseData>, "avatarIndex", "2147483647", "1", "frameIndex", "101"},
     {"EnergyModel", Reread<EnergyModel>, "curEnergy", "-1", "5", "infiniteDuration", "3600"},
     {"ToolModel", Reread<ToolModel>, "hammerNum", "-3", "0", "holeNum", "2"},
     {"UserSingleActivityDataModel", Reread<UserSingleActivityDataModel>, "Progress", "-1", "0", "FinishedStage",

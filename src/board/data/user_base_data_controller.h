@@ -20,15 +20,19 @@ struct UserBaseData {
     static std::string GetRandomName();
 
     NV_RECORD(UserBaseData, userName, avatarIndex, frameIndex, tokenLeaderboardFrameCount)
-    NV_RANGES({"tokenLeaderboardFrameCount", 0, INT_MAX})
+    /// Avatars are numbered from 1, and so are frames, up to the one that the token leaderboard gives.
+    static constexpr int kAvatarCount = 9;
+    static constexpr int kTokenLeaderboardFrameId = 101;
+    NV_RANGES({"avatarIndex", 1, kAvatarCount}, {"frameIndex", 1, kTokenLeaderboardFrameId},
+              {"tokenLeaderboardFrameCount", 0, INT_MAX})
 };
 
 class UserBaseDataController final : public Singleton<UserBaseDataController> {
 public:
     /// Avatars and frames are numbered from 1.
-    static constexpr int AvatarCount = 9;
+    static constexpr int AvatarCount = UserBaseData::kAvatarCount;
     static constexpr int FrameCount = 1;
-    static constexpr int TokenLeaderboardFrameId = 101;
+    static constexpr int TokenLeaderboardFrameId = UserBaseData::kTokenLeaderboardFrameId;
 
     void SaveData() const;
 
