@@ -99,12 +99,16 @@ void Painter::DrawGlyph(const GlyphPicture& glyph, Vec2 pen, float fontSize, con
     const Rect area{pen + ems.min * fontSize, pen + ems.max * fontSize};
     if (!glyph.region.page || !CanSee(area)) return;
 
-    _quad.SetQuad(area, uv, ink.top);
-    for (Vertex& vertex : _quad.vertices) {
-        vertex.color = Lerp(ink.bottom, ink.top, Clamp01(glyph.area.At(vertex.uv).y / kGradientHeight));
-    }
+    const auto shade = [&](float v) {
+        return Lerp(ink.bottom, ink.top, Clamp01(glyph.area.At({0, v}).y / kGradientHeight));
+    };
+    const Color bottom = shade(uv.min.y), top = shade(uv.max.y);
+    const std::array<Vertex, 4> corners{{{area.min, uv.min, bottom},
+                                         {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, bottom},
+                                         {area.max, uv.max, top},
+                                         {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, top}}};
     const Vec2 edge = Vec2(2 * DistanceField::kReach, reach - DistanceField::kReach) / ramp;
-    Append(StateFor(Surface::Glyph, &glyph.region), _quad, glyph.region.uv, edge);
+    AppendQuad(StateFor(Surface::Glyph, &glyph.region), corners, glyph.region.uv, edge);
 }
 
 void Painter::PushClip(const Rect& worldArea) {
@@ -268,6 +272,8 @@ void Painter::UncoverBackdrop() {
 }
 
 void Painter::Append(const DrawState& state, const Mesh& mesh, const Rect& uv, Vec2 edge) {
+    // Every sprite drawn whole comes as the painter's own quad, which `Mesh::SetQuad` keeps a fan of four corners.
+    if (&mesh == &_quad) return AppendQuad(state, std::span<const Vertex, 4>(mesh.vertices.data(), 4), uv, edge);
     // With the map and the lists held here: a vertex's bytes of colour could be any object's, so that the compiler
     // would read them again from the painter after every vertex stored.
     std::vector<DrawList::Vertex>& vertices = _list.vertices;
@@ -297,6 +303,39 @@ void Painter::Append(const DrawState& state, const Mesh& mesh, const Rect& uv, V
     batch.indexCount += mesh.indices.size();
     batch.bounds = batch.bounds.Including(bounds.min).Including(bounds.max);
     for (unsigned index : mesh.indices) indices.push_back(first + index);
+}
+
+void Painter::AppendQuad(const DrawState& state, std::span<const Vertex, 4> corners, const Rect& uv, Vec2 edge) {
+    // As `Append` does for a fan of four, by the same sums, with every vertex and index worked out before any is
+    // stored: the stores then need not be followed by reading the lists' ends and the painter's fields again.
+    const Affine toScreen = _toScreen;
+    const Rect area = uv;
+    std::array<DrawList::Vertex, 4> out;
+    Color color = corners[0].color;
+    std::array<std::uint8_t, 4> premultiplied = Premultiplied(color);
+    const Vec2 corner = toScreen.Point(corners[0].position);
+    Rect bounds{corner, corner};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vertex& vertex = corners[i];
+        if (vertex.color != color) premultiplied = Premultiplied(color = vertex.color);
+        const Vec2 position = toScreen.Point(vertex.position);
+        bounds = bounds.Including(position);
+        out[i] = {position, area.At(vertex.uv), premultiplied, edge};
+    }
+    const auto first = unsigned(_list.vertices.size());
+    _list.vertices.insert(_list.vertices.end(), out.begin(), out.end());
+    const std::size_t firstIndex = _list.indices.size();
+    _list.indices.insert(_list.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+
+    std::vector<DrawList::Batch>& batches = _list.batches;
+    if (batches.empty() || batches.back().state != state) {
+        batches.push_back({state, firstIndex, 0, bounds, true});
+    } else {
+        batches.back().oneLayer = false;
+    }
+    DrawList::Batch& batch = batches.back();
+    batch.indexCount += 6;
+    batch.bounds = batch.bounds.Including(bounds.min).Including(bounds.max);
 }
 
 std::array<std::uint8_t, 4> Painter::Premultiplied(Color color) const {

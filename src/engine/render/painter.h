@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "base/math.h"
@@ -74,6 +75,8 @@ private:
     /// Clips the backdrop short of the opaque bars across the screen at its top and bottom, which hide it there.
     void UncoverBackdrop();
     void Append(const DrawState& state, const Mesh& mesh, const Rect& uv, Vec2 edge);
+    /// The same for a fan of four corners, the quad of a sprite or letter.
+    void AppendQuad(const DrawState& state, std::span<const Vertex, 4> corners, const Rect& uv, Vec2 edge);
     std::array<std::uint8_t, 4> Premultiplied(Color color) const;
 
     DrawList& _list;
