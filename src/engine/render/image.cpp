@@ -2,6 +2,7 @@
 
 #include "engine/render/mesh.h"
 #include "engine/render/painter.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/register.h"
 
 namespace nuvora {
@@ -33,7 +34,8 @@ void Image::BuildMesh(Mesh& mesh) const {
     if (_fillAmount < 1) ApplyFill(mesh);
     for (const auto& component : GetNode().RawComponents()) {
         if (component.get() == this || !component->Running()) continue;
-        if (const auto* effect = dynamic_cast<const MeshEffect*>(component.get())) effect->ModifyMesh(mesh);
+        // By the registered types rather than a cast: this runs for every image on screen, every frame.
+        if (component->Type().Is(MeshEffect::StaticType())) static_cast<const MeshEffect&>(*component).ModifyMesh(mesh);
     }
 }
 
