@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -36,6 +37,10 @@ bool CanMove(const DrawList::Batch& batch) { return batch.state.stencilUse == St
 
 /// With a pixel to spare, so that no pixel on a shared edge is taken for free.
 bool Near(const Rect& a, const Rect& b) { return Rect{a.min - 1.f, a.max + 1.f}.Overlaps(b); }
+
+/// Bit for bit, which is cheaper than channel by channel: colours that are equal but not so, as zero and minus zero
+/// are, premultiply to the same bytes all the same.
+bool SameBits(const Color& a, const Color& b) { return std::memcmp(&a, &b, sizeof(Color)) == 0; }
 
 }  // namespace
 
@@ -287,7 +292,7 @@ void Painter::Append(const DrawState& state, const Mesh& mesh, const Rect& uv, V
     const Vec2 corner = toScreen.Point(mesh.vertices.front().position);
     Rect bounds{corner, corner};
     for (const Vertex& vertex : mesh.vertices) {
-        if (vertex.color != color) premultiplied = Premultiplied(color = vertex.color);
+        if (!SameBits(vertex.color, color)) premultiplied = Premultiplied(color = vertex.color);
         const Vec2 position = toScreen.Point(vertex.position);
         bounds = bounds.Including(position);
         vertices.push_back({position, area.At(vertex.uv), premultiplied, edge});
@@ -317,7 +322,7 @@ void Painter::AppendQuad(const DrawState& state, std::span<const Vertex, 4> corn
     Rect bounds{corner, corner};
     for (std::size_t i = 0; i < 4; ++i) {
         const Vertex& vertex = corners[i];
-        if (vertex.color != color) premultiplied = Premultiplied(color = vertex.color);
+        if (!SameBits(vertex.color, color)) premultiplied = Premultiplied(color = vertex.color);
         const Vec2 position = toScreen.Point(vertex.position);
         bounds = bounds.Including(position);
         out[i] = {position, area.At(vertex.uv), premultiplied, edge};
