@@ -37,7 +37,15 @@ struct DrawState {
     Vec2 spriteSize{0};
     Affine worldToSprite;
 
-    bool operator==(const DrawState&) const = default;
+    /// Asked of every shape painted, whether it joins the batch before it: without a material, the fields that only
+    /// materials read are left out.
+    bool operator==(const DrawState& other) const {
+        return surface == other.surface && blend == other.blend && stencilUse == other.stencilUse &&
+               stencilDepth == other.stencilDepth && alphaCutoff == other.alphaCutoff && texture == other.texture &&
+               nearest == other.nearest && clip == other.clip && material == other.material &&
+               (!material ||
+                (spriteUv == other.spriteUv && spriteSize == other.spriteSize && worldToSprite == other.worldToSprite));
+    }
 };
 
 struct DrawList {
