@@ -16,6 +16,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/painter.h"
 #include "engine/render/picture_prefetch.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
@@ -948,6 +949,34 @@ TEST(MeshTest, ASetQuadIsTheQuadThatClearingAndAddingMakesWhateverTheMeshHeld) {
             EXPECT_EQ(mesh.vertices[i].color, expected.vertices[i].color) << i;
         }
     }
+}
+
+// Sprites drawn whole take a path of their own to the list; it must list what their quads drawn as meshes do.
+TEST(PainterTest, ASpriteDrawnWholeListsWhatItsQuadDrawnAsAMeshDoes) {
+    const Color faded{0.2f, 0.4f, 0.6f, 0.5f}, white;
+    const std::pair<Rect, Color> shapes[] = {
+        {{{-30, -10}, {50, 20}}, faded}, {{{10, 5}, {40, 60}}, faded}, {{{-5, -5}, {5, 5}}, white}};
+    const auto paint = [&](bool asMeshes) {
+        DrawList list{.screenSize = {270, 480}, .view = {{-135, -240}, {135, 240}}};
+        Painter painter(list);
+        painter.Begin(Affine::Of({12.5f, -7.25f}, 0.3f, {1.5f, 0.75f}), 0.8f, nullptr);
+        for (const auto& [area, color] : shapes) {
+            if (!asMeshes) {
+                painter.DrawSprite(nullptr, area, color);
+                continue;
+            }
+            Mesh mesh{.spriteSize = area.Size(), .oneLayer = true};
+            mesh.AddQuad(area, Mesh::kWholeSprite, color);
+            painter.DrawMesh(nullptr, mesh);
+        }
+        painter.Finish();
+        return list;
+    };
+    const DrawList whole = paint(false), meshes = paint(true);
+    ASSERT_EQ(whole.vertices.size(), 4 * std::size(shapes));
+    EXPECT_EQ(whole.vertices, meshes.vertices);
+    EXPECT_EQ(whole.indices, meshes.indices);
+    EXPECT_EQ(whole.batches, meshes.batches);
 }
 
 }  // namespace nuvora
