@@ -21,12 +21,6 @@ constexpr float kFaintest = 0.5f / 255;
 /// The height, in ems, at which a glyph reaches the top colour of its ink.
 constexpr float kGradientHeight = 0.7f;
 
-Rect BoundsOf(const Mesh& mesh) {
-    Rect bounds{mesh.vertices[0].position, mesh.vertices[0].position};
-    for (const Vertex& vertex : mesh.vertices) bounds = bounds.Including(vertex.position);
-    return bounds;
-}
-
 bool Covers(const Rect& outer, const Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
 
 /// How far back a batch looks for one to join.
@@ -70,21 +64,32 @@ bool Painter::CanSee(const Rect& area) const {
 void Painter::DrawSprite(const Sprite* sprite, const Rect& area, Color color) {
     const Vec2 padding = sprite && _material ? _material->GetShader().padding / sprite->size : Vec2(0);
     const Rect uv{-padding, 1.f + padding};
-    _quad.SetQuad({area.At(uv.min), area.At(uv.max)}, uv, color);
+    const Rect corners{area.At(uv.min), area.At(uv.max)};
+    _quad.SetQuad(corners, uv, color);
     _quad.spriteSize = area.Size();
-    DrawMesh(sprite, _quad);
+    // All four corners have the one colour, and two of them span the others.
+    const Survey survey{Rect{corners.min, corners.min}.Including(corners.max), Shows(color), color.a >= 1};
+    DrawSurveyed(sprite, _quad, survey);
 }
 
 void Painter::DrawMesh(const Sprite* sprite, const Mesh& mesh) {
-    const auto shows = [this](const Vertex& vertex) { return _maskCutoff || vertex.color.a * _alpha > kFaintest; };
-    if (mesh.indices.empty() || std::ranges::none_of(mesh.vertices, shows) || !CanSee(BoundsOf(mesh))) return;
+    if (mesh.indices.empty()) return;
+    const auto shows = [this](const Vertex& vertex) { return Shows(vertex.color); };
+    if (std::ranges::none_of(mesh.vertices, shows)) return;
+    Rect bounds{mesh.vertices[0].position, mesh.vertices[0].position};
+    for (const Vertex& vertex : mesh.vertices) bounds = bounds.Including(vertex.position);
+    DrawSurveyed(sprite, mesh, {bounds, true, std::nullopt});
+}
+
+void Painter::DrawSurveyed(const Sprite* sprite, const Mesh& mesh, const Survey& survey) {
+    if (!survey.shows || !CanSee(survey.bounds)) return;
     const TextureRegion* region = sprite ? RegionOf(*sprite, mesh.spriteSize) : nullptr;
     if (sprite && !region) return;
 
     DrawState state = StateFor(sprite ? Surface::Picture : Surface::Solid, region);
     const Rect uv = region ? region->uv : Mesh::kWholeSprite;
     if (_material) DescribeSprite(state, sprite, uv, mesh.spriteSize);
-    state.blend = !IsOpaque(sprite, mesh);
+    state.blend = !IsOpaque(sprite, mesh, survey.opaque);
     // Only pictures of their own page: a small one that took the nearest texel would split its batch.
     state.nearest = region && region->own && !_material && FallsOnTexels(mesh, *region);
     if (!state.blend && IsBackdrop(mesh)) {
@@ -217,9 +222,12 @@ const TextureRegion* Painter::RegionOf(const Sprite& sprite, Vec2 size) const {
     return sprite.texture->RegionFor(glm::abs(size) * _pixelScale, sprite.WorldSize() * _worldToScreen.x.x);
 }
 
-bool Painter::IsOpaque(const Sprite* sprite, const Mesh& mesh) const {
+bool Painter::Shows(Color color) const { return _maskCutoff || color.a * _alpha > kFaintest; }
+
+bool Painter::IsOpaque(const Sprite* sprite, const Mesh& mesh, std::optional<bool> opaqueVertices) const {
+    const auto opaque = [](const Vertex& vertex) { return vertex.color.a >= 1; };
     return !_material && !_additive && _alpha >= 1 && (!sprite || sprite->texture->IsOpaque()) &&
-           std::ranges::all_of(mesh.vertices, [](const Vertex& vertex) { return vertex.color.a >= 1; });
+           (opaqueVertices ? *opaqueVertices : std::ranges::all_of(mesh.vertices, opaque));
 }
 
 bool Painter::FallsOnTexels(const Mesh& mesh, const TextureRegion& region) const {

@@ -63,10 +63,22 @@ public:
     void Finish();
 
 private:
+    /// What drawing a mesh asks of all its vertices.
+    struct Survey {
+        Rect bounds;
+        /// Some vertex `Shows`.
+        bool shows = false;
+        /// Every vertex is wholly opaque; left to be asked when it is dear to know.
+        std::optional<bool> opaque;
+    };
+
+    void DrawSurveyed(const Sprite* sprite, const Mesh& mesh, const Survey& survey);
+    /// Whether a vertex of this colour is not too faint to see, or a mask's shape is being drawn.
+    bool Shows(Color color) const;
     DrawState StateFor(Surface surface, const TextureRegion* region) const;
     void DescribeSprite(DrawState& state, const Sprite* sprite, const Rect& uv, Vec2 size) const;
     const TextureRegion* RegionOf(const Sprite& sprite, Vec2 size) const;
-    bool IsOpaque(const Sprite* sprite, const Mesh& mesh) const;
+    bool IsOpaque(const Sprite* sprite, const Mesh& mesh, std::optional<bool> opaqueVertices) const;
     /// Whether each pixel's centre meets a texel's centre: the picture is shown at its own size, upright, with its
     /// corners on whole pixels.
     bool FallsOnTexels(const Mesh& mesh, const TextureRegion& region) const;
