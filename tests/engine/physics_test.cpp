@@ -78,6 +78,33 @@ TEST_F(PhysicsTest, ATriggerReportsAManyPieceColliderOnce) {
     EXPECT_EQ(events, "+Plank~-");
 }
 
+TEST_F(PhysicsTest, ASilentTriggerAnswersQueriesButMeetsNothing) {
+    const Ref<Node> plank = Build(kArch)->Find("Plank");
+    for (const char* pin : {"Left", "Right"}) Destroy(plank->Parent()->Find(pin));
+    const Ref<Node> gates = Build(R"(
+node Gates
+  node Loud pos=0,-4
+    PolygonCollider size=10,1 trigger=true
+  node Silent pos=0,-4
+    PolygonCollider size=10,1 trigger=true silent=true
+  node Solid pos=0,-30
+    PolygonCollider size=10,1 silent=true
+)");
+    std::string events;
+    for (const auto& gate : gates->RawChildren()) {
+        const Ref<Collider> collider = gate->Get<Collider>();
+        collider->onTriggerEnter.Add(collider, [&, gate = gate.get()](Collider& other) {
+            events += gate->Name() + "+" + other.GetNode().Name() + " ";
+        });
+        collider->onCollisionEnter.Add(collider, [&, gate = gate.get()](Collider&) { events += gate->Name() + "! "; });
+    }
+    EXPECT_EQ(Physics::OverlapPoint({0, -4}).size(), 2u);
+    RunSeconds(3);
+    // Silence means nothing to a collider that is no trigger: the plank lands on it.
+    EXPECT_EQ(events, "Loud+Plank Solid! ");
+    EXPECT_GT(plank->WorldPosition().y, -30);
+}
+
 TEST_F(PhysicsTest, AHingeStopsAtItsLimit) {
     const Ref<Node> arm = Build("node Arm\n  RigidBody\n  CircleCollider offset=2,0\n  HingeJoint limit=45");
     RunSeconds(3);

@@ -25,6 +25,9 @@ public:
     /// A trigger reports overlaps and pushes nothing.
     bool IsTrigger() const { return _trigger; }
     void SetTrigger(bool trigger);
+    /// A silent trigger reports nothing either: it answers queries and taps alone, so the solver never looks at what
+    /// it overlaps. A collider that is not a trigger ignores this.
+    bool IsSilent() const { return _trigger && _silent; }
 
     /// The upright rectangle around it, in the world.
     virtual Rect Bounds() const = 0;
@@ -49,12 +52,13 @@ private:
     void EnsureBody();
 
     bool _trigger = false;
+    bool _silent = false;
     float _friction = 0.2f;
     Ref<RigidBody> _body;
     int _serial = 0;
     uint64_t _shapeVersion = 0;
 
-    NV_COMPONENT(Collider, Component, _trigger, _friction)
+    NV_COMPONENT(Collider, Component, _trigger, _silent, _friction)
 };
 
 }  // namespace nuvora

@@ -63,6 +63,9 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
 }
 
 bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    // Otherwise the solver would test the pair's overlap on every step, only for nobody to hear of it. Refused here, it
+    // never becomes a contact, and the contacts that do are made in the same order as before.
+    if (ColliderOf(a).IsSilent() || ColliderOf(b).IsSilent()) return false;
     // Each shape carries its node's layer as its group.
     return _collidesWith[a->GetFilterData().groupIndex & 31] & LayerBit(b->GetFilterData().groupIndex);
 }
