@@ -100,17 +100,28 @@ bool PolygonCollider::Overlaps(Vec2 center, float radius) const {
     // the ray goes in and out of it alike.
     const float reach = radius + kReachSlack;
     const WorldShape& shape = ShapeInWorld();
+    const auto touches = [&](const WorldShape::Edge& edge) {
+        const auto [a, b] = edge;
+        return Near({glm::min(a, b), glm::max(a, b)}, center, reach) && DistanceToSegment(center, a, b) <= radius;
+    };
     bool inside = false;
     for (const WorldShape::Outline& outline : shape.outlines) {
         if (!Near(outline.bounds, center, reach)) continue;
+        if (outline.bands == 1) {
+            for (uint32_t i = outline.firstEdge; i < outline.endEdge; ++i) {
+                const WorldShape::Edge& edge = shape.edges[i];
+                if (touches(edge)) return true;
+                inside ^= CrossesRay(center, edge.a, edge.b);
+            }
+            continue;
+        }
         const int home = outline.BandOf(center.y), last = outline.BandOf(center.y + reach);
         for (int band = outline.BandOf(center.y - reach); band <= last; ++band) {
             const size_t at = outline.firstBand + band;
             for (uint32_t i = shape.bandStart[at]; i < shape.bandStart[at + 1]; ++i) {
-                const auto [a, b] = shape.edges[shape.banded[i]];
-                if (Near({glm::min(a, b), glm::max(a, b)}, center, reach) && DistanceToSegment(center, a, b) <= radius)
-                    return true;
-                if (band == home) inside ^= CrossesRay(center, a, b);
+                const WorldShape::Edge& edge = shape.edges[shape.banded[i]];
+                if (touches(edge)) return true;
+                if (band == home) inside ^= CrossesRay(center, edge.a, edge.b);
             }
         }
     }
@@ -154,30 +165,42 @@ const PolygonCollider::WorldShape& PolygonCollider::ShapeInWorld() const {
         }
         shape.bounds = {glm::min(shape.bounds.min, outline.bounds.min), glm::max(shape.bounds.max, outline.bounds.max)};
 
-        const std::span<const WorldShape::Edge> edges(shape.edges.begin() + first, shape.edges.end());
-        outline.bands =
-            edges.size() < kFewEdges ? 1 : std::clamp(static_cast<int>(edges.size()) / kEdgesPerBand, 1, kMaxBands);
-        outline.perHeight = static_cast<float>(outline.bands) / outline.bounds.Size().y;
-        if (!(outline.perHeight > 0 && std::isfinite(outline.perHeight))) outline.bands = 1, outline.perHeight = 1;
-        outline.firstBand = shape.bandStart.size();
-        // Counted first, then filled in edge order.
-        shape.bandStart.resize(outline.firstBand + outline.bands + 1, static_cast<uint32_t>(shape.banded.size()));
-        uint32_t* const start = shape.bandStart.data() + outline.firstBand;
-        shape.spans.clear();
-        for (const WorldShape::Edge& edge : edges) {
-            const auto& [low, high] = shape.spans.emplace_back(outline.BandOf(std::min(edge.a.y, edge.b.y)),
-                                                               outline.BandOf(std::max(edge.a.y, edge.b.y)));
-            for (int band = low; band <= high; ++band) ++start[band + 1];
-        }
-        for (int band = 0; band < outline.bands; ++band) start[band + 1] += start[band] - start[0];
-        shape.banded.resize(start[outline.bands]);
-        shape.filled.assign(start, start + outline.bands);
-        for (size_t i = 0; i < edges.size(); ++i)
-            for (int band = shape.spans[i].first; band <= shape.spans[i].second; ++band)
-                shape.banded[shape.filled[band]++] = static_cast<uint32_t>(first + i);
+        outline.firstEdge = static_cast<uint32_t>(first);
+        outline.endEdge = static_cast<uint32_t>(shape.edges.size());
+        ListByBands(outline);
     }
     if (shape.bounds.min.x > shape.bounds.max.x) shape.bounds = {toWorld.origin, toWorld.origin};
     return shape;
+}
+
+void PolygonCollider::ListByBands(WorldShape::Outline& outline) const {
+    WorldShape& shape = _inWorld;
+    const std::span<const WorldShape::Edge> edges(shape.edges.begin() + outline.firstEdge,
+                                                  shape.edges.begin() + outline.endEdge);
+    outline.bands =
+        edges.size() < kFewEdges ? 1 : std::clamp(static_cast<int>(edges.size()) / kEdgesPerBand, 1, kMaxBands);
+    if (outline.bands == 1) return;
+    outline.perHeight = static_cast<float>(outline.bands) / outline.bounds.Size().y;
+    if (!(outline.perHeight > 0 && std::isfinite(outline.perHeight))) {
+        outline.bands = 1, outline.perHeight = 1;
+        return;
+    }
+    outline.firstBand = shape.bandStart.size();
+    // Counted first, then filled in edge order.
+    shape.bandStart.resize(outline.firstBand + outline.bands + 1, static_cast<uint32_t>(shape.banded.size()));
+    uint32_t* const start = shape.bandStart.data() + outline.firstBand;
+    shape.spans.clear();
+    for (const WorldShape::Edge& edge : edges) {
+        const auto& [low, high] = shape.spans.emplace_back(outline.BandOf(std::min(edge.a.y, edge.b.y)),
+                                                           outline.BandOf(std::max(edge.a.y, edge.b.y)));
+        for (int band = low; band <= high; ++band) ++start[band + 1];
+    }
+    for (int band = 0; band < outline.bands; ++band) start[band + 1] += start[band] - start[0];
+    shape.banded.resize(start[outline.bands]);
+    shape.filled.assign(start, start + outline.bands);
+    for (size_t i = 0; i < edges.size(); ++i)
+        for (int band = shape.spans[i].first; band <= shape.spans[i].second; ++band)
+            shape.banded[shape.filled[band]++] = outline.firstEdge + static_cast<uint32_t>(i);
 }
 
 void PolygonCollider::OnWake() {

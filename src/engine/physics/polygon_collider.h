@@ -27,8 +27,11 @@ private:
         };
         struct Outline {
             Rect bounds;
+            /// Its edges are `edges[firstEdge]` up to `edges[endEdge]`.
+            uint32_t firstEdge = 0, endEdge = 0;
             /// Bands to a unit of height.
             float perHeight = 1;
+            /// With a single band, the edges are looked at whole and no band is listed.
             int bands = 1;
             /// Band j lists the edges `banded[bandStart[firstBand + j]]` up to `banded[bandStart[firstBand + j + 1]]`.
             size_t firstBand = 0;
@@ -50,6 +53,8 @@ private:
 
     /// Worked out anew once the node has moved or the outlines have changed.
     const WorldShape& ShapeInWorld() const;
+    /// Lists the edges of an outline of many by the bands of its height, in the bands' lists of the shape in the world.
+    void ListByBands(WorldShape::Outline& outline) const;
     void OnWake() override;
     void AddShapes(b2Body& body, Vec2 scale) override;
 
