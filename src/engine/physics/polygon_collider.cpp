@@ -95,37 +95,47 @@ void PolygonCollider::SetOutlines(std::vector<Polygon> outlines) {
 Rect PolygonCollider::Bounds() const { return ShapeInWorld().bounds; }
 
 bool PolygonCollider::Overlaps(Vec2 center, float radius) const {
-    // An edge out of the circle's reach, even with rounding, is not touched. The ray from the centre crosses only edges
-    // that span the centre's height, all of which its band lists; an outline out of reach lies beside the centre, so
-    // the ray goes in and out of it alike.
+    // A circle overlaps the shape if its centre lies inside or an edge comes within its radius. Inside is told by the
+    // edges that a ray from the centre crosses, each of which spans the centre's height and is listed in its band, and
+    // costs less to find than the nearness of every edge: a circle asked about is most often inside. An outline out of
+    // the circle's reach, even with rounding, is not touched, and lies beside the centre, so the ray goes in and out of
+    // it alike.
     const float reach = radius + kReachSlack;
     const WorldShape& shape = ShapeInWorld();
+    bool inside = false;
+    for (const WorldShape::Outline& outline : shape.outlines) {
+        if (!Near(outline.bounds, center, reach)) continue;
+        ForEdgesOfBand(outline, outline.BandOf(center.y), [&](const WorldShape::Edge& edge) {
+            inside ^= CrossesRay(center, edge.a, edge.b);
+            return false;
+        });
+    }
+    if (inside) return true;
     const auto touches = [&](const WorldShape::Edge& edge) {
         const auto [a, b] = edge;
         return Near({glm::min(a, b), glm::max(a, b)}, center, reach) && DistanceToSegment(center, a, b) <= radius;
     };
-    bool inside = false;
     for (const WorldShape::Outline& outline : shape.outlines) {
         if (!Near(outline.bounds, center, reach)) continue;
-        if (outline.bands == 1) {
-            for (uint32_t i = outline.firstEdge; i < outline.endEdge; ++i) {
-                const WorldShape::Edge& edge = shape.edges[i];
-                if (touches(edge)) return true;
-                inside ^= CrossesRay(center, edge.a, edge.b);
-            }
-            continue;
-        }
-        const int home = outline.BandOf(center.y), last = outline.BandOf(center.y + reach);
-        for (int band = outline.BandOf(center.y - reach); band <= last; ++band) {
-            const size_t at = outline.firstBand + band;
-            for (uint32_t i = shape.bandStart[at]; i < shape.bandStart[at + 1]; ++i) {
-                const WorldShape::Edge& edge = shape.edges[shape.banded[i]];
-                if (touches(edge)) return true;
-                if (band == home) inside ^= CrossesRay(center, edge.a, edge.b);
-            }
-        }
+        const int last = outline.BandOf(center.y + reach);
+        for (int band = outline.BandOf(center.y - reach); band <= last; ++band)
+            if (ForEdgesOfBand(outline, band, touches)) return true;
     }
-    return inside;
+    return false;
+}
+
+template <class F>
+bool PolygonCollider::ForEdgesOfBand(const WorldShape::Outline& outline, int band, F stop) const {
+    const WorldShape& shape = _inWorld;
+    if (outline.bands == 1) {
+        for (uint32_t i = outline.firstEdge; i < outline.endEdge; ++i)
+            if (stop(shape.edges[i])) return true;
+        return false;
+    }
+    const size_t at = outline.firstBand + band;
+    for (uint32_t i = shape.bandStart[at]; i < shape.bandStart[at + 1]; ++i)
+        if (stop(shape.edges[shape.banded[i]])) return true;
+    return false;
 }
 
 int PolygonCollider::WorldShape::Outline::BandOf(float y) const {

@@ -55,6 +55,9 @@ private:
     const WorldShape& ShapeInWorld() const;
     /// Lists the edges of an outline of many by the bands of its height, in the bands' lists of the shape in the world.
     void ListByBands(WorldShape::Outline& outline) const;
+    /// Calls `stop` with each edge that the band of the outline lists, until it returns true; returns whether it did.
+    template <class F>
+    bool ForEdgesOfBand(const WorldShape::Outline& outline, int band, F stop) const;
     void OnWake() override;
     void AddShapes(b2Body& body, Vec2 scale) override;
 
