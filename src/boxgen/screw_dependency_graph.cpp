@@ -1,6 +1,7 @@
 #include "boxgen/screw_dependency_graph.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/log.h"
 
@@ -42,10 +43,6 @@ void ScrewDependencyGraphNode::Reset(const BoardScrew& screw, int index) {
     _allKnown = false;
 }
 
-void ScrewDependencyGraphNode::AddDependency(const ScrewDependencyGraphNode& node) {
-    if (std::ranges::count(DirectDependencies, &node) == 0) DirectDependencies.push_back(&node);
-}
-
 const NodeSet& ScrewDependencyGraphNode::GetAllDependencies() const {
     if (_allKnown) return _allDependencies;
     // Known before it is filled, so that a cycle ends at this node.
@@ -73,6 +70,7 @@ void ScrewDependencyGraph::Build(const IScrewBoard& board) {
     }
     _screwAt.Assign(_ids);
     _nodeAt.assign(_screws.size(), kNone);
+    _blockingFor.assign(_screws.size(), kNone);
     // Nodes point at each other: they must not move while the graph is built.
     _count = 0;
     if (_nodes.capacity() < _screws.size()) {
@@ -114,7 +112,8 @@ void ScrewDependencyGraph::AddScrew(const BoardScrew& screw, std::vector<ScrewCo
             Log::Error("can not find screw with id {}", id);
             return;
         }
-        node.AddDependency(NodeOf(_screws[blocker], blocker));
+        const ScrewDependencyGraphNode& blocking = NodeOf(_screws[blocker], blocker);
+        if (std::exchange(_blockingFor[blocking.Index], place) != place) node.DirectDependencies.push_back(&blocking);
     };
     for (const ScrewCover& cover : covers) {
         if (cover.kind == ScrewCover::Kind::Screw) {

@@ -23,7 +23,6 @@ struct ScrewDependencyGraphNode {
 
     /// The screw can be taken now.
     bool DirectTaken() const { return Visible && DirectDependencies.empty(); }
-    void AddDependency(const ScrewDependencyGraphNode& node);
     /// Everything that must go first.
     const NodeSet& GetAllDependencies() const;
 
@@ -99,6 +98,9 @@ private:
     /// Only the first `_count` are this build's; the others keep their storage for the next.
     std::vector<ScrewDependencyGraphNode> _nodes;
     size_t _count = 0;
+    /// For each node, the last screw added whose direct dependencies it joined: a screw under many jams is held by
+    /// some screws through several of them, and each is listed once.
+    std::vector<int> _blockingFor;
     std::vector<std::pair<int, int>> _screwsOfType;
     /// The jams that lie over screws shown, as often as they do, and for each the place in `_pinned` of the screws that
     /// hold it.
