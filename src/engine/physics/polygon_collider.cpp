@@ -105,10 +105,23 @@ bool PolygonCollider::Overlaps(Vec2 center, float radius) const {
     bool inside = false;
     for (const WorldShape::Outline& outline : shape.outlines) {
         if (!Near(outline.bounds, center, reach)) continue;
-        ForEdgesOfBand(outline, outline.BandOf(center.y), [&](const WorldShape::Edge& edge) {
-            inside ^= CrossesRay(center, edge.a, edge.b);
-            return false;
-        });
+        if (outline.bands > 1) {
+            ForEdgesOfBand(outline, outline.BandOf(center.y), [&](const WorldShape::Edge& edge) {
+                inside ^= CrossesRay(center, edge.a, edge.b);
+                return false;
+            });
+            continue;
+        }
+        // Edges of an outline follow each other, each beginning where the last ended, so each corner is compared with
+        // the centre's height once; only an edge from one side of it to the other can cross the ray.
+        if (outline.firstEdge == outline.endEdge) continue;
+        bool above = shape.edges[outline.firstEdge].a.y > center.y;
+        for (uint32_t i = outline.firstEdge; i < outline.endEdge; ++i) {
+            const WorldShape::Edge& edge = shape.edges[i];
+            const bool endAbove = edge.b.y > center.y;
+            if (endAbove != above) inside ^= CrossesRay(center, edge.a, edge.b);
+            above = endAbove;
+        }
     }
     if (inside) return true;
     const auto touches = [&](const WorldShape::Edge& edge) {
