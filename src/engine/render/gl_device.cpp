@@ -578,9 +578,11 @@ void GlDevice::Shade(const DrawList& list, const DrawList::Batch& batch, Kept& k
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     const auto width = GLsizei(kept.area.Width()), height = GLsizei(kept.area.Height());
     std::vector<std::uint8_t> texels(std::size_t(width) * std::size_t(height) * Bitmap::kChannels);
-    glReadPixels(GLint(kept.area.min.x), GLint(kept.area.min.y), width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+    // In the window's order of channels: a software rasteriser then lays the picture's rectangles by a path of its own
+    // for pictures that match the window, which blends them to the same pixels for less work.
+    glReadPixels(GLint(kept.area.min.x), GLint(kept.area.min.y), width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
                  texels.data());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, texels.data());
     kept.pieces.clear();
     for (const Rect& piece : Occupied(texels, width, height)) {
         kept.pieces.insert(kept.pieces.end(), {piece.min.x + kept.area.min.x, piece.min.y + kept.area.min.y,
