@@ -351,13 +351,23 @@ void Painter::AppendQuad(const DrawState& state, std::span<const Vertex, 4> corn
     batch.bounds = batch.bounds.Including(bounds.min).Including(bounds.max);
 }
 
-std::array<std::uint8_t, 4> Painter::Premultiplied(Color color) const {
+std::array<std::uint8_t, 4> Painter::Premultiplied(Color color) {
     if (_maskCutoff) return {255, 255, 255, 255};
+    for (const Premultiplication& kept : _premultiplied) {
+        if (kept.known && kept.additive == _additive && SameBits(kept.color, color) &&
+            std::bit_cast<std::uint32_t>(kept.alpha) == std::bit_cast<std::uint32_t>(_alpha)) {
+            return kept.bytes;
+        }
+    }
     const float alpha = Clamp01(color.a * _alpha);
     // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is slow for every vertex.
     const auto toByte = [alpha](float channel) { return std::uint8_t(Clamp01(channel) * alpha * 255 + 0.5f); };
     // Light that covers nothing is added, so additive shapes need no batch of their own.
-    return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(_additive ? 0 : 1)};
+    const std::array<std::uint8_t, 4> bytes{toByte(color.r), toByte(color.g), toByte(color.b),
+                                            toByte(_additive ? 0 : 1)};
+    _premultiplied[_nextPremultiplied] = {true, _additive, color, _alpha, bytes};
+    _nextPremultiplied = (_nextPremultiplied + 1) % _premultiplied.size();
+    return bytes;
 }
 
 }  // namespace nuvora

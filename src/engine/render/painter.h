@@ -89,7 +89,7 @@ private:
     void Append(const DrawState& state, const Mesh& mesh, const Rect& uv, Vec2 edge);
     /// The same for a fan of four corners, the quad of a sprite or letter.
     void AppendQuad(const DrawState& state, std::span<const Vertex, 4> corners, const Rect& uv, Vec2 edge);
-    std::array<std::uint8_t, 4> Premultiplied(Color color) const;
+    std::array<std::uint8_t, 4> Premultiplied(Color color);
 
     DrawList& _list;
     Affine _worldToScreen;
@@ -106,6 +106,17 @@ private:
     std::optional<float> _maskCutoff;
     std::size_t _maskStart = 0;
     Mesh _quad{.oneLayer = true};
+    /// The last colours premultiplied, and what they came to at the alpha and blending of then: the letters of a line
+    /// take turns at two, and sprites mostly share one.
+    struct Premultiplication {
+        bool known = false;
+        bool additive = false;
+        Color color;
+        float alpha = 1;
+        std::array<std::uint8_t, 4> bytes{};
+    };
+    std::array<Premultiplication, 2> _premultiplied;
+    std::size_t _nextPremultiplied = 0;
 };
 
 }  // namespace nuvora
