@@ -62,7 +62,8 @@ void DrawOrder::Visit(const Node& node, Context context) {
         const Visual* visual = AsVisual(*component);
         if (!visual) continue;
         visual->Affect(scope);
-        if (visual->Running() && visual->AsDrawable()) _drawables.push_back(visual->AsDrawable());
+        const Drawable* drawable = visual->Running() ? visual->AsDrawable() : nullptr;
+        if (drawable) _drawables.push_back(drawable);
     }
     if (scope.hidden) return;
 
