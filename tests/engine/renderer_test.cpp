@@ -806,10 +806,12 @@ node View anchor=stretch
     EXPECT_EQ(_renderer.Prepare().vertices.size(), 3u * 4);
 }
 
-TEST_F(RendererTest, OpaqueBarsAcrossTheScreenLeaveOutTheBackdropUnderThem) {
+TEST_F(RendererTest, OpaqueBarsAcrossTheScreenLeaveOutWhatIsDrawnUnderThem) {
     Build("node Backdrop anchor=stretch\n  Image", _canvas)->Get<Image>()->SetSprite(MakeSprite(4, [](int, int) {
         return Color::Rgb(kBlue);
     }));
+    // Half of it lies under the bottom bar, which is drawn after it.
+    Build("node Tray anchor=bottom pivot=bottom size=300,200\n  Image color=#00FF0080", _canvas);
     // Only the opaque bar across the bottom hides the backdrop: the one above lets it through, the other is too narrow.
     Build(R"(
 node Bars anchor=stretch
@@ -821,8 +823,16 @@ node Bars anchor=stretch
     Image color=#FF0000
 )",
           _canvas);
-    EXPECT_EQ(_renderer.Prepare().batches.front().state.clip, Rect({0, 25}, {270, 480}));
-    Expect({{{0, -940}, kRed}, {{0, -850}, kBlue}, {{0, 0}, kBlue}, {{300, 900}, 0x00807F}, {{0, 940}, kRed}});
+    const std::vector<DrawList::Batch>& batches = _renderer.Prepare().batches;
+    ASSERT_GE(batches.size(), 2u);
+    EXPECT_EQ(batches[0].state.clip, Rect({0, 25}, {270, 480}));
+    EXPECT_EQ(batches[1].state.clip, Rect({0, 25}, {270, 480}));
+    Expect({{{0, -940}, kRed},
+            {{0, -800}, 0x00807F},
+            {{300, -850}, kBlue},
+            {{0, 0}, kBlue},
+            {{300, 900}, 0x00807F},
+            {{0, 940}, kRed}});
 }
 
 TEST_F(RendererTest, MaterialsHaveValuesPerInstanceAndDrawBeyondTheSprite) {

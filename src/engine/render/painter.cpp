@@ -252,14 +252,13 @@ bool Painter::IsBackdrop(const Mesh& mesh) const {
 void Painter::UncoverBackdrop() {
     std::vector<DrawList::Batch>& batches = _list.batches;
     const Rect screen{Vec2(0), _list.screenSize};
-    // The backdrop is the first batch of a covered list; only while it holds nothing else may its clip change.
-    if (!_list.covered || batches.empty() || batches.front().indexCount != 6) return;
-    Rect& clip = batches.front().state.clip;
-    for (const DrawList::Batch& bar : std::span(batches).subspan(1)) {
+    for (std::size_t i = 1; i < batches.size(); ++i) {
         // Unblended, a shape replaces what is under it; one rectangle of two triangles, upright, covers its bounds.
+        const DrawList::Batch& bar = batches[i];
         const Rect& area = bar.bounds;
         if (bar.state.blend || bar.state.stencilUse != StencilUse::Test || bar.state.stencilDepth > 0 ||
-            bar.state.clip != screen || bar.indexCount != 6 || area.min.x > 0 || area.max.x < screen.max.x) {
+            bar.state.clip != screen || bar.indexCount != 6 || area.min.x > 0 || area.max.x < screen.max.x ||
+            (area.min.y > 0 && area.max.y < screen.max.y)) {
             continue;
         }
         // Each triangle takes three corners of the bounds, and the two share a diagonal.
@@ -277,11 +276,18 @@ void Painter::UncoverBackdrop() {
         const auto three = [](unsigned mask) { return mask < 16 && std::popcount(mask) == 3; };
         const unsigned shared = one & other;
         if (!three(one) || !three(other) || (shared != 0b1001 && shared != 0b0110)) continue;
-        // Only rows whose pixel centres lie inside the bar, in whole pixels as a clip is.
-        if (area.min.y <= 0) clip.min.y = std::max(clip.min.y, std::floor(std::min(area.max.y, screen.max.y)));
-        if (area.max.y >= screen.max.y) clip.max.y = std::min(clip.max.y, std::ceil(std::max(area.min.y, 0.f)));
+        // What was drawn before the bar shows only outside it: only rows whose pixel centres lie inside the bar are
+        // hidden, in whole pixels as a clip is. Masks stay whole, for what they let through after the bar counts them.
+        const float bottom = std::floor(std::min(area.max.y, screen.max.y));
+        const float top = std::ceil(std::max(area.min.y, 0.f));
+        for (DrawList::Batch& under : std::span(batches).first(i)) {
+            if (under.state.stencilUse != StencilUse::Test || !Near(under.bounds, area)) continue;
+            Rect& clip = under.state.clip;
+            if (area.min.y <= 0) clip.min.y = std::max(clip.min.y, bottom);
+            if (area.max.y >= screen.max.y) clip.max.y = std::min(clip.max.y, top);
+            clip.max.y = std::max(clip.min.y, clip.max.y);
+        }
     }
-    clip.max.y = std::max(clip.min.y, clip.max.y);
 }
 
 void Painter::Append(const DrawState& state, const Mesh& mesh, const Rect& uv, Vec2 edge) {

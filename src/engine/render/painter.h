@@ -84,7 +84,8 @@ private:
     bool FallsOnTexels(const Mesh& mesh, const TextureRegion& region) const;
     /// Whether the mesh is a quad over the whole screen, unmasked.
     bool IsBackdrop(const Mesh& mesh) const;
-    /// Clips the backdrop short of the opaque bars across the screen at its top and bottom, which hide it there.
+    /// Clips what is drawn before an opaque bar across the screen at its top or bottom short of the bar, which hides
+    /// it.
     void UncoverBackdrop();
     void Append(const DrawState& state, const Mesh& mesh, const Rect& uv, Vec2 edge);
     /// The same for a fan of four corners, the quad of a sprite or letter.
