@@ -56,9 +56,13 @@ std::future<std::optional<Bitmap>> DecodeIcon() {
 
 void PlayInWindow(const LaunchOptions& launch, const WindowOptions& options) {
     DecodeFirstBackdrop(launch);
-    // The sound and network libraries load beside the window, rather than before the process starts. Their threads are
-    // started from another: one that starts while a library loads waits for the loader, and this one has the window.
+    // The graphics driver, the sound and the network libraries load beside the window, rather than before the process
+    // starts or while the window waits. The driver comes first, as the window needs it soonest, and only one library
+    // loads at a time. Their threads are started from another: one that starts while a library loads waits for the
+    // loader, and this one has the window.
+    Window::StartEvents();
     const std::jthread loader([] {
+        Window::LoadDriver();
         AudioDevice::LoadAhead();
         Http::LoadAhead();
     });

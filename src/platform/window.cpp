@@ -3,8 +3,10 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -26,6 +28,7 @@ constexpr int kUsualRefreshRate = 60;
 constexpr int kOffscreenSide = 16;  // screenshots are drawn into a target of their own
 
 Window* current = nullptr;
+bool eventsStarted = false;
 std::string privateClipboard;
 
 bool HasDesktop() {
@@ -182,7 +185,27 @@ Window::VideoSystem::VideoSystem(bool offscreen) {
     }
 }
 
-Window::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+Window::VideoSystem::~VideoSystem() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (std::exchange(eventsStarted, false)) SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+void Window::StartEvents() {
+    // The events connect to the desktop's message bus, whose library is opened then: a library that loads holds up
+    // every other that would, and the driver would hold up the display's connection.
+    if (!std::exchange(eventsStarted, true)) SDL_InitSubSystem(SDL_INIT_EVENTS);
+}
+
+void Window::LoadDriver() {
+    // The host opens this for a context on X11, and it opens the vendor's library; where that is Mesa's, Mesa opens
+    // its driver, one file under a name for each kind of device, beside it. An own driver folder is for Mesa to find.
+    // The libraries stay open, as they would.
+    dlopen("libGL.so.1", RTLD_NOW | RTLD_LOCAL);
+    void* vendor = dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_LOCAL);
+    char folder[PATH_MAX] = "";
+    if (!vendor || std::getenv("LIBGL_DRIVERS_PATH") || dlinfo(vendor, RTLD_DI_ORIGIN, folder) != 0) return;
+    dlopen((std::string(folder) + "/dri/swrast_dri.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+}
 
 Window::Window(const WindowOptions& options)
     : _video(options.offscreen),

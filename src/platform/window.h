@@ -46,6 +46,13 @@ public:
     /// The open window, or null.
     static Window* Current();
 
+    /// Opening a window loads the graphics driver, which takes about as long as connecting to the display. Another
+    /// thread can load it meanwhile: call `StartEvents` on this one first, then `LoadDriver` on the other while this
+    /// one opens the window. Events started ahead end with the first window that closes.
+    static void StartEvents();
+    /// The libraries that the window brings in for its context, the driver last. Any thread may call it.
+    static void LoadDriver();
+
     /// Everything that happened since the last call. Also keeps `Screen` at the window's size.
     std::vector<InputEvent> PollEvents();
     /// Shows what has been drawn: only inside these rectangles of whole pixels, counted from the bottom left, where the
