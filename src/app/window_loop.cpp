@@ -77,13 +77,14 @@ void PlayInWindow(const LaunchOptions& launch, const WindowOptions& options) {
     while (!Engine::QuitRequested()) {
         for (InputEvent& event : window.PollEvents()) Input::Push(std::move(event));
         Engine::Frame([&] {
-            if (window.IsMinimised()) return;
+            // The first frame only loads the scene: there is nothing to show yet, and the next frame follows at once.
+            if (window.IsMinimised() || Time::Frame() == 1) return;
             if (window.TakeExposed()) renderer.Redraw();
             // A frame the same as the one on the screen costs neither rasterising nor presenting, and one that changes
             // in part only that part where the window allows.
             if (renderer.Draw()) window.Present(renderer.Drawn());
         });
-        // The first frame only loads the scene. The icon waits until the second is shown.
+        // The icon waits until the first frame with the scene is shown.
         if (Time::Frame() == 2) {
             Log::Info("[Nuvora] The first frame is on the screen.");
             soundCard.emplace();
