@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <type_traits>
+#include <typeinfo>
+
 #include "board/attributes/base_attribute.h"
 #include "board/data/screw_game_config.h"
 #include "board/flow/game_play_controller.h"
@@ -87,9 +90,10 @@ bool ScrewItem::CanClick() const {
     if (!IsOnGuide && UnlockManager::Instance().IsFirstLevelGuideDue()) return false;
     // Its display state is that of its jam, or of its layer when it has none.
     if (ScrewGameConfig::DoubleBoxMode() && _displayState != JamDisplayState::Color) return false;
-    const auto isJam = [](const Collider& collider) {
-        return dynamic_cast<const PolygonCollider*>(&collider) != nullptr;
-    };
+    // No kind derives from an outlined collider, so its type says as much as a cast, for less: this is asked of every
+    // collider on the screw's layers, for each bomb in every frame.
+    static_assert(std::is_final_v<PolygonCollider>);
+    const auto isJam = [](const Collider& collider) { return typeid(collider) == typeid(PolygonCollider); };
     return !Physics::AnyOverlapsCircle(OverlapCirclePosition(), OverlapRadius(), CoverFilter(), isJam);
 }
 

@@ -18,11 +18,18 @@ constexpr float kTimeSlack = 1e-5f;
 
 float unspentTime = 0;
 
-bool Admits(const ColliderFilter& filter, const Node& node) {
-    // The layer first: the depth may have to be worked out.
-    if ((filter.layerMask & PhysicsWorld::LayerBit(node.Layer())) == 0) return false;
+bool AdmitsLayer(const ColliderFilter& filter, const Node& node) {
+    return (filter.layerMask & PhysicsWorld::LayerBit(node.Layer())) != 0;
+}
+
+bool AdmitsDepth(const ColliderFilter& filter, const Node& node) {
     const float depth = node.WorldDepth();
     return depth >= filter.minDepth && depth <= filter.maxDepth;
+}
+
+bool Admits(const ColliderFilter& filter, const Node& node) {
+    // The layer first: the depth may have to be worked out.
+    return AdmitsLayer(filter, node) && AdmitsDepth(filter, node);
 }
 
 void SortByDepth(std::vector<Ref<Collider>>& found) {
@@ -226,8 +233,12 @@ void Physics::RecordOverlapState(OverlapState& state) {
 
 bool Physics::AnyOverlapsCircle(Vec2 center, float radius, const ColliderFilter& filter,
                                 bool (*which)(const Collider&)) {
+    // The caller's choice before the depth: it usually turns away most of the colliders on the layers asked for, and
+    // the depth may have to be worked out.
     return std::ranges::any_of(PhysicsWorld::Instance().colliders, [&](const Collider* collider) {
-        return Admits(filter, collider->GetNode()) && which(*collider) && collider->Overlaps(center, radius);
+        const Node& node = collider->GetNode();
+        return AdmitsLayer(filter, node) && which(*collider) && AdmitsDepth(filter, node) &&
+               collider->Overlaps(center, radius);
     });
 }
 
