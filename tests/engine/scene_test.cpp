@@ -222,6 +222,23 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPlacement) {
     EXPECT_LT(glm::distance(item->ToWorld(item->LocalRect().max), corner), 1e-3f);
 }
 
+TEST_F(SceneTest, WorldRotationAndScaleFollowEveryChangeAbove) {
+    const Ref<Node> root = Build("node root rot=10 scale=2\n node mirror rot=20 scale=1,-1\n  node leaf rot=30");
+    const Ref<Node> mirror = root->Find("mirror"), leaf = root->Find("leaf");
+    // Below a mirroring, turning goes the other way round.
+    EXPECT_EQ(leaf->WorldRotation(), 0);
+    EXPECT_EQ(leaf->WorldScale(), Vec2(2, -2));
+    root->SetRotation(40);
+    EXPECT_EQ(leaf->WorldRotation(), 30);
+    mirror->SetScale(3);
+    EXPECT_EQ(leaf->WorldRotation(), 90);
+    EXPECT_EQ(leaf->WorldScale(), Vec2(6));
+    leaf->SetParent(root);
+    EXPECT_EQ(leaf->WorldRotation(), 90);
+    EXPECT_EQ(leaf->Rotation(), 50);
+    EXPECT_EQ(leaf->WorldScale(), Vec2(6));
+}
+
 TEST_F(SceneTest, RectanglesFollowTheirParent) {
     const Ref<Node> root = Build("node root size=100,50\n node fill inset=1,2,3,4\n node pin anchor=top-right pos=-5");
     root->Find("fill")->WorldRect();

@@ -187,8 +187,18 @@ void Node::Place() const {
     const Vec2 squash = _tilt == Vec2(0) ? Vec2(1) : glm::cos(glm::radians(Vec2(_tilt.y, _tilt.x)));
     const Affine local = Affine::Of(LocalPosition(), _rotation, _scale * squash);
     _placement.size = _sizeDelta + AnchorSpan();
-    _placement.world = _parent ? _parent->WorldTransform() * local : local;
-    _placement.depth = _depth + (_parent ? _parent->WorldDepth() : 0);
+    if (_parent) {
+        const Placement& above = _parent->Placed();
+        _placement.world = above.world * local;
+        _placement.depth = _depth + above.depth;
+        _placement.rotation = above.rotation + _rotation * Handedness();
+        _placement.scale = above.scale * _scale;
+    } else {
+        _placement.world = local;
+        _placement.depth = _depth;
+        _placement.rotation = _rotation;
+        _placement.scale = _scale;
+    }
     _stale = false;
 }
 
@@ -221,13 +231,9 @@ float Node::Handedness() const {
     return (inherited.x < 0) == (inherited.y < 0) ? 1 : -1;
 }
 
-float Node::WorldRotation() const { return _parent ? _parent->WorldRotation() + _rotation * Handedness() : _rotation; }
-
 void Node::SetWorldRotation(float degrees) {
     SetRotation(_parent ? (degrees - _parent->WorldRotation()) * Handedness() : degrees);
 }
-
-Vec2 Node::WorldScale() const { return _parent ? _parent->WorldScale() * _scale : _scale; }
 
 void Destroy(const Ref<Node>& node) { Scene::Condemn(node); }
 

@@ -155,9 +155,9 @@ public:
     void SetWorldPosition(Vec2 position);
     float WorldDepth() const { return Placed().depth; }
     /// These two split the transform so that a mirroring ancestor shows in the scale's sign, not as a half turn.
-    float WorldRotation() const;
+    float WorldRotation() const { return Placed().rotation; }
     void SetWorldRotation(float degrees);
-    Vec2 WorldScale() const;
+    Vec2 WorldScale() const { return Placed().scale; }
     Vec2 ToWorld(Vec2 local) const { return WorldTransform().Point(local); }
     Vec2 ToLocal(Vec2 world) const { return WorldTransform().Inverse().Point(world); }
     Rect WorldRect() const { return WorldTransform().Bounds(LocalRect()); }
@@ -170,6 +170,10 @@ private:
         Affine world;
         Vec2 size{0};
         float depth = 0;
+        // Kept with the rest, as asking the chain of parents for them at each call cost a walk up to the root for
+        // every level on the way.
+        float rotation = 0;
+        Vec2 scale{1};
     };
 
     using Caster = void* (*)(Component*);
