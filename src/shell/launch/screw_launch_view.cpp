@@ -1,5 +1,6 @@
 #include "shell/launch/screw_launch_view.h"
 
+#include <string_view>
 #include <utility>
 
 #include "ads/game/ad_reward_controller.h"
@@ -29,6 +30,8 @@ constexpr float kHoldProgress = 0.8f;
 constexpr Vec2 kBarSize{821, 98};
 /// How far the cursor trails the end of the fill.
 constexpr float kCursorLag = 20;
+/// Whatever the progress shows.
+constexpr std::string_view kProgressLetters = "0123456789%";
 
 /// The loading screen needs the texts and the level list before it knows whether the server has newer ones.
 void RereadUpdatedContent() {
@@ -40,8 +43,14 @@ void RereadUpdatedContent() {
 
 NV_REGISTER(ScrewLaunchView)
 
-// The first frame draws the whole screen, while the game's data is read: its pictures are decoded beside that.
-void ScrewLaunchView::OnWake() { PrefetchPictures(GetNode()); }
+// The first frame draws the whole screen, while the game's data is read: its pictures are decoded beside that, and
+// so are the letters of the progress, those that it shows first on their own, as the first frame waits for them.
+void ScrewLaunchView::OnWake() {
+    PrefetchPictures(GetNode());
+    if (!_tmpProgressValue) return;
+    _tmpProgressValue->Foresee(_tmpProgressValue->GetText());
+    _tmpProgressValue->Foresee(kProgressLetters);
+}
 
 // The screen shows none of the game's data, so that is read once the first frame is on the screen.
 void ScrewLaunchView::OnFirstFrame() { _firstFrame = Time::Frame(); }
