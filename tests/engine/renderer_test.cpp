@@ -673,13 +673,15 @@ node View
 }
 
 TEST_F(RendererTest, AnOpaquePictureAtItsOwnSizeIsCopiedWhileItStaysTheSameWithTheSamePixels) {
-    // On a page of its own, one texel a pixel, with a shape half over it.
+    // On a page of its own, one texel a pixel, with two shapes over it far apart.
     const Ref<Node> view = Build(R"(
 node View
   node Picture size=1024
     Image
   node Over size=200 pos=300,300
     Image color=#FF000080
+  node Far size=120 pos=-360,-400
+    Image color=#00FF0080
 )",
                                  _canvas);
     view->Find("Picture")->Get<Image>()->SetSprite(MakeSprite(256, [](int x, int y) {
@@ -699,10 +701,11 @@ node View
         EXPECT_TRUE(frame(true) == first) << again;
         EXPECT_EQ(device.CopiedPictures(), 1u);
     }
-    // Drawn again only around the shape over it, the copy gives that part alone.
+    // Drawn again only around the shapes over it, in two parts each opened by the copy, which gives those parts alone.
     view->Find("Over")->Get<Image>()->SetColor(Color{0, 0, 1, 0.5f});
+    view->Find("Far")->Get<Image>()->SetColor(Color{1, 0, 1, 0.5f});
     const auto part = frame(false);
-    EXPECT_FALSE(device.Drawn().empty());
+    EXPECT_EQ(device.Drawn().size(), 2u);
     EXPECT_FALSE(part == first);
     EXPECT_TRUE(frame(true) == part);
     // Moved by a pixel, it is drawn anew, and copied again once it rests.

@@ -185,6 +185,16 @@ void Scissor(const Rect& area, Vec2 screenSize) {
 /// Whether what lies in `bounds` may be drawn inside `clip`, with a pixel to spare for the rasteriser's rounding.
 bool Near(const Rect& bounds, const Rect& clip) { return Rect{bounds.min - 1.f, bounds.max + 1.f}.Overlaps(clip); }
 
+/// Whether no two of these rectangles share a pixel.
+bool Apart(std::span<const Rect> areas) {
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        for (std::size_t j = i + 1; j < areas.size(); ++j) {
+            if (areas[i].Overlaps(areas[j])) return false;
+        }
+    }
+    return true;
+}
+
 bool Masked(const DrawList& list) {
     return std::ranges::any_of(list.batches, [](auto& batch) { return batch.state.stencilUse == StencilUse::Push; });
 }
@@ -414,23 +424,41 @@ void GlDevice::Paint(const DrawList& list, Color background, std::span<const Rec
     for (const Piece& piece : _draws) _drawnBatches[std::size_t(piece.batch - list.batches.data())] = true;
     KeepCopies(list);
     Keep(list);
-    auto draw = _draws.begin();
+    const auto copyOf = [&](const Piece& piece) -> const Copy* {
+        const std::ptrdiff_t copy = _copyFor[std::size_t(piece.batch - list.batches.data())];
+        return copy >= 0 && _copies[std::size_t(copy)].picture ? &_copies[std::size_t(copy)] : nullptr;
+    };
     // A software rasteriser finishes every draw given before it copies: a copy is laid only before any draw of the
     // frame, for one laid after them would make the frame's pixels be shaded in as many runs as there are copies.
+    // Parts that share no pixel may be drawn in any order, so the copies that each of them opens with, as the
+    // backdrop, are all laid first; a copy laid so is marked done, with no indices left to draw.
+    if (Apart(areas)) {
+        for (auto piece = _draws.begin(); piece != _draws.end();) {
+            const std::size_t area = piece->area;
+            for (const Copy* copy; piece != _draws.end() && piece->area == area && (copy = copyOf(*piece)); ++piece) {
+                if (piece == _draws.begin() || (piece - 1)->area != area) Clear(list, background, areas[area]);
+                DrawCopy(*copy, piece->clip);
+                piece->indexCount = 0;
+            }
+            while (piece != _draws.end() && piece->area == area) ++piece;
+        }
+    }
+    auto draw = _draws.begin();
     bool drawing = false;
     // The same pixels come of a draw in part, for each is shaded only from the triangles over it.
     for (std::size_t area = 0; area < areas.size(); ++area) {
-        Clear(list, background, areas[area]);
+        // Cleared already where a copy was laid first.
+        if (draw == _draws.end() || draw->area != area || draw->indexCount > 0) Clear(list, background, areas[area]);
         for (; draw != _draws.end() && draw->area == area; ++draw) {
+            if (draw->indexCount == 0) continue;
             if (const std::ptrdiff_t kept = _keptFor[std::size_t(draw->batch - list.batches.data())];
                 kept >= 0 && _kept[std::size_t(kept)].picture) {
                 DrawKept(_kept[std::size_t(kept)], draw->clip, list.screenSize);
                 drawing = true;
                 continue;
             }
-            if (const std::ptrdiff_t copy = _copyFor[std::size_t(draw->batch - list.batches.data())];
-                !drawing && copy >= 0 && _copies[std::size_t(copy)].picture) {
-                DrawCopy(_copies[std::size_t(copy)], draw->clip);
+            if (const Copy* copy = copyOf(*draw); !drawing && copy) {
+                DrawCopy(*copy, draw->clip);
                 continue;
             }
             drawing = true;
