@@ -717,6 +717,40 @@ node View
     EXPECT_EQ(device.CopiedPictures(), 1u);
 }
 
+TEST_F(RendererTest, ChangesSideBySideAreDrawnInPartsThatShareNoPixelAndLeaveOutWhatLiesBesideBoth) {
+    // Two squares that overlap at a corner, over a backdrop, and a spot that overlaps one of them a little.
+    const Ref<Node> view = Build(R"(
+node View anchor=stretch
+  node Backdrop anchor=stretch
+    Image color=#203040
+  node A size=400 pos=-200,0
+    Image
+  node B size=400 pos=160,360
+    Image
+  node Spot size=40 pos=-200,-210
+    Image
+)",
+                                 _canvas);
+    WindowPixels window(Screen::Size());
+    GlDevice device;
+    device.SetWindowKept(true);
+    EXPECT_TRUE(window.Draw(device, _renderer.Prepare()));
+    for (const char* name : {"A", "B", "Spot"}) view->Find(name)->Get<Image>()->SetColor(Color::Rgb(kGreen));
+    EXPECT_TRUE(window.Draw(device, _renderer.Prepare()));
+    EXPECT_TRUE(window.Read().bytes == _renderer.Screenshot().bytes);
+    const std::span<const Rect> parts = device.Drawn();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        for (std::size_t j = i + 1; j < parts.size(); ++j) EXPECT_FALSE(parts[i].Overlaps(parts[j])) << i << " " << j;
+    }
+    // In pixels from the bottom left: A spans 35 to 135 across and 190 to 290 up, B 125 to 225 and 280 to 380.
+    for (const Vec2 inside : {Vec2(36, 191), Vec2(130, 285), Vec2(224, 379), Vec2(85, 186)}) {
+        EXPECT_TRUE(Inside(parts, inside + 0.5f)) << inside.x << "," << inside.y;
+    }
+    for (const Vec2 beside : {Vec2(215, 200), Vec2(45, 370)}) {
+        EXPECT_FALSE(Inside(parts, beside + 0.5f)) << beside.x << "," << beside.y;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowKept, PartialRedrawTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& kept) { return kept.param ? "Kept" : "Swapped"; });
 

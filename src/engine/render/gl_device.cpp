@@ -21,32 +21,19 @@ namespace {
 /// A frame that changes over more of the screen than this is drawn whole, straight into the window.
 constexpr float kLargestPart = 0.75f;
 
-/// Where a frame differs from the one shown: a few rectangles of the screen, each of which takes in what is added near
-/// it, so that changes far apart need not redraw everything between them.
+/// Where a frame differs from the one shown: a few rectangles of whole pixels, none of which shares a pixel with
+/// another. One that overlaps another takes it in where that leaves out little between them, and is cut around it
+/// otherwise, so that changes far apart need not redraw everything between them, nor changes side by side what lies
+/// beside both.
 class Damage final {
 public:
-    void Add(const Rect& area) {
-        Rect grown{area.min - 1.f, area.max + 1.f};
-        for (auto other = _areas.begin(); other != _areas.end();) {
-            if (!other->Overlaps(grown)) {
-                ++other;
-                continue;
-            }
-            grown = Union(grown, *other);
-            other = _areas.erase(other);
-        }
-        if (_areas.size() < kMost) return _areas.push_back(grown);
-        // The one that grows least takes it.
-        const auto growth = [&](const Rect& other) { return Area(Union(other, grown)) - Area(other); };
-        Rect& nearest = *std::ranges::min_element(_areas, {}, growth);
-        nearest = Union(nearest, grown);
-    }
+    void Add(const Rect& area) { Insert({glm::floor(area.min) - 1.f, glm::ceil(area.max) + 1.f}); }
 
-    /// In whole pixels, on the screen.
+    /// On the screen.
     std::vector<Rect> Pixels(Vec2 screenSize) const {
         std::vector<Rect> pixels;
         for (const Rect& area : _areas) {
-            const Rect whole = Rect{glm::floor(area.min), glm::ceil(area.max)}.Intersection({Vec2(0), screenSize});
+            const Rect whole = area.Intersection({Vec2(0), screenSize});
             if (whole.Width() > 0 && whole.Height() > 0) pixels.push_back(whole);
         }
         return pixels;
@@ -54,6 +41,45 @@ public:
 
 private:
     static constexpr std::size_t kMost = 16;
+    /// Pixels that a rectangle around two may take in besides theirs: a part costs a pass over the batches and a
+    /// copy to the window of its own.
+    static constexpr float kWaste = 1024;
+    static constexpr float kWasteShare = 0.125f;
+    static constexpr int kMostCuts = 3;
+
+    /// Pieces cut from pieces are cut only so many times over, so that the work of one rectangle stays bounded.
+    void Insert(const Rect& area, int cuts = kMostCuts) {
+        for (auto other = _areas.begin(); other != _areas.end(); ++other) {
+            if (!other->Overlaps(area)) continue;
+            const Rect joined = Union(area, *other);
+            const float waste = Area(joined) - Area(area) - Area(*other) + Area(area.Intersection(*other));
+            if (cuts > 0 && _areas.size() < kMost && waste > std::max(kWaste, kWasteShare * Area(joined))) {
+                const Rect cut = *other;
+                for (const Rect& piece : Beside(area, cut)) Insert(piece, cuts - 1);
+                return;
+            }
+            _areas.erase(other);
+            return Insert(joined, cuts);
+        }
+        if (_areas.size() < kMost) return _areas.push_back(area);
+        // The one that grows least takes it.
+        const auto growth = [&](const Rect& other) { return Area(Union(other, area)) - Area(other); };
+        const auto nearest = std::ranges::min_element(_areas, {}, growth);
+        const Rect joined = Union(*nearest, area);
+        _areas.erase(nearest);
+        Insert(joined, 0);
+    }
+
+    /// What of `area` lies outside `cut`, which overlaps it: up to four rectangles, below, above, left and right.
+    static std::vector<Rect> Beside(const Rect& area, const Rect& cut) {
+        std::vector<Rect> pieces;
+        const float bottom = std::max(area.min.y, cut.min.y), top = std::min(area.max.y, cut.max.y);
+        if (area.min.y < cut.min.y) pieces.push_back({area.min, {area.max.x, cut.min.y}});
+        if (cut.max.y < area.max.y) pieces.push_back({{area.min.x, cut.max.y}, area.max});
+        if (area.min.x < cut.min.x) pieces.push_back({{area.min.x, bottom}, {cut.min.x, top}});
+        if (cut.max.x < area.max.x) pieces.push_back({{cut.max.x, bottom}, {area.max.x, top}});
+        return pieces;
+    }
 
     static Rect Union(const Rect& a, const Rect& b) { return a.Including(b.min).Including(b.max); }
     static float Area(const Rect& area) { return area.Width() * area.Height(); }
