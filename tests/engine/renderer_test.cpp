@@ -672,8 +672,9 @@ node View
     }
 }
 
-TEST_F(RendererTest, AnOpaquePictureAtItsOwnSizeIsCopiedWhileItStaysTheSameWithTheSamePixels) {
-    // On a page of its own, one texel a pixel, with two shapes over it far apart.
+TEST_F(RendererTest, AnOpaquePictureOnWholePixelsIsCopiedWhileItStaysTheSameWithTheSamePixels) {
+    // On a page of its own, one texel a pixel, scaled down, or scaled up over the whole screen, with two shapes over it
+    // far apart.
     const Ref<Node> view = Build(R"(
 node View
   node Picture size=1024
@@ -695,26 +696,34 @@ node View
         EXPECT_TRUE(window.Draw(device, _renderer.Prepare()));
         return window.Read().bytes;
     };
-    const auto first = frame(true);
-    EXPECT_EQ(device.CopiedPictures(), 0u);
-    for (int again = 0; again < 2; ++again) {
-        EXPECT_TRUE(frame(true) == first) << again;
+    for (const float size : {1024.f, 1000.f, 2000.f}) {
+        SCOPED_TRACE(size);
+        view->Find("Picture")->SetSize(Vec2(size));
+        view->Find("Picture")->SetLocalPosition({0, 0});
+        const auto first = frame(true);
+        EXPECT_EQ(device.CopiedPictures(), 0u);
+        for (int again = 0; again < 2; ++again) {
+            EXPECT_TRUE(frame(true) == first) << again;
+            EXPECT_EQ(device.CopiedPictures(), 1u);
+        }
+        // Drawn again only around the shapes over it, in two parts each opened by the copy, which gives those parts
+        // alone.
+        view->Find("Over")->Get<Image>()->SetColor(Color{0, 0, 1, 0.5f});
+        view->Find("Far")->Get<Image>()->SetColor(Color{1, 0, 1, 0.5f});
+        const auto part = frame(false);
+        EXPECT_EQ(device.Drawn().size(), 2u);
+        EXPECT_FALSE(part == first);
+        EXPECT_TRUE(frame(true) == part);
+        // Moved by a pixel, it is drawn anew, and copied again once it rests.
+        view->Find("Picture")->SetLocalPosition({4, 0});
+        const auto moved = frame(true);
+        EXPECT_EQ(device.CopiedPictures(), 0u);
+        EXPECT_FALSE(moved == part);
+        EXPECT_TRUE(frame(true) == moved);
         EXPECT_EQ(device.CopiedPictures(), 1u);
+        view->Find("Over")->Get<Image>()->SetColor(Color{1, 0, 0, 0.5f});
+        view->Find("Far")->Get<Image>()->SetColor(Color{0, 1, 0, 0.5f});
     }
-    // Drawn again only around the shapes over it, in two parts each opened by the copy, which gives those parts alone.
-    view->Find("Over")->Get<Image>()->SetColor(Color{0, 0, 1, 0.5f});
-    view->Find("Far")->Get<Image>()->SetColor(Color{1, 0, 1, 0.5f});
-    const auto part = frame(false);
-    EXPECT_EQ(device.Drawn().size(), 2u);
-    EXPECT_FALSE(part == first);
-    EXPECT_TRUE(frame(true) == part);
-    // Moved by a pixel, it is drawn anew, and copied again once it rests.
-    view->Find("Picture")->SetLocalPosition({4, 0});
-    const auto moved = frame(true);
-    EXPECT_EQ(device.CopiedPictures(), 0u);
-    EXPECT_FALSE(moved == part);
-    EXPECT_TRUE(frame(true) == moved);
-    EXPECT_EQ(device.CopiedPictures(), 1u);
 }
 
 TEST_F(RendererTest, ChangesSideBySideAreDrawnInPartsThatShareNoPixelAndLeaveOutWhatLiesBesideBoth) {

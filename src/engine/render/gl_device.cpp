@@ -665,7 +665,7 @@ void GlDevice::DrawKept(const Kept& kept, const Rect& clip, Vec2 screenSize) con
 
 bool GlDevice::MayCopy(const DrawList::Batch& batch) {
     const DrawState& state = batch.state;
-    return state.surface == Surface::Picture && !state.material && !state.blend && state.nearest &&
+    return state.surface == Surface::Picture && !state.material && !state.blend &&
            state.stencilUse == StencilUse::Test && state.stencilDepth == 0 && batch.indexCount == 6;
 }
 
@@ -732,6 +732,7 @@ void GlDevice::MakeCopy(const DrawList& list, const DrawList::Batch& batch, Copy
     // A window stores its rows from the top, and its channels mostly in this order: a copy that matches both is laid
     // by copying memory. The picture is drawn into the copy itself, then turned upside down.
     const auto width = GLsizei(copy.area.Width()), height = GLsizei(copy.area.Height());
+    if (!batch.state.nearest) return MakeScaledCopy(list, batch, copy, program, GLuint(target));
     copy.picture = std::make_unique<GlObject>(GlObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, copy.picture->Name());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -766,6 +767,43 @@ void GlDevice::MakeCopy(const DrawList& list, const DrawList::Batch& batch, Copy
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, rows.data());
     glViewport(0, 0, GLsizei(list.screenSize.x), GLsizei(list.screenSize.y));
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+}
+
+void GlDevice::MakeScaledCopy(const DrawList& list, const DrawList::Batch& batch, Copy& copy, const GlProgram& program,
+                              unsigned target) {
+    // Sampled between its texels, it is drawn where it lies on the screen, into a target of the screen's size, so that
+    // each pixel comes out as on the screen; then read into the copy.
+    if (!_shading || !_shading->Suits(list.screenSize, false))
+        _shading = std::make_unique<Target>(list.screenSize, false);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shading->framebuffer.Name());
+    program.Use(list, batch.state);
+    Apply(batch.state, copy.area, list.screenSize, _nearest.Name());
+    glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
+                   Offset(batch.firstIndex * sizeof(unsigned)));
+    const auto width = GLsizei(copy.area.Width()), height = GLsizei(copy.area.Height());
+    const std::size_t rowBytes = std::size_t(width) * Bitmap::kChannels;
+    std::vector<std::uint8_t> rows(rowBytes * std::size_t(height));
+    glReadPixels(GLint(copy.area.min.x), GLint(copy.area.min.y), width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                 rows.data());
+    for (std::size_t top = 0, bottom = std::size_t(height) - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(rows.begin() + std::ptrdiff_t(top * rowBytes),
+                         rows.begin() + std::ptrdiff_t((top + 1) * rowBytes),
+                         rows.begin() + std::ptrdiff_t(bottom * rowBytes));
+    }
+    copy.picture = std::make_unique<GlObject>(GlObject::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, copy.picture->Name());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, rows.data());
+    copy.framebuffer = std::make_unique<GlObject>(GlObject::Kind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer->Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.picture->Name(), 0);
+    // Where the driver cannot copy from it, the picture is drawn as it comes.
+    if (glGetError() != GL_NO_ERROR || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        copy.picture.reset();
+        copy.framebuffer.reset();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 
 void GlDevice::DrawCopy(const Copy& copy, const Rect& clip) const {

@@ -110,9 +110,10 @@ private:
     /// Finds the kept picture of each of the list's batches, shades those about to be drawn again unchanged, and lets
     /// the rest go.
     void Keep(const DrawList& list);
-    /// An opaque picture drawn upright at its own size on whole pixels, as a backdrop is, kept as a copy of the pixels
-    /// that it draws while it stays the same from frame to frame: a software rasteriser copies such a picture onto the
-    /// screen row by row, where it would sample each of its texels and convert it.
+    /// An opaque picture drawn upright on whole pixels, as a backdrop is, at its own size or scaled, kept as a copy of
+    /// the pixels that it draws while it stays the same from frame to frame: a software rasteriser copies such a
+    /// picture onto the screen row by row, where it would sample each of its texels, blend four of them where it is
+    /// scaled, and convert it.
     struct Copy {
         DrawState state;
         std::array<DrawList::Vertex, 4> corners;
@@ -130,6 +131,8 @@ private:
     /// rest go.
     void KeepCopies(const DrawList& list);
     void MakeCopy(const DrawList& list, const DrawList::Batch& batch, Copy& copy);
+    void MakeScaledCopy(const DrawList& list, const DrawList::Batch& batch, Copy& copy, const GlProgram& program,
+                        unsigned target);
     void DrawCopy(const Copy& copy, const Rect& clip) const;
 
     /// Whether the program that lays kept pictures is usable, linking it on the first call.
