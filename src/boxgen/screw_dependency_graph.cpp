@@ -104,16 +104,17 @@ void ScrewDependencyGraph::AddScrew(const BoardScrew& screw, std::vector<ScrewCo
     std::erase_if(covers, [&](const ScrewCover& cover) {
         return cover.kind == ScrewCover::Kind::Screw && _screwAt.Find(cover.id) == kNone;
     });
-    if (covers.empty()) NodeOf(screw, place);
+    // A free screw gets its node now, and a held one just before the first screw that holds it.
+    ScrewDependencyGraphNode* node = covers.empty() ? &NodeOf(screw, place) : nullptr;
     const auto addBlocker = [&](int id) {
-        ScrewDependencyGraphNode& node = NodeOf(screw, place);
+        if (!node) node = &NodeOf(screw, place);
         const int blocker = _screwAt.Find(id);
         if (blocker == kNone) {
             Log::Error("can not find screw with id {}", id);
             return;
         }
         const ScrewDependencyGraphNode& blocking = NodeOf(_screws[blocker], blocker);
-        if (std::exchange(_blockingFor[blocking.Index], place) != place) node.DirectDependencies.push_back(&blocking);
+        if (std::exchange(_blockingFor[blocking.Index], place) != place) node->DirectDependencies.push_back(&blocking);
     };
     for (const ScrewCover& cover : covers) {
         if (cover.kind == ScrewCover::Kind::Screw) {
