@@ -41,11 +41,6 @@ Affine Affine::Of(Vec2 position, float degrees, Vec2 scale) {
     return {right * scale.x, Vec2(-right.y, right.x) * scale.y, position};
 }
 
-Rect Affine::Bounds(const Rect& rect) const {
-    const Vec2 size = rect.Size();
-    return Rect::Around(Point(rect.Center()), glm::abs(x * size.x) + glm::abs(y * size.y));
-}
-
 Affine Affine::Inverse() const {
     const float determinant = Determinant();
     if (!std::isnormal(determinant)) return {Vec2(0), Vec2(0), Vec2(0)};

@@ -69,8 +69,11 @@ struct Affine {
 
     Vec2 Vector(Vec2 v) const { return {x.x * v.x + y.x * v.y, x.y * v.x + y.y * v.y}; }
     Vec2 Point(Vec2 p) const { return {x.x * p.x + y.x * p.y + origin.x, x.y * p.x + y.y * p.y + origin.y}; }
-    /// The upright rectangle around the image of `rect`.
-    Rect Bounds(const Rect& rect) const;
+    /// The upright rectangle around the image of `rect`. Inline: the painter asks it of every shape, every frame.
+    Rect Bounds(const Rect& rect) const {
+        const Vec2 size = rect.Size();
+        return Rect::Around(Point(rect.Center()), glm::abs(x * size.x) + glm::abs(y * size.y));
+    }
     float Determinant() const { return x.x * y.y - x.y * y.x; }
     /// A map that flattens the plane has no inverse; the result then takes every point to the origin.
     Affine Inverse() const;
