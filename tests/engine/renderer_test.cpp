@@ -20,6 +20,7 @@
 #include "engine/render/picture_prefetch.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_pages.h"
 #include "engine/text/text.h"
 #include "engine/text/text_style.h"
 #include "platform/screen.h"
@@ -187,6 +188,23 @@ TEST_F(RendererTest, SmallSpritesAreAveragedAndSharpenAgainWhenEnlarged) {
     Expect({{{0, 0}, 0x404040}, {{4, 0}, 0x404040}});  // with no fringe from the red of the clear pixels
     node->SetSize({400, 400});
     Expect({{{10, 0}, kWhite}, {{14, 0}, kBlack}});
+}
+
+TEST_F(RendererTest, APictureKeepsItsPixelsWhenItsPageGrowsForAPictureDrawnAfterItInTheSameFrame) {
+    const auto checks = [](int x, int y) { return Color::Rgb((x / 4 + y / 4) % 2 ? kRed : kGreen); };
+    Build("node A size=200 pos=0,700\n  Image", _canvas)->Get<Image>()->SetSprite(MakeSprite(100, checks));
+    const Bitmap alone = _renderer.Screenshot();
+    // Tall enough to need rows that the page does not have yet, and drawn after the first in the frame.
+    Build("node B size=1000 pos=0,-400\n  Image", _canvas)->Get<Image>()->SetSprite(MakeSprite(250, checks));
+    const std::uint64_t growths = TexturePages::Growths();
+    const Bitmap both = _renderer.Screenshot();
+    EXPECT_GT(TexturePages::Growths(), growths);
+    // The first picture lies in the top quarter of the screen, the second below it.
+    const std::size_t topRows = std::size_t(alone.width) * Bitmap::kChannels * (alone.height / 4);
+    EXPECT_TRUE(std::equal(alone.bytes.begin(), alone.bytes.begin() + std::ptrdiff_t(topRows), both.bytes.begin()));
+    EXPECT_NE(std::count(alone.bytes.begin(), alone.bytes.begin() + std::ptrdiff_t(topRows), 0),
+              std::ptrdiff_t(topRows));
+    Expect({{{0, -400}, kGreen}});
 }
 
 TEST_F(RendererTest, APictureDrawnALittleLargerThanAtFirstLooksAsIfDecodedAfresh) {

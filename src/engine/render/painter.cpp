@@ -87,7 +87,7 @@ void Painter::DrawSurveyed(const Sprite* sprite, const Mesh& mesh, const Survey&
     if (sprite && !region) return;
 
     DrawState state = StateFor(sprite ? Surface::Picture : Surface::Solid, region);
-    const Rect uv = region ? region->uv : Mesh::kWholeSprite;
+    const Rect uv = region ? region->Uv() : Mesh::kWholeSprite;
     if (_material) DescribeSprite(state, sprite, uv, mesh.spriteSize);
     state.blend = !IsOpaque(sprite, mesh, survey.opaque);
     // Only pictures of their own page: a small one that took the nearest texel would split its batch.
@@ -118,7 +118,7 @@ void Painter::DrawGlyph(const GlyphPicture& glyph, Vec2 pen, float fontSize, con
                                          {area.max, uv.max, top},
                                          {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, top}}};
     const Vec2 edge = Vec2(2 * DistanceField::kReach, reach - DistanceField::kReach) / ramp;
-    AppendQuad(StateFor(Surface::Glyph, &glyph.region), corners, glyph.region.uv, edge);
+    AppendQuad(StateFor(Surface::Glyph, &glyph.region), corners, glyph.region.Uv(), edge);
 }
 
 void Painter::PushClip(const Rect& worldArea) {

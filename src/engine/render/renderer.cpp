@@ -7,6 +7,7 @@
 #include "engine/render/gl_device.h"
 #include "engine/render/painter.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_pages.h"
 #include "platform/screen.h"
 
 namespace nuvora {
@@ -27,18 +28,23 @@ Bitmap Renderer::Screenshot() { return _device->DrawToBitmap(Prepare(), Camera::
 
 const DrawList& Renderer::Prepare() {
     Texture::BeginPaint();
-    _list.Clear();
-    _list.screenSize = Screen::Size();
-    _list.view = Camera::View();
-    Painter painter(_list);
-    // The order of the last frame lends its memory.
-    if (_order) {
-        _order->Rebuild();
-    } else {
-        _order = std::make_unique<DrawOrder>();
+    // A page of pictures that grows as they are painted moves those already on it: then the frame is painted again,
+    // from pages that now hold all of its pictures.
+    for (std::uint64_t growths = ~TexturePages::Growths(); growths != TexturePages::Growths();) {
+        growths = TexturePages::Growths();
+        _list.Clear();
+        _list.screenSize = Screen::Size();
+        _list.view = Camera::View();
+        Painter painter(_list);
+        // The order of the last frame lends its memory.
+        if (_order) {
+            _order->Rebuild();
+        } else {
+            _order = std::make_unique<DrawOrder>();
+        }
+        _order->Paint(painter);
+        painter.Finish();
     }
-    _order->Paint(painter);
-    painter.Finish();
     return _list;
 }
 

@@ -1,9 +1,11 @@
 #include "engine/render/texture_pages.h"
 
-#include <GLES3/gl3.h>
-#include <utility>
+#include <GLES3/gl32.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <utility>
 
 namespace nuvora {
 namespace {
@@ -11,6 +13,8 @@ namespace {
 constexpr int kPageSide = 1024;
 constexpr int kLargestShared = 254;
 constexpr int kShelfStep = 16;
+/// The rows that a shared page starts with; it doubles them as it fills, up to `kPageSide`.
+constexpr int kFirstRows = 256;
 
 /// Repeats the outermost texels once around the picture, so that filtering never reaches a neighbour.
 std::vector<std::uint8_t> WithGutter(int width, int height, int channels, const std::uint8_t* texels) {
@@ -26,7 +30,32 @@ std::vector<std::uint8_t> WithGutter(int width, int height, int channels, const 
     return padded;
 }
 
+/// The texture of a page, its texels undefined.
+std::unique_ptr<GlObject> NewTexture(int width, int height, int channels) {
+    auto texture = std::make_unique<GlObject>(GlObject::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, texture->Name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, channels == 1 ? GL_R8 : GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+/// Whether textures can be copied into each other as they are, with no drawing: a software rasteriser then copies
+/// their memory.
+bool CopiesImages() {
+    static const bool copies = [] {
+        const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        int major = 0, minor = 0;
+        return version && std::sscanf(version, "OpenGL ES %d.%d", &major, &minor) == 2 && major * 10 + minor >= 32;
+    }();
+    return copies;
+}
+
 }  // namespace
+
+TexturePage::TexturePage(int width, int height, int channels)
+    : _texture(NewTexture(width, height, channels)), _width(width), _height(height), _channels(channels) {}
 
 bool TexturePages::TakesOwnPage(int width, int height, bool share) {
     return !share || std::max(width, height) > kLargestShared;
@@ -36,14 +65,12 @@ TextureRegion TexturePages::Add(int width, int height, std::span<const std::uint
     if (TakesOwnPage(width, height, share)) {
         const Slot own{NewPage(width, height)};
         Upload(own, width, height, texels.data());
-        return {own.page, {{0, 1}, {1, 0}}, Vec2(width, height), true};
+        return {own.page, {Vec2(0, height), Vec2(width, 0)}, Vec2(width, height), true};
     }
     const Slot slot = Reserve(width + 2, height + 2);
     Upload(slot, width + 2, height + 2, WithGutter(width, height, _channels, texels.data()).data());
     const Vec2 topLeft(slot.x + 1, slot.y + 1);
-    return {slot.page,
-            {(topLeft + Vec2(0, height)) / float(kPageSide), (topLeft + Vec2(width, 0)) / float(kPageSide)},
-            Vec2(width, height)};
+    return {slot.page, {topLeft + Vec2(0, height), topLeft + Vec2(width, 0)}, Vec2(width, height)};
 }
 
 TexturePages::Slot TexturePages::Reserve(int width, int height) {
@@ -54,20 +81,43 @@ TexturePages::Slot TexturePages::Reserve(int width, int height) {
         return {shelf.page.lock(), std::exchange(shelf.used, shelf.used + width), shelf.top};
     }
     const int top = _shelves.empty() ? kPageSide : _shelves.back().top + _shelves.back().height;
-    Slot slot = top + shelfHeight <= kPageSide ? Slot{_shelves.back().page.lock(), 0, top}
-                                               : Slot{NewPage(kPageSide, kPageSide)};
+    Slot slot{};
+    if (top + shelfHeight <= kPageSide) {
+        slot = {_shelves.back().page.lock(), 0, top};
+        Grow(*slot.page, top + shelfHeight);
+    } else {
+        slot = {
+            NewPage(kPageSide, std::min(int(std::bit_ceil(unsigned(std::max(shelfHeight, kFirstRows)))), kPageSide))};
+    }
     _shelves.push_back({slot.page, slot.y, shelfHeight, width});
     return slot;
 }
 
-std::shared_ptr<const GlObject> TexturePages::NewPage(int width, int height) const {
-    auto page = std::make_shared<GlObject>(GlObject::Kind::Texture);
-    glBindTexture(GL_TEXTURE_2D, page->Name());
-    glTexStorage2D(GL_TEXTURE_2D, 1, _channels == 1 ? GL_R8 : GL_RGBA8, width, height);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return page;
+std::shared_ptr<TexturePage> TexturePages::NewPage(int width, int height) const {
+    return std::make_shared<TexturePage>(width, height, _channels);
+}
+
+void TexturePages::Grow(TexturePage& page, int rows) {
+    if (rows <= page._height) return;
+    int height = page._height;
+    while (height < rows) height *= 2;
+    std::unique_ptr<GlObject> larger = NewTexture(page._width, height, page._channels);
+    if (CopiesImages()) {
+        glCopyImageSubData(page.Name(), GL_TEXTURE_2D, 0, 0, 0, 0, larger->Name(), GL_TEXTURE_2D, 0, 0, 0, 0,
+                           page._width, page._height, 1);
+    } else {
+        // Read as a framebuffer, the old texture gives its rows to the new one.
+        GLint reading = 0;
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+        const GlObject framebuffer(GlObject::Kind::Framebuffer);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.Name(), 0);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, page._width, page._height);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(reading));
+    }
+    page._texture = std::move(larger);
+    page._height = height;
+    ++growths;
 }
 
 void TexturePages::Upload(const Slot& slot, int width, int height, const std::uint8_t* texels) const {

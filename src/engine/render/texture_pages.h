@@ -12,15 +12,37 @@
 
 namespace nuvora {
 
+/// A texture on the graphics card: one that pictures share, or one picture's own. A shared one starts with few rows
+/// and grows as pictures come, so that the last page opened holds no more memory than its pictures need.
+class TexturePage final {
+public:
+    TexturePage(int width, int height, int channels);
+
+    unsigned Name() const { return _texture->Name(); }
+    Vec2 Size() const { return Vec2(_width, _height); }
+
+private:
+    friend class TexturePages;
+
+    std::unique_ptr<GlObject> _texture;
+    int _width;
+    int _height;
+    int _channels;
+};
+
 /// A picture's place on the graphics card. A page lives as long as any region on it.
 struct TextureRegion {
-    std::shared_ptr<const GlObject> page;
-    /// `min` is the picture's bottom left corner, `max` its top right one.
-    Rect uv;
+    std::shared_ptr<const TexturePage> page;
+    /// In texels of the page: `min` is the picture's bottom left corner, `max` its top right one.
+    Rect texels;
     /// In texels.
     Vec2 size{0};
     /// Alone on its page, so that nothing else draws in its batches.
     bool own = false;
+
+    /// Where the picture lies on its page as the page is now, from 0 to 1. A page grows by doubling its rows, which
+    /// halves these exactly, so that every pixel drawn from them is the same as on a page that had all its rows.
+    Rect Uv() const { return {texels.min / page->Size(), texels.max / page->Size()}; }
 };
 
 class TexturePages final {
@@ -34,26 +56,32 @@ public:
     TextureRegion Add(int width, int height, std::span<const std::uint8_t> texels, bool share = true);
     /// How many uploads there have been to pages of any kind. Whatever is drawn can only look different once it grows.
     static std::uint64_t Uploads() { return uploads; }
+    /// How many times a page has grown. The places of the pictures on it are then others, and what was laid out
+    /// before is to be laid out again.
+    static std::uint64_t Growths() { return growths; }
 
 private:
     /// A row of a page that takes pictures of about one height, left to right.
     struct Shelf {
-        std::weak_ptr<const GlObject> page;
+        std::weak_ptr<TexturePage> page;
         int top = 0;
         int height = 0;
         int used = 0;
     };
     struct Slot {
-        std::shared_ptr<const GlObject> page;
+        std::shared_ptr<TexturePage> page;
         int x = 0;
         int y = 0;
     };
 
     Slot Reserve(int width, int height);
-    std::shared_ptr<const GlObject> NewPage(int width, int height) const;
+    std::shared_ptr<TexturePage> NewPage(int width, int height) const;
+    /// Gives a shared page at least so many rows, keeping what it holds.
+    static void Grow(TexturePage& page, int rows);
     void Upload(const Slot& slot, int width, int height, const std::uint8_t* texels) const;
 
     static inline std::uint64_t uploads = 0;
+    static inline std::uint64_t growths = 0;
 
     int _channels;
     std::vector<Shelf> _shelves;
