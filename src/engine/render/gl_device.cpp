@@ -605,8 +605,8 @@ void GlDevice::Keep(const DrawList& list) {
         _keptFor[i] = std::ptrdiff_t(kept.size()) - 1;
     }
     _kept = std::move(kept);
-    // Its memory goes with the last picture kept, as when the screen that drew them is left.
-    if (_kept.empty()) _shading.reset();
+    // A picture of the screen's size, needed only while pictures are shaded, which is seldom: once each.
+    _shading.reset();
 }
 
 void GlDevice::Shade(const DrawList& list, const DrawList::Batch& batch, Kept& kept) {
