@@ -1,8 +1,15 @@
 #include "board/flow/jili_effect_helper.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/strings.h"
 #include "engine/animation/animator.h"
 #include "engine/render/image.h"
 #include "engine/scene/register.h"
+#include "engine/text/text.h"
 #include "foundation/resources/resource_load_helper.h"
 #include "platform/log.h"
 
@@ -19,6 +26,25 @@ std::string_view StateName(JiliEffectType type, int num) {
 }
 
 void LogMissing(JiliEffectType type) { Log::Error("JiliEffectHelper: JiliEffectType {} not found", EnumName(type)); }
+
+/// Banners show in the middle of play, and making their letters then would slow the frame that first shows each. As the
+/// first shows, the letters of the others are made on another thread, one batch for each font. Its own are left out:
+/// they are drawn at once, and the frame would wait for the whole batch.
+void ForeseeOtherWords(const Node& root, const Node& shown) {
+    static bool foreseen = false;  // letter shapes are kept for the life of the process
+    if (foreseen) return;
+    foreseen = true;
+    std::u32string drawnNow;
+    for (const Ref<Text>& word : shown.GetAllInChildren<Text>()) drawnNow += DecodeUtf8(word->PlainText());
+    std::vector<std::pair<Ref<Text>, std::u32string>> fonts;
+    for (const Ref<Text>& word : root.GetAllInChildren<Text>()) {
+        auto font = std::ranges::find(fonts, word->GetFont(), [](const auto& entry) { return entry.first->GetFont(); });
+        if (font == fonts.end()) font = fonts.insert(fonts.end(), {word, {}});
+        for (const char32_t character : DecodeUtf8(word->PlainText()))
+            if (drawnNow.find(character) == std::u32string::npos) font->second += character;
+    }
+    for (const auto& [text, characters] : fonts) text->Foresee(EncodeUtf8(characters));
+}
 
 }  // namespace
 
@@ -42,6 +68,7 @@ void JiliEffectHelper::PlayJiliEffect(JiliEffectType type, int num) {
     for (const auto& [kind, other] : JiliEffectDic) other->GetNode().SetActive(false);
     const Ref<JiliEffectItem> item = JiliEffectDic[type];
     item->GetNode().SetActive(true);
+    ForeseeOtherWords(GetNode(), item->GetNode());
     const auto counter = item.As<JiliEffectItem_FantasticNum>();
     if (type == JiliEffectType::FantasticNum && counter) SetFantasticNumSprite(*counter, num);
     if (type == JiliEffectType::None) return Log::Error("JiliEffectHelper: JiliEffectType None not found animName");
