@@ -196,6 +196,20 @@ bool Untinted(const DrawList& list, const DrawList::Batch& batch) {
 /// OpenGL takes offsets into its buffers as pointers.
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+/// The pixels of an area of the bound target, in rows from the top as a window stores them (the target keeps its rows
+/// from the bottom).
+std::vector<std::uint8_t> ReadRowsFromTheTop(GLint x, GLint y, GLsizei width, GLsizei height) {
+    const std::size_t rowBytes = std::size_t(width) * Bitmap::kChannels;
+    std::vector<std::uint8_t> rows(rowBytes * std::size_t(height));
+    glReadPixels(x, y, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, rows.data());
+    for (std::size_t top = 0, bottom = std::size_t(height) - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(rows.begin() + std::ptrdiff_t(top * rowBytes),
+                         rows.begin() + std::ptrdiff_t((top + 1) * rowBytes),
+                         rows.begin() + std::ptrdiff_t(bottom * rowBytes));
+    }
+    return rows;
+}
+
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 void DescribeAttribute(GLuint index, GLint count, GLenum type, std::size_t offset) {
@@ -755,14 +769,7 @@ void GlDevice::MakeCopy(const DrawList& list, const DrawList::Batch& batch, Copy
     glDisable(GL_SCISSOR_TEST);
     glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                    Offset(batch.firstIndex * sizeof(unsigned)));
-    const std::size_t rowBytes = std::size_t(width) * Bitmap::kChannels;
-    std::vector<std::uint8_t> rows(rowBytes * std::size_t(height));
-    glReadPixels(0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, rows.data());
-    for (std::size_t top = 0, bottom = std::size_t(height) - 1; top < bottom; ++top, --bottom) {
-        std::swap_ranges(rows.begin() + std::ptrdiff_t(top * rowBytes),
-                         rows.begin() + std::ptrdiff_t((top + 1) * rowBytes),
-                         rows.begin() + std::ptrdiff_t(bottom * rowBytes));
-    }
+    const std::vector<std::uint8_t> rows = ReadRowsFromTheTop(0, 0, width, height);
     glBindTexture(GL_TEXTURE_2D, copy.picture->Name());
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, rows.data());
     glViewport(0, 0, GLsizei(list.screenSize.x), GLsizei(list.screenSize.y));
@@ -781,15 +788,8 @@ void GlDevice::MakeScaledCopy(const DrawList& list, const DrawList::Batch& batch
     glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                    Offset(batch.firstIndex * sizeof(unsigned)));
     const auto width = GLsizei(copy.area.Width()), height = GLsizei(copy.area.Height());
-    const std::size_t rowBytes = std::size_t(width) * Bitmap::kChannels;
-    std::vector<std::uint8_t> rows(rowBytes * std::size_t(height));
-    glReadPixels(GLint(copy.area.min.x), GLint(copy.area.min.y), width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
-                 rows.data());
-    for (std::size_t top = 0, bottom = std::size_t(height) - 1; top < bottom; ++top, --bottom) {
-        std::swap_ranges(rows.begin() + std::ptrdiff_t(top * rowBytes),
-                         rows.begin() + std::ptrdiff_t((top + 1) * rowBytes),
-                         rows.begin() + std::ptrdiff_t(bottom * rowBytes));
-    }
+    const std::vector<std::uint8_t> rows =
+        ReadRowsFromTheTop(GLint(copy.area.min.x), GLint(copy.area.min.y), width, height);
     copy.picture = std::make_unique<GlObject>(GlObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, copy.picture->Name());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
