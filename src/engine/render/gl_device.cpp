@@ -747,20 +747,8 @@ void GlDevice::MakeCopy(const DrawList& list, const DrawList::Batch& batch, Copy
     // by copying memory. The picture is drawn into the copy itself, then turned upside down.
     const auto width = GLsizei(copy.area.Width()), height = GLsizei(copy.area.Height());
     if (!batch.state.nearest) return MakeScaledCopy(list, batch, copy, program, GLuint(target));
-    copy.picture = std::make_unique<GlObject>(GlObject::Kind::Texture);
-    glBindTexture(GL_TEXTURE_2D, copy.picture->Name());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
-    copy.framebuffer = std::make_unique<GlObject>(GlObject::Kind::Framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer->Name());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.picture->Name(), 0);
     // Where the driver cannot draw into it, the picture is drawn as it comes.
-    if (glGetError() != GL_NO_ERROR || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        copy.picture.reset();
-        copy.framebuffer.reset();
-        return glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
-    }
+    if (!OpenCopy(copy, width, height, nullptr)) return glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
     // The screen's pixels of the area fall on the copy's.
     glViewport(-GLint(copy.area.min.x), -GLint(copy.area.min.y), GLsizei(list.screenSize.x),
                GLsizei(list.screenSize.y));
@@ -774,6 +762,23 @@ void GlDevice::MakeCopy(const DrawList& list, const DrawList::Batch& batch, Copy
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, rows.data());
     glViewport(0, 0, GLsizei(list.screenSize.x), GLsizei(list.screenSize.y));
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+}
+
+// Gives a copy its picture in the window's order of channels, holding `pixels` (or nothing yet), and a framebuffer
+// over it, left bound; without either the copy is left empty, and false is returned.
+bool GlDevice::OpenCopy(Copy& copy, int width, int height, const void* pixels) {
+    copy.picture = std::make_unique<GlObject>(GlObject::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, copy.picture->Name());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, pixels);
+    copy.framebuffer = std::make_unique<GlObject>(GlObject::Kind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer->Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.picture->Name(), 0);
+    if (glGetError() == GL_NO_ERROR && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
+    copy.picture.reset();
+    copy.framebuffer.reset();
+    return false;
 }
 
 void GlDevice::MakeScaledCopy(const DrawList& list, const DrawList::Batch& batch, Copy& copy, const GlProgram& program,
@@ -790,19 +795,8 @@ void GlDevice::MakeScaledCopy(const DrawList& list, const DrawList::Batch& batch
     const auto width = GLsizei(copy.area.Width()), height = GLsizei(copy.area.Height());
     const std::vector<std::uint8_t> rows =
         ReadRowsFromTheTop(GLint(copy.area.min.x), GLint(copy.area.min.y), width, height);
-    copy.picture = std::make_unique<GlObject>(GlObject::Kind::Texture);
-    glBindTexture(GL_TEXTURE_2D, copy.picture->Name());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, rows.data());
-    copy.framebuffer = std::make_unique<GlObject>(GlObject::Kind::Framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer->Name());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.picture->Name(), 0);
     // Where the driver cannot copy from it, the picture is drawn as it comes.
-    if (glGetError() != GL_NO_ERROR || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        copy.picture.reset();
-        copy.framebuffer.reset();
-    }
+    OpenCopy(copy, width, height, rows.data());
     glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 

@@ -131,6 +131,7 @@ private:
     /// rest go.
     void KeepCopies(const DrawList& list);
     void MakeCopy(const DrawList& list, const DrawList::Batch& batch, Copy& copy);
+    static bool OpenCopy(Copy& copy, int width, int height, const void* pixels);
     void MakeScaledCopy(const DrawList& list, const DrawList::Batch& batch, Copy& copy, const GlProgram& program,
                         unsigned target);
     void DrawCopy(const Copy& copy, const Rect& clip) const;
