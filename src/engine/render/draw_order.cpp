@@ -16,7 +16,7 @@ namespace {
 /// Like a dynamic cast, but by the registered types: this runs for every component on screen, every frame.
 const Visual* AsVisual(const Component& component) {
     static const ComponentType& visual = Visual::StaticType();
-    return component.Type().Is(visual) ? static_cast<const Visual*>(&component) : nullptr;
+    return component.AttachedType().Is(visual) ? static_cast<const Visual*>(&component) : nullptr;
 }
 
 }  // namespace

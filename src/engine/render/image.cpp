@@ -35,7 +35,8 @@ void Image::BuildMesh(Mesh& mesh) const {
     for (const auto& component : GetNode().RawComponents()) {
         if (component.get() == this || !component->Running()) continue;
         // By the registered types rather than a cast: this runs for every image on screen, every frame.
-        if (component->Type().Is(MeshEffect::StaticType())) static_cast<const MeshEffect&>(*component).ModifyMesh(mesh);
+        if (component->AttachedType().Is(MeshEffect::StaticType()))
+            static_cast<const MeshEffect&>(*component).ModifyMesh(mesh);
     }
 }
 

@@ -44,6 +44,9 @@ public:
 
     static const ComponentType& StaticType();
     virtual const ComponentType& Type() const;
+    /// The same, kept from when it was attached to its node: the engine asks it of every component on screen, every
+    /// frame, where a virtual call for each would cost more than the question.
+    const ComponentType& AttachedType() const { return *_type; }
 
     /// An animation has written listed fields directly.
     virtual void OnFieldsChanged() {}
@@ -86,6 +89,7 @@ private:
     void TearDown();
 
     Node* _node = nullptr;
+    const ComponentType* _type = nullptr;
     bool _enabled = true;
     bool _awake = false;
     bool _running = false;

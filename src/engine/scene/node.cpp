@@ -148,6 +148,7 @@ std::vector<Ref<Node>> Node::Subtree(bool includeInactive) const {
 void Node::Attach(std::unique_ptr<Component> component) {
     Component& added = *_components.emplace_back(std::move(component));
     added._node = this;
+    added._type = &added.Type();
     added.Wake();
     added.Refresh();
 }
