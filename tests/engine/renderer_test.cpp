@@ -986,6 +986,21 @@ TEST_F(RendererTest, LinesTurnCornersAndRepeatTheirSprite) {
     Expect({{{-275, 25}, kRed}, {{-225, 25}, kGreen}, {{-175, 25}, kRed}, {{-175, -25}, kBlue}});
 }
 
+// A line keeps the band it built for the frames in which nothing it is built from changes.
+TEST_F(RendererTest, LinesFollowEachChangeToWhatTheyAreBuiltFrom) {
+    const Ref<LineRenderer> line = Build("node Rope\n  LineRenderer width=1")->Get<LineRenderer>();
+    line->SetPoints({{-3, 0}, {0, 0}});
+    Expect({{{-200, 40}, kWhite}, {{-200, 60}, kBlack}, {{100, 0}, kBlack}});
+    line->SetColor(Color::Rgb(kRed));
+    Expect({{{-200, 40}, kRed}, {{-200, 60}, kBlack}});
+    line->SetWidth(2);
+    Expect({{{-200, 90}, kRed}, {{-200, 110}, kBlack}});
+    line->SetPoints({{-3, 0}, {2, 0}});
+    Expect({{{100, 0}, kRed}, {{190, 0}, kRed}, {{210, 0}, kBlack}});
+    line->SetSprite(Flag());  // tinted red, its blue half comes out black
+    Expect({{{-275, 50}, kRed}, {{-275, -50}, kBlack}});
+}
+
 TEST_F(RendererTest, TextHasAFaceAnOutlineAndALip) {
     const Ref<Text> label =
         Build("node A\n  Text text=\"<color=#00FF00>I\" fontSize=1000 outlineColor=#FF0000", _canvas)->Get<Text>();

@@ -73,7 +73,19 @@ Mesh LineRenderer::BuildMesh() const {
 
 void LineRenderer::Draw(Painter& painter) const {
     if (_worldSpace) painter.SetTransform({});
-    painter.DrawMesh(_sprite.get(), BuildMesh());
+    const Sprite* sprite = _sprite.get();
+    const Vec2 spriteSize = sprite ? sprite->size : Vec2(0);
+    if (_built.points != _points || _built.width != _width || _built.sprite != sprite ||
+        _built.spriteSize != spriteSize || _built.tiled != _tiled || _built.color != GetColor()) {
+        _built.points = _points;  // into the memory of the last
+        _built.width = _width;
+        _built.sprite = sprite;
+        _built.spriteSize = spriteSize;
+        _built.tiled = _tiled;
+        _built.color = GetColor();
+        _built.mesh = BuildMesh();
+    }
+    painter.DrawMesh(sprite, _built.mesh);
 }
 
 }  // namespace nuvora

@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "engine/render/drawable.h"
+#include "engine/render/mesh.h"
 #include "engine/render/sprite.h"
 
 namespace nuvora {
-
-struct Mesh;
 
 class LineRenderer final : public Drawable {
 public:
@@ -30,6 +29,19 @@ private:
     Asset<Sprite> _sprite;
     /// Repeats the sprite in its own proportions instead of stretching it once.
     bool _tiled = true;
+
+    /// The band last drawn, with what it was built from: a rope's points mostly stay where they were from one frame
+    /// to the next, and comparing them costs less than building the band again.
+    struct Built {
+        std::vector<Vec2> points;
+        float width = 0;
+        const Sprite* sprite = nullptr;
+        Vec2 spriteSize{0};
+        bool tiled = false;
+        Color color;
+        Mesh mesh;
+    };
+    mutable Built _built;
 
     NV_COMPONENT(LineRenderer, Drawable, _points, _width, _worldSpace, _sprite, _tiled)
 };
