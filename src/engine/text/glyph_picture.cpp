@@ -1,6 +1,8 @@
 #include "engine/text/glyph_picture.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <unordered_map>
@@ -48,12 +50,24 @@ DistanceField FieldOf(const FontFace& face, std::uint32_t glyph) {
 }  // namespace
 
 const GlyphPicture& GlyphPicture::Of(const FontFace& face, std::uint32_t glyph) {
+    // The letters on the screen are asked for again in every frame: a small table in front of the map answers most
+    // of them without hashing into it. Pictures stay where they are in the map, which never lets one go.
+    struct Recent {
+        GlyphKey key{nullptr, 0};
+        const GlyphPicture* picture = nullptr;
+    };
+    static std::array<Recent, 256> recent;
+    const GlyphKey key{&face, glyph};
+    Recent& slot = recent[(glyph ^ (reinterpret_cast<std::uintptr_t>(&face) >> 4)) % recent.size()];
+    if (slot.picture && slot.key == key) return *slot.picture;
+
     static TexturePages pages(1);
-    const auto [entry, isNew] = Pictures().try_emplace({&face, glyph});
+    const auto [entry, isNew] = Pictures().try_emplace(key);
     if (isNew) {
         const DistanceField field = FieldOf(face, glyph);
         if (!field.texels.empty()) entry->second = {pages.Add(field.width, field.height, field.texels), field.area};
     }
+    slot = {key, &entry->second};
     return entry->second;
 }
 
