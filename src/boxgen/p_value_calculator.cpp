@@ -61,8 +61,9 @@ public:
                 _floor = group.alone;
                 break;
             }
-        BoundTheRest(rows, count);
-        _floor = std::max(_floor, _rest[count]);
+        _rows = rows.data();
+        _count = count;
+        BoundTheRest(_groups.size());
         // A group's digging touches few of the words: only those are looked at.
         _touched.clear();
         _touchedStart.assign(1, 0);
@@ -93,13 +94,20 @@ private:
     /// and those of different groups never coincide. Further screws of a group already dug may add nothing. Row s of
     /// `_rest` holds, for each n up to `count`, the least that n screws from the groups from s on add in this way, or
     /// `kUnreachable` if those groups hold fewer than n screws.
-    void BoundTheRest(const std::vector<Word>& rows, int count) {
+    ///
+    /// Only the first `groups` groups count: those that cost less alone than the best dig found. A dig costs at least
+    /// what each of its groups costs alone, so no dig with any of the others can beat it. The fewer groups there are to
+    /// share a screw, the more often one alone needs it: the bound is worked out again as the best dig falls, and the
+    /// floor rises with it.
+    void BoundTheRest(size_t groups) {
         const size_t words = Words();
-        const auto rowOf = [&](const DigGroup& group) { return rows.data() + group.row * words; };
+        const auto rowOf = [&](const DigGroup& group) { return _rows + group.row * words; };
+        const int count = _count;
+        _bounded = groups;
         _once.assign(words, 0);
         _twice.assign(words, 0);
-        for (const DigGroup& group : _groups) {
-            const Word* const dug = rowOf(group);
+        for (size_t g = 0; g < groups; ++g) {
+            const Word* const dug = rowOf(_groups[g]);
             for (size_t i = 0; i < words; ++i) {
                 const Word others = dug[i] & ~_colour[i];
                 _twice[i] |= _once[i] & others;
@@ -107,9 +115,9 @@ private:
             }
         }
         _width = static_cast<size_t>(count) + 1;
-        _rest.assign((_groups.size() + 1) * _width, kUnreachable);
-        _rest[_groups.size() * _width] = 0;
-        for (size_t s = _groups.size(); s-- > 0;) {
+        _rest.assign((groups + 1) * _width, kUnreachable);
+        _rest[groups * _width] = 0;
+        for (size_t s = groups; s-- > 0;) {
             const DigGroup& group = _groups[s];
             const Word* const dug = rowOf(group);
             int alone = 0;
@@ -121,6 +129,15 @@ private:
             // Either none of the group's screws, or as many as are still wanted, for the price of its first.
             for (int n = 1; n <= count; ++n) row[n] = std::min(after[n], alone + after[std::max(0, n - group.members)]);
         }
+        _floor = std::max(_floor, _rest[count]);
+    }
+
+    /// A dig at `price` is the best so far: the groups that cost as much alone drop out of the bound.
+    void Found(int price) {
+        _best = price;
+        size_t groups = _bounded;
+        while (groups > 0 && _groups[groups - 1].alone >= price) --groups;
+        if (groups < _bounded) BoundTheRest(groups);
     }
 
     /// The least that `left` more screws cost after `used` of group g have been dug, g's own further screws adding
@@ -149,7 +166,7 @@ private:
             const int price = grown.all + grown.added - std::min(grown.own + grown.added, _quota);
             if (price >= _best) continue;
             if (left == 1) {
-                _best = price;
+                Found(price);
                 continue;
             }
             if (price + Rest(g, used + 1, left - 1) >= _best) continue;
@@ -162,6 +179,11 @@ private:
 
     std::vector<Word> _colour;
     int _quota;
+    /// The rows of the groups' digging, and how many screws the dig takes.
+    const Word* _rows = nullptr;
+    int _count = 0;
+    /// The groups that the bound is worked out of: the first ones.
+    size_t _bounded = 0;
     std::vector<DigGroup> _groups;
     /// The words of each group's digging that are not empty, with their places: group g's are
     /// `_touched[_touchedStart[g]]` up to `_touched[_touchedStart[g + 1]]`.
