@@ -105,16 +105,18 @@ private:
                b.min.y <= a.max.y + kMargin;
     }
 
+    /// Clamped first, so that cutting off the fraction rounds down.
     int CellOf(float offset, float cell) const {
-        return static_cast<int>(std::clamp(std::floor(offset / cell), 0.f, static_cast<float>(_side - 1)));
+        return static_cast<int>(std::clamp(offset / cell, 0.f, static_cast<float>(_side - 1)));
     }
 
     template <class F>
     void ForCells(const Rect& rect, F visit) {
         const Vec2 low = rect.min - kMargin - _origin, high = rect.max + kMargin - _origin;
-        for (int y = CellOf(low.y, _cell.y); y <= CellOf(high.y, _cell.y); ++y)
-            for (int x = CellOf(low.x, _cell.x); x <= CellOf(high.x, _cell.x); ++x)
-                visit(static_cast<size_t>(y) * _side + x);
+        const int left = CellOf(low.x, _cell.x), right = CellOf(high.x, _cell.x);
+        const int bottom = CellOf(low.y, _cell.y), top = CellOf(high.y, _cell.y);
+        for (int y = bottom; y <= top; ++y)
+            for (int x = left; x <= right; ++x) visit(static_cast<size_t>(y) * _side + x);
     }
 
     int _side;
