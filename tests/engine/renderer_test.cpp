@@ -567,6 +567,15 @@ node View anchor=stretch
     }
     view->Find("B")->SetActive(true);
     drawsTheSame("with B again");
+    // One that goes while one after it moves: those between them are left as they are.
+    for (const char* name : {"A", "D"}) view->Find(name)->SetActive(true);
+    drawsTheSame("with all four");
+    view->Find("A")->SetActive(false);
+    view->Find("D")->SetLocalPosition({300, 100});
+    drawsTheSame("without A and with D moved");
+    if (kept) {
+        EXPECT_FALSE(Inside(_renderer.Drawn(), {135 + 100 / 4, 240 + 600 / 4})) << "C is drawn again";
+    }
     // A part across a line of text draws again the letters that reach into it, each whole.
     Build(
         "node Words pos=0,-800\n  Text text=\"WWWWWWWWWW\" fontSize=120\n  node Spot size=60,90 pos=-90,0\n    Image "

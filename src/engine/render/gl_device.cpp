@@ -111,6 +111,44 @@ struct Triangles {
     std::size_t count;
 };
 
+/// How far ahead the triangles of a batch are looked through for one that drew alike in the last frame, past shapes
+/// that came or went.
+constexpr std::size_t kLookAhead = 8;
+
+/// Damages where the triangles of a batch differ then and now. Those that pair off in order, each the same as its
+/// partner, draw the same pixels: wherever none of the others reaches, a pixel is covered by the same triangles in the
+/// same order. The rest are damaged where they were and where they are. Shapes that come or go, as particles do, are
+/// passed over while the triangles after them pair off again, and one that moves is damaged alone.
+void AddChanges(const Triangles& then, const Triangles& now, Damage& damage) {
+    std::size_t i = 0, j = 0;
+    while (i < then.count && j < now.count) {
+        if (then.Same(i, now, j)) {
+            ++i, ++j;
+            continue;
+        }
+        // The fewest triangles, then or now or both alike, to pass over before the next pair.
+        std::size_t gone = 1, came = 1;
+        for (std::size_t ahead = 1; ahead <= kLookAhead; ++ahead) {
+            if (i + ahead < then.count && j + ahead < now.count && then.Same(i + ahead, now, j + ahead)) {
+                gone = came = ahead;
+                break;
+            }
+            if (i + ahead < then.count && then.Same(i + ahead, now, j)) {
+                gone = ahead, came = 0;
+                break;
+            }
+            if (j + ahead < now.count && then.Same(i, now, j + ahead)) {
+                gone = 0, came = ahead;
+                break;
+            }
+        }
+        for (const std::size_t end = i + gone; i < end; ++i) damage.Add(then.Bounds(i));
+        for (const std::size_t end = j + came; j < end; ++j) damage.Add(now.Bounds(j));
+    }
+    for (; i < then.count; ++i) damage.Add(then.Bounds(i));
+    for (; j < now.count; ++j) damage.Add(now.Bounds(j));
+}
+
 /// The side, in pixels, of the squares that a kept picture is looked over in for those that hold nothing at all.
 constexpr int kKeptCell = 16;
 /// The most rectangles that a kept picture is laid in, as many as the program below takes; one that would need more
@@ -397,24 +435,7 @@ std::optional<std::vector<Rect>> GlDevice::Changed(const DrawList& list, Color b
             damage.Add(is[i].bounds);
             continue;
         }
-        const Triangles then{shown, was[i]}, now{list, is[i]};
-        if (then.count == now.count) {
-            // Where a triangle has moved or changed, both where it was and where it is.
-            for (std::size_t k = 0; k < now.count; ++k) {
-                if (then.Same(k, now, k)) continue;
-                damage.Add(then.Bounds(k));
-                damage.Add(now.Bounds(k));
-            }
-            continue;
-        }
-        // Shapes came or went, as particles do: the same triangles first and last draw the same, and only those
-        // between them, then and now, may differ.
-        const std::size_t fewer = std::min(then.count, now.count);
-        std::size_t head = 0, tail = 0;
-        while (head < fewer && then.Same(head, now, head)) ++head;
-        while (head + tail < fewer && then.Same(then.count - 1 - tail, now, now.count - 1 - tail)) ++tail;
-        for (std::size_t k = head; k + tail < then.count; ++k) damage.Add(then.Bounds(k));
-        for (std::size_t k = head; k + tail < now.count; ++k) damage.Add(now.Bounds(k));
+        AddChanges(Triangles{shown, was[i]}, Triangles{list, is[i]}, damage);
     }
     return damage.Pixels(list.screenSize);
 }
