@@ -303,6 +303,10 @@ Texture::Decoded Texture::Decode(std::string_view encoded) {
 
 const TextureRegion* Texture::RegionFor(Vec2 pixels, Vec2 usualPixels) {
     _lastDrawn = paints;
+    // Mostly the halving is up already: then its level is worked out once, for every picture drawn in every frame.
+    if (!_damaged && !_levels.empty()) {
+        if (TextureRegion& region = _levels[LevelFor(pixels)]; region.page) return &region;
+    }
     if (!_damaged && (_levels.empty() || !_levels[LevelFor(pixels)].page)) {
         const Vec2 usual = glm::max(pixels, usualPixels);
         // What is missing is a coarser halving that the load of the usual one left out.
