@@ -137,8 +137,9 @@ TEST_F(PhysicsTest, CirclesAskedTogetherGetTheAnswersTheyGetOneByOne) {
     for (int i = 0; i < 60; ++i) {
         const int column = i % 8, row = i / 8;
         const float x = static_cast<float>(column) * 1.3f - 4, y = static_cast<float>(row) * 1.1f - 4;
+        // Depths on both sides of zero, many of them shared.
         scene += fmt::format("  node N{} pos={},{} rot={} scale={},1 depth={} layer={}\n", i, x, y, i * 37 % 360,
-                             i % 3 == 0 ? -1.5 : 0.8, i % 5, i % 4);
+                             i % 3 == 0 ? -1.5 : 0.8, i % 5 - 2, i % 4);
         scene += i % 2 == 0 ? fmt::format("    CircleCollider radius={}\n", 0.2 + (i % 7) * 0.15)
                             : "    PolygonCollider outlines=[[-1,-0.2 1,-0.2 1,0.2 -1,0.2]]\n";
     }
@@ -149,7 +150,7 @@ TEST_F(PhysicsTest, CirclesAskedTogetherGetTheAnswersTheyGetOneByOne) {
     for (int i = 0; i < 200; ++i) {
         const int column = i % 20, row = i / 20;
         const Vec2 center{static_cast<float>(column) * 0.55f - 5.5f, static_cast<float>(row) * 0.9f - 5};
-        circles.push_back({center, (i % 4) * 0.3f, {.layerMask = i % 3 == 0 ? ~0u : 0b101u, .maxDepth = i % 5 + 0.5f}});
+        circles.push_back({center, (i % 4) * 0.3f, {.layerMask = i % 3 == 0 ? ~0u : 0b101u, .maxDepth = i % 5 - 1.5f}});
     }
     circles.push_back({{900, -898.5f}, 0.1f, {}});
     circles.push_back({{0, 0}, 20, {}});

@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -30,6 +31,14 @@ bool AdmitsDepth(const ColliderFilter& filter, const Node& node) {
 bool Admits(const ColliderFilter& filter, const Node& node) {
     // The layer first: the depth may have to be worked out.
     return AdmitsLayer(filter, node) && AdmitsDepth(filter, node);
+}
+
+/// A depth and a place in a list as one number that sorts as the pair of them does: the depth's bits above, turned so
+/// that they order as the depth does, with -0 as 0. The depth is a number.
+uint64_t DepthOrder(float depth, uint32_t place) {
+    uint32_t bits = std::bit_cast<uint32_t>(depth + 0.f);
+    bits = (bits >> 31) != 0 ? ~bits : bits | 0x80000000u;
+    return uint64_t{bits} << 32 | place;
 }
 
 void SortByDepth(std::vector<Ref<Collider>>& found) {
@@ -204,7 +213,7 @@ void Physics::OverlapCircles(std::span<const CircleQuery> circles, const Overlap
         return Rect{entry.low, entry.high};
     };
     ColliderGrid grid(colliders, areas, all, boundsOf);
-    std::vector<std::pair<float, uint32_t>> found;  // Depth and place in the list.
+    std::vector<uint64_t> found;  // Depth and place in the list, as one number.
     for (size_t i = 0; i < circles.size(); ++i) {
         const CircleQuery& circle = circles[i];
         found.clear();
@@ -212,11 +221,12 @@ void Physics::OverlapCircles(std::span<const CircleQuery> circles, const Overlap
             const Collider& collider = *colliders[near];
             const Node& node = collider.GetNode();
             if (Admits(circle.filter, node) && collider.Overlaps(circle.center, circle.radius))
-                found.emplace_back(node.WorldDepth(), static_cast<uint32_t>(near));
+                found.push_back(DepthOrder(node.WorldDepth(), static_cast<uint32_t>(near)));
         });
-        // By depth and then by place in the list, as a stable sort of the colliders by depth has them.
+        // By depth and then by place in the list, as a stable sort of the colliders by depth has them. A depth that
+        // is no number is never admitted.
         std::ranges::sort(found);
-        for (const auto& [depth, near] : found) answers.found.push_back(near);
+        for (const uint64_t near : found) answers.found.push_back(static_cast<uint32_t>(near));
         answers.start.push_back(static_cast<uint32_t>(answers.found.size()));
     }
 }
