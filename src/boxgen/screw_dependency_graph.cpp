@@ -125,16 +125,13 @@ void ScrewDependencyGraph::AddScrew(const BoardScrew& screw, std::vector<ScrewCo
     }
 }
 
-ScrewDependencyGraphNode& ScrewDependencyGraph::NodeOf(const BoardScrew& screw, int place) {
-    int& at = _nodeAt[place];
-    if (at == kNone) {
-        at = static_cast<int>(_count);
-        if (_count < _nodes.size())
-            _nodes[_count].Reset(screw, at);
-        else
-            _nodes.emplace_back(screw, at);
-        ++_count;
-    }
+ScrewDependencyGraphNode& ScrewDependencyGraph::NewNode(const BoardScrew& screw, int place) {
+    const int at = _nodeAt[place] = static_cast<int>(_count);
+    if (_count < _nodes.size())
+        _nodes[_count].Reset(screw, at);
+    else
+        _nodes.emplace_back(screw, at);
+    ++_count;
     return _nodes[at];
 }
 

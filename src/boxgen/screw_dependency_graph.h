@@ -88,7 +88,12 @@ private:
     static constexpr int kNone = IdPlaces::kNone;
 
     void AddScrew(const BoardScrew& screw, std::vector<ScrewCover>& covers);
-    ScrewDependencyGraphNode& NodeOf(const BoardScrew& screw, int place);
+    /// The screw's node, made now if it has none. Asked for every blocker of a build, and most have one already.
+    ScrewDependencyGraphNode& NodeOf(const BoardScrew& screw, int place) {
+        const int at = _nodeAt[place];
+        return at == kNone ? NewNode(screw, place) : _nodes[at];
+    }
+    ScrewDependencyGraphNode& NewNode(const BoardScrew& screw, int place);
 
     std::vector<BoardScrew> _screws;
     std::vector<int> _ids;
