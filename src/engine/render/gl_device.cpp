@@ -504,6 +504,7 @@ void GlDevice::Paint(const DrawList& list, Color background, std::span<const Rec
             while (piece != _draws.end() && piece->area == area) ++piece;
         }
     }
+    _untinted.assign(list.batches.size(), Tint::Unknown);
     auto draw = _draws.begin();
     bool drawing = false;
     // The same pixels come of a draw in part, for each is shaded only from the triangles over it.
@@ -524,7 +525,7 @@ void GlDevice::Paint(const DrawList& list, Color background, std::span<const Rec
             }
             drawing = true;
             const DrawState& state = draw->batch->state;
-            const GlProgram& program = ProgramFor(state, Untinted(list, *draw->batch));
+            const GlProgram& program = ProgramFor(state, IsUntinted(list, *draw->batch));
             if (!program.IsValid()) continue;
             program.Use(list, state);
             Apply(state, draw->clip, list.screenSize, _nearest.Name());
@@ -532,6 +533,12 @@ void GlDevice::Paint(const DrawList& list, Color background, std::span<const Rec
                            Offset(draw->firstIndex * sizeof(unsigned)));
         }
     }
+}
+
+bool GlDevice::IsUntinted(const DrawList& list, const DrawList::Batch& batch) {
+    Tint& tint = _untinted[std::size_t(&batch - list.batches.data())];
+    if (tint == Tint::Unknown) tint = Untinted(list, batch) ? Tint::None : Tint::Some;
+    return tint == Tint::None;
 }
 
 void GlDevice::CutTo(const DrawList& list, Piece& piece) {

@@ -77,6 +77,9 @@ private:
     /// would cut away whole: a software rasteriser runs the vertex stage for every triangle that it is given and sets
     /// each up all the same.
     void CutTo(const DrawList& list, Piece& piece);
+    /// Whether the batch, of the list being painted, is a plain picture in opaque white: asked once for each batch
+    /// however many parts it is drawn in, for the answer looks at every one of its corners.
+    bool IsUntinted(const DrawList& list, const DrawList::Batch& batch);
     /// The list's vertices, and its indices followed by those cut for pieces.
     void Upload(const DrawList& list) const;
     /// The program of a state, drawn `Untinted` where it is a plain picture and `untinted` holds.
@@ -156,6 +159,9 @@ private:
     /// What the frame being painted draws, part by part, and the indices of the triangles cut for it.
     std::vector<Piece> _draws;
     std::vector<unsigned> _cutIndices;
+    enum class Tint : std::uint8_t { Unknown, None, Some };
+    /// By batch of the list being painted.
+    std::vector<Tint> _untinted;
     std::optional<Shown> _shown;
     std::vector<Kept> _kept;
     /// By batch of the list being painted: the index of its kept picture, or -1.
