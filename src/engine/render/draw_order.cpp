@@ -13,9 +13,13 @@
 namespace nuvora {
 namespace {
 
-/// Like a dynamic cast, but by the registered types: this runs for every component on screen, every frame.
-const Visual* AsVisual(const Component& component) {
+const ComponentType& VisualType() {
     static const ComponentType& visual = Visual::StaticType();
+    return visual;
+}
+
+/// Like a dynamic cast, but by the registered types: this runs for every component on screen, every frame.
+const Visual* AsVisual(const Component& component, const ComponentType& visual) {
     return component.AttachedType().Is(visual) ? static_cast<const Visual*>(&component) : nullptr;
 }
 
@@ -58,8 +62,9 @@ void DrawOrder::Visit(const Node& node, Context context) {
     if (!node.Active()) return;
     DrawScope scope{.alpha = context.alpha, .takesTaps = context.takesTaps, .underCanvas = context.underCanvas};
     _drawables.clear();
+    const ComponentType& visualType = VisualType();
     for (const auto& component : node.RawComponents()) {
-        const Visual* visual = AsVisual(*component);
+        const Visual* visual = AsVisual(*component, visualType);
         if (!visual) continue;
         visual->Affect(scope);
         const Drawable* drawable = visual->Running() ? visual->AsDrawable() : nullptr;
@@ -75,7 +80,10 @@ void DrawOrder::Visit(const Node& node, Context context) {
         _clips.push_back({scope.clipper, context.clip});
         context.clip = int(_clips.size()) - 1;
     }
-    for (const auto& child : node.RawChildren()) Visit(*child, context);
+    // Switched-off children are passed over here rather than in a call of their own.
+    for (const auto& child : node.RawChildren()) {
+        if (child->Active()) Visit(*child, context);
+    }
 }
 
 void DrawOrder::OpenUnit(const DrawScope& scope, Context& context) {
