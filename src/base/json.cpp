@@ -206,6 +206,27 @@ Origin::~Origin() { origin = std::move(_before); }
 
 void SetRangeReporter(RangeReporter reporter) { rangeReporter = reporter; }
 
+namespace {
+
+/// Reports a value that was not taken: what is being read, the path of fields to it (or `field` outside a record), the
+/// value, why it was not taken and what took its place.
+void ReportNotTaken(const Json& value, std::string_view field, std::string_view why, std::string_view kept) {
+    std::string path;
+    for (const char* name : fieldPath) path.append(path.empty() ? "" : "/").append(name);
+    if (path.empty()) path = field;
+    if (path.empty()) path = "a value";
+    rangeReporter(fmt::format("{}: {} is {}, {}; {}", origin.empty() ? "a record" : origin, path,
+                              Dump(value).substr(0, kQuotedLength), why, kept));
+}
+
+}  // namespace
+
+void ReportUnnamed(const Json& value, std::optional<int64_t> keptDefault) {
+    if (!rangeReporter) return;
+    ReportNotTaken(value, "", "which names nothing",
+                   keptDefault ? fmt::format("kept the default {}", *keptDefault) : "dropped it");
+}
+
 bool IsInRange(const Json& value, const FieldRange& range, std::optional<double> keptDefault) {
     const double number = ToReal(value);
     if (number >= range.min && number <= range.max) return true;
@@ -213,11 +234,7 @@ bool IsInRange(const Json& value, const FieldRange& range, std::optional<double>
     std::string kept = keptDefault ? fmt::format("kept the default {}", *keptDefault) : "dropped it";
     if (range.repair == OutOfRange::Clamp && !std::isnan(number))
         kept = fmt::format("held it at {}", number < range.min ? range.min : range.max);
-    std::string path;
-    for (const char* field : fieldPath) path.append(path.empty() ? "" : "/").append(field);
-    if (path.empty()) path = range.field;
-    rangeReporter(fmt::format("{}: {} is {}, outside {} to {}; {}", origin.empty() ? "a record" : origin, path,
-                              Dump(value).substr(0, kQuotedLength), range.min, range.max, kept));
+    ReportNotTaken(value, range.field, fmt::format("outside {} to {}", range.min, range.max), kept);
     return false;
 }
 

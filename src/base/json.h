@@ -5,6 +5,7 @@
 /// does null (which empties an optional or pointer), an unknown member is passed over, and a number may be quoted.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -91,6 +92,10 @@ private:
 /// Where reports of numbers beyond their ranges go. The log sets it; before that they go nowhere.
 using RangeReporter = void (*)(const std::string& message);
 void SetRangeReporter(RangeReporter reporter);
+
+/// Reports a number that names no value of its enum, as one beyond its range is, with what takes its place:
+/// `keptDefault`, or nothing for an item of a list or a key of a map.
+void ReportUnnamed(const Json& value, std::optional<int64_t> keptDefault);
 
 /// Whether the number lies in the range; otherwise it is reported, with the origin, the field and what takes its place
 /// (the nearest end for a range that clamps, otherwise `keptDefault`, or nothing for an item of a list). Throws
@@ -231,22 +236,45 @@ struct Codec<glm::vec<N, float>> {
     static void Write(Json& target, const glm::vec<N, float>& value) { json::WriteVector(target, {&value.x, N}); }
 };
 
-/// Written as a number; read from a number or a name.
+/// Written as a number; read from a number or a name. A number that names none of a named enum's values comes from a
+/// newer or damaged file: it is reported, and the value stays as it was, the field's default.
 template <class E>
 requires std::is_enum_v<E>
 struct Codec<E> {
-    static void Read(const Json& source, E& value) {
+    static void Read(const Json& source, E& value) { ReadKnown(source, value, false); }
+    static void Write(Json& target, E value) { json::SetInteger(target, static_cast<int64_t>(value)); }
+
+    /// False when the value stays as it was; an item of a list or a key of a map is then reported as dropped.
+    static bool ReadKnown(const Json& source, E& value, bool isItem) {
         if constexpr (NamedEnum<E>) {
             if (const auto named = json::IsText(source) ? ParseEnum<E>(json::ToText(source)) : std::nullopt) {
                 value = *named;
-                return;
+                return true;
             }
+            static constexpr auto kNamed = Enumerators<E>();
+            const double number = json::ToReal(source);
+            const auto known = std::ranges::find_if(kNamed, [number](E entry) {
+                return static_cast<double>(static_cast<std::underlying_type_t<E>>(entry)) == number;
+            });
+            if (known == kNamed.end()) {
+                const auto kept = static_cast<int64_t>(static_cast<std::underlying_type_t<E>>(value));
+                json::ReportUnnamed(source, isItem ? std::nullopt : std::optional(kept));
+                return false;
+            }
+            value = *known;
+        } else {
+            std::underlying_type_t<E> number{};
+            FromJson(source, number);
+            value = static_cast<E>(number);
         }
-        std::underlying_type_t<E> number{};
-        FromJson(source, number);
-        value = static_cast<E>(number);
+        return true;
     }
-    static void Write(Json& target, E value) { json::SetInteger(target, static_cast<int64_t>(value)); }
+};
+
+/// A type of which only some values are known, such as a named enum's, whose `Codec` tells whether it read one.
+template <class T>
+concept KnownValues = requires(const Json& source, T& value) {
+    { Codec<T>::ReadKnown(source, value, true) } -> std::same_as<bool>;
 };
 
 namespace json {
@@ -289,7 +317,11 @@ void ReadRanged(const Json& source, F& field, const FieldRange& range) {
         ForEachMember(source, [&](const std::string& text, const Json& member) {
             typename F::key_type key{};
             SetText(*name, text);
-            FromJson(*name, key);
+            if constexpr (KnownValues<typename F::key_type>) {
+                if (!Codec<typename F::key_type>::ReadKnown(*name, key, true)) return;
+            } else {
+                FromJson(*name, key);
+            }
             if (typename F::mapped_type number{}; !IsNull(member) && ReadInRange(member, number, range, true))
                 field[key] = number;
         });
@@ -363,7 +395,11 @@ requires requires(T list, typename T::value_type item) {
         for (size_t i = 0; i < size; ++i) {
             if (json::IsNull(json::Item(source, i))) continue;
             typename T::value_type item{};
-            FromJson(json::Item(source, i), item);
+            if constexpr (KnownValues<typename T::value_type>) {
+                if (!Codec<typename T::value_type>::ReadKnown(json::Item(source, i), item, true)) continue;
+            } else {
+                FromJson(json::Item(source, i), item);
+            }
             list.insert(list.end(), std::move(item));
         }
     }
@@ -395,7 +431,11 @@ struct Codec<T> {
         json::ForEachMember(source, [&](const std::string& text, const Json& member) {
             typename T::key_type key{};
             json::SetText(*name, text);
-            FromJson(*name, key);
+            if constexpr (KnownValues<typename T::key_type>) {
+                if (!Codec<typename T::key_type>::ReadKnown(*name, key, true)) return;
+            } else {
+                FromJson(*name, key);
+            }
             FromJson(member, map[key]);
         });
     }

@@ -14,6 +14,7 @@
 ///     NV_ENUM(Side, Left, Right)
 #pragma once
 
+#include <array>
 #include <boost/describe.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <iterator>
@@ -113,6 +114,16 @@ consteval bool RangesFitFields() {
 template <NamedEnum E>
 std::string_view EnumName(E value) {
     return boost::describe::enum_to_string(value, "");
+}
+
+/// The named values, in the order of their declaration.
+template <NamedEnum E>
+constexpr auto Enumerators() {
+    using Entries = boost::describe::describe_enumerators<E>;
+    std::array<E, boost::mp11::mp_size<Entries>::value> values{};
+    size_t i = 0;
+    boost::mp11::mp_for_each<Entries>([&](auto entry) { values[i++] = entry.value; });
+    return values;
 }
 
 template <NamedEnum E>

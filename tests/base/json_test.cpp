@@ -2,6 +2,7 @@
 #include "base/json_peek.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 #include "base/ordered_map.h"
 #include "base/outline.h"
@@ -102,6 +103,44 @@ TEST(Json, NumbersBeyondTheirRangesAreReportedAndReplaced) {
     // What is no number at all is still refused, as it was before any range.
     EXPECT_FALSE(TryParseJson<Ranged>(R"({"stage":"first"})"));
     EXPECT_FALSE(TryParseJson<Ranged>(R"({"days":[true]})"));
+}
+
+struct Sided {
+    Side side = Side::Right;
+    std::vector<Side> sides;
+    std::map<Side, int> counts;
+    NV_RECORD(Sided, side, sides, counts)
+};
+
+TEST(Json, NumbersThatNameNoValueOfTheirEnumAreReportedAndReplaced) {
+    const struct {
+        std::string_view text;
+        std::string_view read;
+        std::string_view report;
+    } cases[] = {
+        {R"({"side":0,"sides":[1,"Left"],"counts":{"1":2,"Left":3}})",
+         R"({"side":0,"sides":[1,0],"counts":{"0":3,"1":2}})", ""},
+        {R"({"side":2})", R"({"side":1,"sides":[],"counts":{}})",
+         "save: side is 2, which names nothing; kept the default 1"},
+        {R"({"side":-2147483648})", R"({"side":1,"sides":[],"counts":{}})", "kept the default 1"},
+        {R"({"side":1e300})", R"({"side":1,"sides":[],"counts":{}})", "kept the default 1"},
+        {R"({"side":0.5})", R"({"side":1,"sides":[],"counts":{}})", "side is 0.5"},
+        {R"({"sides":[1,7,0,-1]})", R"({"side":1,"sides":[1,0],"counts":{}})",
+         "sides is -1, which names nothing; dropped it"},
+        {R"({"counts":{"9":1,"0":4}})", R"({"side":1,"sides":[],"counts":{"0":4}})",
+         "counts is \"9\", which names nothing"},
+    };
+    json::SetRangeReporter(Collect);
+    for (const auto& [text, read, report] : cases) {
+        reports.clear();
+        const json::Origin origin("save");
+        EXPECT_EQ(ToJsonText(ParseJson<Sided>(text)), read) << text;
+        EXPECT_EQ(reports.empty(), report.empty()) << text;
+        if (!reports.empty()) {
+            EXPECT_TRUE(Contains(reports.back(), report)) << reports.back();
+        }
+    }
+    EXPECT_FALSE(TryParseJson<Sided>(R"({"side":"Up"})"));
 }
 
 TEST(Json, PeekingFindsOnlyTheOutermostSwitch) {

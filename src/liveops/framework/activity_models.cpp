@@ -4,8 +4,11 @@
 
 namespace nuvora {
 
-void Codec<ActivityStatus>::Read(const Json& source, ActivityStatus& value) {
-    value = ParseEnum<ActivityStatus>(ToLower(json::ToText(source))).value_or(ActivityStatus::upcoming);
+bool Codec<ActivityStatus>::ReadKnown(const Json& source, ActivityStatus& value, bool isItem) {
+    const std::optional<ActivityStatus> named = ParseEnum<ActivityStatus>(ToLower(json::ToText(source)));
+    if (!named) json::ReportUnnamed(source, isItem ? std::nullopt : std::optional<int64_t>(0));
+    value = named.value_or(ActivityStatus::upcoming);
+    return named.has_value();
 }
 
 void Codec<ActivityStatus>::Write(Json& target, ActivityStatus value) { json::SetText(target, EnumName(value)); }

@@ -29,11 +29,12 @@ struct UserInfoRequestModel {
 enum class ActivityStatus { upcoming, ongoing, summary };
 NV_ENUM(ActivityStatus, upcoming, ongoing, summary)
 
-/// Travels as its name, in any letter case; an unknown one reads as `upcoming`.
+/// Travels as its name, in any letter case; an unknown one is reported and reads as `upcoming`.
 template <>
 struct Codec<ActivityStatus> {
-    static void Read(const Json& source, ActivityStatus& value);
+    static void Read(const Json& source, ActivityStatus& value) { ReadKnown(source, value, false); }
     static void Write(Json& target, ActivityStatus value);
+    static bool ReadKnown(const Json& source, ActivityStatus& value, bool isItem);
 };
 
 struct SportStageModel {
