@@ -35,6 +35,20 @@ TEST(ConfigResolutionTest, ReadsFloorsHoweverTheyAreSpelt) {
     for (const auto& [text, floor] : cases) EXPECT_EQ(ToDouble(*json::Parse(text)), floor) << text;
 }
 
+Lines floorReports;
+
+TEST(ConfigResolutionTest, AFloorBeyondItsRangeIsReportedAndHeldAtTheNearestEnd) {
+    json::SetRangeReporter([](const std::string& message) { floorReports.push_back(message); });
+    const char* file = R"x({"country":"US","ad_units":{"rewarded":{"A":"(3)","B":1e300,"C":"nan","D":12.5,"E":0}}})x";
+    const auto payload = Strategy::ParsePayload(file, "k1");
+    ASSERT_TRUE(payload && payload->Rewarded);
+    const Units expected{{"A", 0}, {"C", 0}, {"E", 0}, {"D", 12.5}, {"B", kHighestFloor}};
+    EXPECT_EQ(*payload->Rewarded, expected);
+    const std::string origin = R"(the ad units of "US" (k1): rewarded/)";
+    EXPECT_EQ(floorReports, (Lines{origin + "A is -3.0, outside 0 to 100000; held it at 0",
+                                   origin + "B is 1e+300, outside 0 to 100000; held it at 100000"}));
+}
+
 TEST(ConfigResolutionTest, ACountryReplacesExactlyTheLanesThatItNames) {
     const auto merge = [](const std::string& general, const std::string& country) {
         const auto merged = Strategy::MergeRemoteConfig("DE", "p", Strategy::ParsePayload(general, ""),

@@ -30,10 +30,22 @@ const std::string& FirstNotBlank(const std::string& text, const std::string& fal
     return IsBlank(text) ? fallback : text;
 }
 
-Units ReadAdUnits(const Json& lane) {
+/// A floor held to its range, which is reported under the lane and the unit's id when it lies beyond.
+double ReadFloor(const Json& given, std::string_view lane, const std::string& id) {
+    const json::Tree number = json::Make();
+    json::SetReal(*number, ToDouble(given));
+    const std::string place = fmt::format("{}/{}", lane, id);
+    FieldRange range = AdUnitConfig::kFloorRange;
+    range.field = place;
+    double floor = 0;
+    json::ReadInRange(*number, floor, range);
+    return floor;
+}
+
+Units ReadAdUnits(const Json& lane, std::string_view name) {
     Units units;
     json::ForEachMember(lane, [&](const std::string& id, const Json& floor) {
-        units.push_back({id, ToDouble(floor)});
+        units.push_back({id, ReadFloor(floor, name, id)});
     });
     return BuildLadder(units);
 }
@@ -73,9 +85,10 @@ ConfigResolutionStrategy::Payload ConfigResolutionStrategy::ParsePayload(std::st
     if (!root) return std::nullopt;
     ParsedRemoteConfig payload{.PayloadCountryCode = ReadString(*root, "country"), .KeyId = keyId};
     const Json* lanes = json::Member(*root, "ad_units");
+    const json::Origin origin(fmt::format("the ad units of \"{}\" ({})", payload.PayloadCountryCode, keyId));
     for (const Lane& lane : kLanes) {
         const Json* units = lanes ? json::Member(*lanes, lane.name) : nullptr;
-        if (units && json::IsObject(*units)) payload.*lane.parsed = ReadAdUnits(*units);
+        if (units && json::IsObject(*units)) payload.*lane.parsed = ReadAdUnits(*units, lane.name);
     }
     return payload;
 }

@@ -9,10 +9,16 @@
 
 namespace nuvora::Plexora::Adaptive {
 
+/// The highest price floor that an ad unit may name, per thousand impressions: far above what any ad is worth, and
+/// small enough to be written as a decimal in the cache.
+inline constexpr double kHighestFloor = 100000;
+
 struct AdUnitConfig {
     std::string AdUnitId;
     /// 0 or less marks a default unit.
     double Floor = 0;
+    /// A floor from outside below 0 is 0, which means the same; one above the highest is held at it.
+    static constexpr FieldRange kFloorRange{"Floor", 0, kHighestFloor, OutOfRange::Clamp};
 
     bool operator==(const AdUnitConfig&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/config/resolved_config.h"
 #include "base/reflect.h"
 
 namespace nuvora {
@@ -11,6 +12,7 @@ struct AdUnitEntry {
     std::string adUnitId;
     double floor = 0;
     NV_RECORD(AdUnitEntry, adUnitId, floor)
+    NV_RANGES({"floor", 0, Plexora::Adaptive::kHighestFloor, OutOfRange::Clamp})
 };
 
 }  // namespace nuvora
