@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "liveops/leaderboard/league_tiers.h"
 #include "liveops/leaderboard/robot_activity_base.h"
 #include "liveops/leaderboard/robot_models.h"
+#include "liveops/leaderboard/token_leaderboard_activity.h"
 #include "liveops/pinata/pinata_activity.h"
 #include "liveops/winstreak/win_streak_activity_data.h"
 #include "services/analytics/behavior_tracker_data.h"
@@ -75,6 +77,7 @@ const Row kRows[] = {
     {"HomeBasePackageModel", Reread<HomeBasePackageModel>, "infiniteLifeSeconds", "-1", "0", "coinsCount", "600"},
     {"ShopNoAdProductPremiumModel", Reread<ShopNoAdProductPremiumModel>, "toolsCount", "-3", "0", "coinsCount", "1000"},
     {"ShopConfig", Reread<ShopConfig>, "video_coins_count", "-25", "0", "popup_rechallenge_count", "5"},
+    {"ShopConfig", Reread<ShopConfig>, "popup_continuous_level", "-1", "50", "popup_rechallenge_count", "7"},
     // Replies of the servers.
     {"TopListModel", Reread<TopListModel>, "score", "-1", "0", "rank", "3"},
     {"ActivityPlayerInfoModel", Reread<ActivityPlayerInfoModel>, "rank", "-7", "0", "score", "40"},
@@ -101,13 +104,17 @@ const Row kRows[] = {
      "base_reward_count", "10"},
     {"TokenLeaderboardLeagueTierModel", Reread<TokenLeaderboardLeagueTierModel>, "level_token_group", "2147483647",
      "1000", "trophy_id", "2"},
+    {"TokenLeaderboardLeagueTierModel", Reread<TokenLeaderboardLeagueTierModel>, "stage", "2147483647", "0",
+     "level_token_group", "4"},
     // Tables of the game's content.
     {"ScrewGameConfig", Reread<ScrewGameConfig>, "JamOutline", "2147483647", "1000", "JamHoleRadius_SingleBox", "34"},
+    {"ScrewGameConfig", Reread<ScrewGameConfig>, "MaxHolesCount", "2147483647", "100", "InitialHolesCount", "5"},
     {"GamePhysicsConfig", Reread<GamePhysicsConfig>, "gravityScale", "1e+30", "100.0", "mass", "1.0"},
     {"NuvoraDiffCurveItem", Reread<NuvoraDiffCurveItem>, "Value", "-0.5", "0.0", "Diff", "1"},
     {"LevelConfig", Reread<GameData::LevelConfig>, "RealLevelCount", "-1", "0", "LevelConfigs", "[]"},
     // Level files.
     {"LevelModel", Reread<LevelModel>, "time_limit", "-60", "0", "force_display_layer", "3"},
+    {"LevelModel", Reread<LevelModel>, "force_display_layer", "-2147483648", "0", "time_limit", "90"},
     // Bundles.
     {"AssetBundleBuildRecord", Reread<AssetBundleBuildRecord>, "FileLength", "-1", "0", "Hash", "\"ab\""},
     {"AssetBundleBuildInfo", Reread<AssetBundleBuildInfo>, "Version", "-1", "0", "Records", "[]"},
@@ -127,6 +134,8 @@ const Row kRows[] = {
     {"UserBaseData", Reread<UserBaseData>, "tokenLeaderboardFrameCount", "-2", "0", "frameIndex", "3"},
     {"UserBaseData", Reread<UserBaseData>, "avatarIndex", "2147483647", "1", "frameIndex", "101"},
     {"EnergyModel", Reread<EnergyModel>, "curEnergy", "-1", "5", "infiniteDuration", "3600"},
+    {"EnergyModel", Reread<EnergyModel>, "restoreStartTime", "-9223372036854775808", "-1", "infiniteStartTime",
+     "1767225600"},
     {"ToolModel", Reread<ToolModel>, "hammerNum", "-3", "0", "holeNum", "2"},
     {"UserSingleActivityDataModel", Reread<UserSingleActivityDataModel>, "Progress", "-1", "0", "FinishedStage",
      "[1,2]"},
@@ -137,9 +146,26 @@ const Row kRows[] = {
     {"ActivityInfoResultModel", Reread<ActivityInfoResultModel>, "period", "-1", "0", "end_timestamp", "1767225600000"},
 };
 
-TEST(Ranges, EachRecordKindReportsAndReplacesANumberBeyondItsRangeAndKeepsOneWithin) {
+/// Enum fields of each record kind read from outside, with a number that names none of their values.
+const Row kUnnamedRows[] = {
+    {"AssetBundleBuildRecord", Reread<AssetBundleBuildRecord>, "downloadTiming", "3", "0", "type", "2"},
+    {"AssetBundleBuildRecord", Reread<AssetBundleBuildRecord>, "type", "-1", "0", "downloadTiming", "1"},
+    {"ActivityBaseModel", Reread<ActivityBaseModel>, "ActivityLastStates", "2147483647", "0", "LevelLimit", "14"},
+    {"ActivityInfoResultModel", Reread<ActivityInfoResultModel>, "status", "\"closed\"", "\"upcoming\"", "period", "3"},
+    {"CommonReward", Reread<CommonReward>, "rewardItem", "5", "0", "count", "3"},
+    {"QuestModel", Reread<QuestModel>, "type", "5", "1", "needCount", "5"},
+    {"RobotModel", Reread<RobotModel>, "robot_type", "-2147483648", "0", "score_increase_type", "1"},
+    {"UserTokenLeaderBoardDataModel", Reread<UserTokenLeaderBoardDataModel>, "tierChangeType", "3", "0", "stage", "2"},
+    {"IAPInfo", Reread<IAPInfo>, "productType", "9", "0", "sku", "\"coins_200\""},
+    {"ShopBundleProductModel", Reread<ShopBundleProductModel>, "bg", "2", "0", "iconId", "3"},
+    {"ScrewAttributeModel", Reread<ScrewAttributeModel>, "screw_attribute", "8", "0", "attribute_params", "\"2\""},
+    {"NuvoraDiffCurveItem", Reread<NuvoraDiffCurveItem>, "Diff", "3", "0", "Value", "0.5"},
+};
+
+/// Reads each row's field beyond what it may be beside another within, and expects one report that begins with `why`.
+void ExpectEachReportedAndReplaced(std::span<const Row> rows, std::string_view why) {
     json::SetRangeReporter([](const std::string& message) { reports.push_back(message); });
-    for (const Row& row : kRows) {
+    for (const Row& row : rows) {
         reports.clear();
         const std::string text =
             row.field == std::string_view(row.within)
@@ -153,8 +179,16 @@ TEST(Ranges, EachRecordKindReportsAndReplacesANumberBeyondItsRangeAndKeepsOneWit
         }
         ASSERT_EQ(reports.size(), 1u) << row.kind << " " << read;
         EXPECT_THAT(reports[0],
-                    testing::StartsWith(fmt::format("{}: {} is {}, outside ", row.kind, row.field, row.beyond)));
+                    testing::StartsWith(fmt::format("{}: {} is {}, {}", row.kind, row.field, row.beyond, why)));
     }
+}
+
+TEST(Ranges, EachRecordKindReportsAndReplacesANumberBeyondItsRangeAndKeepsOneWithin) {
+    ExpectEachReportedAndReplaced(kRows, "outside ");
+}
+
+TEST(Ranges, EachRecordKindReportsAndReplacesAnEnumOfNoNameAndKeepsANamedOne) {
+    ExpectEachReportedAndReplaced(kUnnamedRows, "which names nothing; kept the default ");
 }
 
 TEST(Ranges, AListKeepsTheNumbersWithinItsRangeAndHoldsTheOthers) {
@@ -182,6 +216,15 @@ const SavedNumber kSavedNumbers[] = {
 };
 
 using SavedNumbers = EngineTest;
+
+TEST_F(SavedNumbers, ASavedListOfActivitiesKeepsOnlyThoseThatAreNamed) {
+    SaveDataHelper::Save("UserLastOpenedActivities", std::vector{4, 0, 2, 2147483647}, false, kActivitySaveFile);
+    const UserActivityData::EndTimes closed = UserActivityData::Load().lastOpenedActivities;
+    EXPECT_EQ(closed.size(), 2u);
+    EXPECT_TRUE(closed.contains(TypeOfActivity::Pinata) && closed.contains(TypeOfActivity::WinStreak));
+    EXPECT_TRUE(Logged("UserLastOpenedActivities: a value is 0, which names nothing; dropped it"));
+    EXPECT_TRUE(Logged("a value is 2147483647, which names nothing; dropped it"));
+}
 
 TEST_F(SavedNumbers, EachReportsAndReplacesANumberBeyondItsRangeAndKeepsOneWithin) {
     SaveDataHelper::Save("UserOpenedActivities", std::vector{TypeOfActivity::Pinata}, false, kActivitySaveFile);

@@ -17,7 +17,9 @@ struct EnergyModel {
     int infiniteDuration = 0;
 
     NV_RECORD(EnergyModel, curEnergy, restoreStartTime, infiniteStartTime, infiniteDuration)
-    NV_RANGES({"curEnergy", 0, INT_MAX}, {"infiniteDuration", 0, INT_MAX})
+    /// A start of -1 is none.
+    NV_RANGES({"curEnergy", 0, INT_MAX}, {"restoreStartTime", -1, kLatestTime}, {"infiniteStartTime", -1, kLatestTime},
+              {"infiniteDuration", 0, INT_MAX})
 };
 
 struct ToolModel {

@@ -25,6 +25,7 @@ struct GameColorsConfig {
 
     NV_RECORD(GameColorsConfig, LayerColors, StageColorsCount, JamGrayColor, JamGrayOutlineColor, StageParticleColors,
               ScrewColumnColors)
+    NV_RANGES({"StageColorsCount", 0, 100, OutOfRange::Clamp})
 };
 
 struct GamePhysicsConfig {
@@ -81,7 +82,13 @@ struct ScrewGameConfig {
               JamInnerShadow_SingleBox, JamOutline)
     /// Sizes wider than a plank's artwork, which the hole grid of a plank could not hold.
     static constexpr double kMostPixels = 1000;
-    NV_RANGES({"JamHoleRadius_DoubleBox", 0, kMostPixels, OutOfRange::Clamp},
+    /// Far more holes, layers and colours than a board has room for.
+    static constexpr double kMostCount = 100;
+    NV_RANGES({"InitialHolesCount", 0, kMostCount, OutOfRange::Clamp},
+              {"MaxHolesCount", 0, kMostCount, OutOfRange::Clamp},
+              {"VisibleLayersCount_DoubleBox", 0, kMostCount, OutOfRange::Clamp},
+              {"GrayLayersCount_DoubleBox", 0, kMostCount, OutOfRange::Clamp},
+              {"JamHoleRadius_DoubleBox", 0, kMostPixels, OutOfRange::Clamp},
               {"JamHoleEdgeWidth_DoubleBox", 0, kMostPixels, OutOfRange::Clamp},
               {"JamHoleRadius_SingleBox", 0, kMostPixels, OutOfRange::Clamp},
               {"JamHoleEdgeWidth_SingleBox", 0, kMostPixels, OutOfRange::Clamp},

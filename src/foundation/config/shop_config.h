@@ -122,7 +122,8 @@ struct ShopConfig {
     NV_RECORD(ShopConfig, video_coins_count, noad_normal, noad_premium, starter_pack_bundle, bundles_iap_list,
               coins_iap_list, no_life_bundle, booster_bundle, revive_bundle_list, popup_rechallenge_count,
               popup_continuous_level)
-    NV_RANGES({"video_coins_count", 0, INT_MAX})
+    NV_RANGES({"video_coins_count", 0, INT_MAX}, {"popup_rechallenge_count", 0, INT_MAX},
+              {"popup_continuous_level", 0, INT_MAX})
 };
 
 }  // namespace nuvora

@@ -26,6 +26,8 @@ struct RankZones {
     bool Demotes(int rank) const { return demote >= 1 && rank >= demote; }
 };
 
+inline constexpr double kMostTiers = 1000;
+
 struct TokenLeaderboardLeagueTierModel {
     /// The tier's number, from 1.
     int stage = 0;
@@ -42,8 +44,9 @@ struct TokenLeaderboardLeagueTierModel {
 
     NV_RECORD(TokenLeaderboardLeagueTierModel, stage, trophy_id, trophy_name, enable_streak_multiplier,
               level_token_group, rank_config, rank_name)
-    /// More trios than a level has screws already put a token on each of them.
-    NV_RANGES({"level_token_group", 0, 1000, OutOfRange::Clamp})
+    /// More trios than a level has screws already put a token on each of them. No league has a thousand tiers, and the
+    /// tier view steps through those between two.
+    NV_RANGES({"stage", 0, kMostTiers}, {"level_token_group", 0, 1000, OutOfRange::Clamp})
 };
 
 struct TokenLeaderboardLeagueTiersModel {

@@ -112,7 +112,8 @@ struct RobotsModel {
     std::vector<RobotModel> robot_models;
     NV_RECORD(RobotsModel, stage, robot_count, score_weight_config, robot_models)
     static constexpr double kMostRobots = 1000;
-    NV_RANGES({"robot_count", 0, kMostRobots, OutOfRange::Clamp})
+    /// The stage is a tier of the league.
+    NV_RANGES({"stage", 0, 1000}, {"robot_count", 0, kMostRobots, OutOfRange::Clamp})
 };
 
 /// Times are Unix seconds.
