@@ -20,6 +20,8 @@
 #include "foundation/resources/asset_bundle_build_info.h"
 #include "fuzz/tour.h"
 #include "liveops/framework/activity_controller.h"
+#include "liveops/pinata/pinata_activity.h"
+#include "liveops/winstreak/win_streak_activity.h"
 #include "packer/bundle_writer.h"
 #include "packer/pack.h"
 #include "platform/app_info.h"
@@ -47,6 +49,8 @@ constexpr const char* kMarkup =
 constexpr double kSecondsOfAWeek = 7 * 24 * 3600;
 /// Between them they have every attribute, and a time limit.
 constexpr int kSampleLevels[] = {9, 11, 16, 18, 21, 23, 26, 28};
+/// More wins than any stage of the win streak asks.
+constexpr int kMostWinsToAStage = 100;
 
 fs::path ServerFolder(const Session& session) { return session.Options().dataDir / "server"; }
 fs::path Sources() { return fs::path(NUVORA_SOURCE_DIR) / "content"; }
@@ -247,10 +251,32 @@ constexpr Target kTargets[] = {
     {"rich_text", RichText},
 };
 
-/// Leaves in the save what a first day seldom gets to: a mail waiting, a popup bundle level moved on, interstitials
-/// watched and the offer to remove them shown, and a later day of the quests. Only a number that the save holds meets
-/// the ends of the types in the sweep of the saves.
+/// Wins levels in a row until the win streak's first stage is reached, and claims its reward.
+void ClaimAWinStreakStage() {
+    const auto streak = ActivityController::Instance().TryGetOpenedActivity<WinStreakActivity>();
+    if (!streak) throw std::runtime_error("the win streak is not open");
+    for (int win = 0; win < kMostWinsToAStage && !streak->CanClaimStageReward(0); ++win) streak->OnPassLevel();
+    streak->ClaimStageReward(0, WinStreakActivity::kClaimSource);
+    if (!streak->HasStageClaimed(0)) throw std::runtime_error("no stage of the win streak is claimed");
+}
+
+/// Leaves in the save what a first day seldom gets to: a claimed win streak stage, a live event that has closed, a mail
+/// claimed that the service has yet to confirm and one waiting, a popup bundle level moved on, interstitials watched
+/// and the offer to remove them shown, and a later day of the quests. Only a number that the save holds meets the ends
+/// of the types in the sweep of the saves.
 void ReachTheRest() {
+    ClaimAWinStreakStage();
+    ActivityController& activities = ActivityController::Instance();
+    if (!activities.TryGetOpenedActivity<PinataActivity>()) throw std::runtime_error("the pinata is not open");
+    activities.CloseActivity(PinataActivity::kType);
+    MailController::Instance().AddMail({.mail_id = "claimed",
+                                        .title = "A gift",
+                                        .reward = R"({"rewards":[{"rewardItem":12,"count":1}]})",
+                                        .mail_status = "unread",
+                                        .reward_status = "unclaimed",
+                                        .received_time = 1772355600000,
+                                        .expire_time = 1775030400000});
+    if (!MailController::Instance().CheckShowMail()) throw std::runtime_error("the mail is not shown");
     MailController::Instance().AddMail({.mail_id = "waiting",
                                         .title = "A gift",
                                         .reward = R"({"rewards":[{"rewardItem":1,"count":200}]})",
