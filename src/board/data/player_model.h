@@ -17,9 +17,10 @@ struct EnergyModel {
     int infiniteDuration = 0;
 
     NV_RECORD(EnergyModel, curEnergy, restoreStartTime, infiniteStartTime, infiniteDuration)
-    /// A start of -1 is none.
-    NV_RANGES({"curEnergy", 0, INT_MAX}, {"restoreStartTime", -1, kLatestTime}, {"infiniteStartTime", -1, kLatestTime},
-              {"infiniteDuration", 0, INT_MAX})
+    /// A start of -1 is none. One held at either end of time keeps its meaning, long past or yet to come, which the
+    /// timers make the most of.
+    NV_RANGES({"curEnergy", 0, INT_MAX}, {"restoreStartTime", -kLatestTime, kLatestTime, OutOfRange::Clamp},
+              {"infiniteStartTime", -kLatestTime, kLatestTime, OutOfRange::Clamp}, {"infiniteDuration", 0, INT_MAX})
 };
 
 struct ToolModel {
