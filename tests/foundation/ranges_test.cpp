@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ads/game/ad_show_controller.h"
+#include "ads/game/ad_unit_entry.h"
 #include "base/json.h"
 #include "board/data/game_base_data_controller.h"
 #include "board/data/level_config.h"
@@ -78,6 +79,8 @@ const Row kRows[] = {
     {"ShopNoAdProductPremiumModel", Reread<ShopNoAdProductPremiumModel>, "toolsCount", "-3", "0", "coinsCount", "1000"},
     {"ShopConfig", Reread<ShopConfig>, "video_coins_count", "-25", "0", "popup_rechallenge_count", "5"},
     {"ShopConfig", Reread<ShopConfig>, "popup_continuous_level", "-1", "50", "popup_rechallenge_count", "7"},
+    // The start-up configuration.
+    {"AdUnitEntry", Reread<AdUnitEntry>, "floor", "-2.5", "0.0", "adUnitId", "\"u1\""},
     // Replies of the servers.
     {"TopListModel", Reread<TopListModel>, "score", "-1", "0", "rank", "3"},
     {"ActivityPlayerInfoModel", Reread<ActivityPlayerInfoModel>, "rank", "-7", "0", "score", "40"},
@@ -110,6 +113,7 @@ const Row kRows[] = {
     {"ScrewGameConfig", Reread<ScrewGameConfig>, "JamOutline", "2147483647", "1000", "JamHoleRadius_SingleBox", "34"},
     {"ScrewGameConfig", Reread<ScrewGameConfig>, "MaxHolesCount", "2147483647", "100", "InitialHolesCount", "5"},
     {"GamePhysicsConfig", Reread<GamePhysicsConfig>, "gravityScale", "1e+30", "100.0", "mass", "1.0"},
+    {"GameColorsConfig", Reread<GameColorsConfig>, "StageColorsCount", "2147483647", "100", "LayerColors", "[]"},
     {"NuvoraDiffCurveItem", Reread<NuvoraDiffCurveItem>, "Value", "-0.5", "0.0", "Diff", "1"},
     {"LevelConfig", Reread<GameData::LevelConfig>, "RealLevelCount", "-1", "0", "LevelConfigs", "[]"},
     // Level files.
