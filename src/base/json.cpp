@@ -206,6 +206,9 @@ Origin::~Origin() { origin = std::move(_before); }
 
 void SetRangeReporter(RangeReporter reporter) { rangeReporter = reporter; }
 
+ReportRangesTo::ReportRangesTo(RangeReporter reporter) : _before(std::exchange(rangeReporter, reporter)) {}
+ReportRangesTo::~ReportRangesTo() { rangeReporter = _before; }
+
 namespace {
 
 /// Reports a value that was not taken: what is being read, the path of fields to it (or `field` outside a record), the

@@ -93,6 +93,19 @@ private:
 using RangeReporter = void (*)(const std::string& message);
 void SetRangeReporter(RangeReporter reporter);
 
+/// Sends the reports to `reporter` for as long as it lives, and then back to where they went before: for a reader of
+/// them, such as a test, that must leave the log its reports.
+class ReportRangesTo final {
+public:
+    explicit ReportRangesTo(RangeReporter reporter);
+    ~ReportRangesTo();
+    ReportRangesTo(const ReportRangesTo&) = delete;
+    ReportRangesTo& operator=(const ReportRangesTo&) = delete;
+
+private:
+    RangeReporter _before;
+};
+
 /// Reports a number that names no value of its enum, as one beyond its range is, with what takes its place:
 /// `keptDefault`, or nothing for an item of a list or a key of a map.
 void ReportUnnamed(const Json& value, std::optional<int64_t> keptDefault);

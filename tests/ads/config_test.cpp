@@ -38,7 +38,7 @@ TEST(ConfigResolutionTest, ReadsFloorsHoweverTheyAreSpelt) {
 Lines floorReports;
 
 TEST(ConfigResolutionTest, AFloorBeyondItsRangeIsReportedAndHeldAtTheNearestEnd) {
-    json::SetRangeReporter([](const std::string& message) { floorReports.push_back(message); });
+    const json::ReportRangesTo reporting([](const std::string& message) { floorReports.push_back(message); });
     const char* file = R"x({"country":"US","ad_units":{"rewarded":{"A":"(3)","B":1e300,"C":"nan","D":12.5,"E":0}}})x";
     const auto payload = Strategy::ParsePayload(file, "k1");
     ASSERT_TRUE(payload && payload->Rewarded);

@@ -90,7 +90,7 @@ TEST(Json, NumbersBeyondTheirRangesAreReportedAndReplaced) {
          R"({"stage":1,"coins":0,"share":0.5,"tier":null,"days":[],"counts":{"a":0,"b":7}})",
          "counts is -5, outside 0 to 99; held it at 0"},
     };
-    json::SetRangeReporter(Collect);
+    const json::ReportRangesTo reporting(Collect);
     for (const auto& [text, read, report] : cases) {
         reports.clear();
         const json::Origin origin("save");
@@ -130,7 +130,7 @@ TEST(Json, NumbersThatNameNoValueOfTheirEnumAreReportedAndReplaced) {
         {R"({"counts":{"9":1,"0":4}})", R"({"side":1,"sides":[],"counts":{"0":4}})",
          "counts is \"9\", which names nothing"},
     };
-    json::SetRangeReporter(Collect);
+    const json::ReportRangesTo reporting(Collect);
     for (const auto& [text, read, report] : cases) {
         reports.clear();
         const json::Origin origin("save");

@@ -26,7 +26,7 @@ TEST(LevelModel, WritesBackWhatItRead) { EXPECT_EQ(ToJsonText(ParseJson<LevelMod
 std::vector<std::string> reports;
 
 TEST(LevelModel, AnIdCountBeyondItsRangeIsReportedAndHeldAtItsEnd) {
-    json::SetRangeReporter([](const std::string& message) { reports.push_back(message); });
+    const json::ReportRangesTo reporting([](const std::string& message) { reports.push_back(message); });
     const std::pair<const char*, int> cases[] = {
         {"8", 8}, {"1000000", 1000000}, {"1000001", 1000000}, {"2147483647", 1000000}, {"-1", 0}};
     for (const auto& [count, read] : cases) {

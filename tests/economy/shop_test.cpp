@@ -63,7 +63,7 @@ TEST_F(ShopTest, TheBundleLevelStaysInRangeAndFallsAfterManyWins) {
 TEST_F(ShopTest, SavedCountsBeyondTheirRangesAreReportedAndReplacedAndCountingOnStopsAtTheEnd) {
     std::vector<std::string> reports;
     static std::vector<std::string>* into = &reports;
-    json::SetRangeReporter([](const std::string& message) { into->push_back(message); });
+    const json::ReportRangesTo reporting([](const std::string& message) { into->push_back(message); });
     SaveDataHelper::ReplaceData(
         R"({"CurBundleContinuousLevel": 2147483647, "CurPopupBundleLevel": 3, "DailyQuestDays": -2147483648})");
     const ShopData saved;
@@ -80,7 +80,6 @@ TEST_F(ShopTest, SavedCountsBeyondTheirRangesAreReportedAndReplacedAndCountingOn
     shop.SetCurBundleContinuousLevel(INT_MAX);
     shop.AddCurBundleContinuousLevel();
     EXPECT_EQ(shop.CurBundleContinuousLevel(), INT_MAX);
-    json::SetRangeReporter(nullptr);
 }
 
 TEST_F(ShopTest, AdRemovalIsOfferedEveryTenInterstitialsAndThriceADay) {

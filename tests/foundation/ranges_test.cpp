@@ -168,7 +168,7 @@ const Row kUnnamedRows[] = {
 
 /// Reads each row's field beyond what it may be beside another within, and expects one report that begins with `why`.
 void ExpectEachReportedAndReplaced(std::span<const Row> rows, std::string_view why) {
-    json::SetRangeReporter([](const std::string& message) { reports.push_back(message); });
+    const json::ReportRangesTo reporting([](const std::string& message) { reports.push_back(message); });
     for (const Row& row : rows) {
         reports.clear();
         const std::string text =
@@ -196,7 +196,7 @@ TEST(Ranges, EachRecordKindReportsAndReplacesAnEnumOfNoNameAndKeepsANamedOne) {
 }
 
 TEST(Ranges, AListKeepsTheNumbersWithinItsRangeAndHoldsTheOthers) {
-    json::SetRangeReporter([](const std::string& message) { reports.push_back(message); });
+    const json::ReportRangesTo reporting([](const std::string& message) { reports.push_back(message); });
     reports.clear();
     const json::Origin origin("DailySpinDataKey");
     const auto wheel = ParseJson<DailySpinDataModel>(R"({"CurWeights":[10, -1, 3.5, 1e35]})");
