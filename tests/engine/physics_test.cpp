@@ -78,6 +78,21 @@ TEST_F(PhysicsTest, ATriggerReportsAManyPieceColliderOnce) {
     EXPECT_EQ(events, "+Plank~-");
 }
 
+TEST_F(PhysicsTest, ANodeThatAListenerMovesInAStepIsShownWhereItWasPut) {
+    const Ref<Node> plank = Build(kArch)->Find("Plank");
+    for (const char* pin : {"Left", "Right"}) Destroy(plank->Parent()->Find(pin));
+    const Ref<Collider> gate = Build("node Gate pos=0,-4\n  PolygonCollider size=10,1 trigger=true")->Get<Collider>();
+    bool entered = false;
+    gate->onTriggerEnter.Add(gate, [&](Collider& other) {
+        entered = true;
+        other.GetNode().SetWorldPosition({0, 40});
+    });
+    ASSERT_TRUE(RunUntil([&] { return entered; }, 3));
+    EXPECT_GT(plank->WorldPosition().y, 39);
+    RunFrames(1);
+    EXPECT_GT(plank->WorldPosition().y, 39);
+}
+
 TEST_F(PhysicsTest, ASilentTriggerAnswersQueriesButMeetsNothing) {
     const Ref<Node> plank = Build(kArch)->Find("Plank");
     for (const char* pin : {"Left", "Right"}) Destroy(plank->Parent()->Find(pin));

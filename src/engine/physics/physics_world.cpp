@@ -15,9 +15,12 @@ constexpr int kPositionIterations = 6;
 
 Collider& ColliderOf(b2Fixture* fixture) { return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
 
-void TellBoth(const Ref<Collider>& a, const Ref<Collider>& b, Event<Collider&> Collider::*event) {
-    if (a && b) Guarded([&] { (*a.*event).Raise(*b); });
+/// Gives false if neither had anyone listening, so that no code ran.
+bool TellBoth(const Ref<Collider>& a, const Ref<Collider>& b, Event<Collider&> Collider::*event) {
+    if (!a || !b || ((*a.*event).Empty() && (*b.*event).Empty())) return false;
+    Guarded([&] { (*a.*event).Raise(*b); });
     if (a && b) Guarded([&] { (*b.*event).Raise(*a); });
+    return true;
 }
 
 bool HasTrigger(const Ref<Collider>& a, const Ref<Collider>& b) { return a && b && (a->IsTrigger() || b->IsTrigger()); }
@@ -74,11 +77,13 @@ void PhysicsWorld::Step(float seconds) {
     FollowScene();
     for (RigidBody* body : bodies) body->RememberPose();
     _solver.Step(seconds, kVelocityIterations, kPositionIterations);
-    ReportTouches();
+    _sceneFollowed = !ReportTouches();
 }
 
 void PhysicsWorld::Show(float fraction) {
-    FollowScene();
+    // Straight after a step that told nobody of a touch, no code has run since that step followed the scene, and a
+    // second look, at every body and collider, would find nothing new.
+    if (!std::exchange(_sceneFollowed, false)) FollowScene();
     for (RigidBody* body : bodies) body->ShowPose(fraction);
 }
 
@@ -104,8 +109,9 @@ void PhysicsWorld::FindContacts() {
     _contacts.erase(repeated.begin(), repeated.end());
 }
 
-void PhysicsWorld::ReportTouches() {
+bool PhysicsWorld::ReportTouches() {
     FindContacts();
+    bool told = false;
     std::swap(_touches, _spare);
     std::vector<Touch>& before = _spare;
     _touches.clear();
@@ -125,15 +131,16 @@ void PhysicsWorld::ReportTouches() {
     for (const Touch& touch : before) {
         while (next < _touches.size() && _touches[next].key < touch.key) ++next;
         const bool goesOn = next < _touches.size() && _touches[next].key == touch.key;
-        if (!goesOn && HasTrigger(touch.a, touch.b)) TellBoth(touch.a, touch.b, &Collider::onTriggerExit);
+        if (!goesOn && HasTrigger(touch.a, touch.b)) told |= TellBoth(touch.a, touch.b, &Collider::onTriggerExit);
     }
     for (Touch& touch : _touches) {
         const bool trigger = HasTrigger(touch.a, touch.b);
         if (std::exchange(touch.fresh, false))
-            TellBoth(touch.a, touch.b, trigger ? &Collider::onTriggerEnter : &Collider::onCollisionEnter);
-        if (trigger) TellBoth(touch.a, touch.b, &Collider::onTriggerStay);
+            told |= TellBoth(touch.a, touch.b, trigger ? &Collider::onTriggerEnter : &Collider::onCollisionEnter);
+        if (trigger) told |= TellBoth(touch.a, touch.b, &Collider::onTriggerStay);
     }
     _spare.clear();
+    return told;
 }
 
 }  // namespace nuvora

@@ -64,7 +64,8 @@ private:
     void FollowScene();
     /// Into `_contacts`: one for each pair that touches, in the order of their keys.
     void FindContacts();
-    void ReportTouches();
+    /// Gives true if it told anyone.
+    bool ReportTouches();
 
     b2World _solver;
     b2Body* _ground;
@@ -73,6 +74,8 @@ private:
     std::vector<Touch> _touches;
     std::vector<Touch> _spare;
     std::vector<Contact> _contacts;
+    /// Nothing has run since the last step followed the scene.
+    bool _sceneFollowed = false;
 };
 
 }  // namespace nuvora
