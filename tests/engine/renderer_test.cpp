@@ -753,6 +753,64 @@ node View
     }
 }
 
+TEST_F(RendererTest, AnOpaqueRectangleInsideABatchIsCopiedOnlyWhereNothingBeforeItTouchesItWithTheSamePixels) {
+    // A bar across the top of the screen over a backdrop, whose picture's middle is stretched, and a button of the same
+    // picture on it, drawn with it; something drawn before the bar may reach under it.
+    const Ref<Node> view = Build(R"(
+node View anchor=stretch
+  node Backdrop anchor=stretch
+    Image
+  node Under size=200 pos=300,500
+    Image color=#00FF0080
+  node Bar size=1200,400 pos=0,760
+    Image
+  node Button size=300 pos=-200,760
+    Image color=#FFFFFFC0
+)",
+                                 _canvas);
+    view->Find("Backdrop")->Get<Image>()->SetSprite(MakeSprite(64, [](int x, int y) {
+        return Color{float(x) / 63, float(y) / 63, 0.3f, 1};
+    }));
+    const auto bar = [](float middle) {
+        std::shared_ptr<Sprite> sprite = MakeSprite(64, [=](int x, int y) {
+            const bool corner = std::min(x, 63 - x) < 8 && std::min(y, 63 - y) < 8;
+            const bool inside = std::min({x, 63 - x, y, 63 - y}) >= 16;
+            return corner ? Color{0, 0, 0, 0} : Color{0.2f, float(y) / 63, 0.8f, inside ? middle : 1};
+        });
+        sprite->border = Vec4(16);
+        return sprite;
+    };
+    WindowPixels window(Screen::Size());
+    GlDevice device;
+    const auto frame = [&] { return window.DrawAnew(device, _renderer.Prepare()); };
+    struct Case {
+        const char* what;
+        float middle;
+        bool under;
+        /// Of the bar's middle; at 757 its lower side lies between the centres of two rows of pixels.
+        float y;
+        std::size_t lifted;
+    };
+    for (const Case& c :
+         {Case{"opaque", 1, false, 760, 1}, Case{"opaque between rows", 1, false, 757, 1},
+          Case{"letting through", 0.9f, false, 760, 0}, Case{"over what is drawn before it", 1, true, 760, 0}}) {
+        SCOPED_TRACE(c.what);
+        view->Find("Bar")->SetLocalPosition({0, c.y});
+        const std::shared_ptr<Sprite> sprite = bar(c.middle);
+        view->Find("Bar")->Get<Image>()->SetSprite(sprite);
+        view->Find("Button")->Get<Image>()->SetSprite(sprite);
+        view->Find("Under")->SetActive(c.under);
+        // The rectangle is looked at from the first frame in which the backdrop under it is copied, the second, and
+        // copied from the third.
+        const auto first = frame();
+        for (int again = 1; again <= 3; ++again) {
+            EXPECT_TRUE(frame() == first) << again;
+            EXPECT_EQ(device.CopiedPictures(), 1u);
+            EXPECT_EQ(device.LiftedPictures(), again < 2 ? 0 : c.lifted) << again;
+        }
+    }
+}
+
 TEST_F(RendererTest, ChangesSideBySideAreDrawnInPartsThatShareNoPixelAndLeaveOutWhatLiesBesideBoth) {
     // Two squares that overlap at a corner, over a backdrop, and a spot that overlaps one of them a little.
     const Ref<Node> view = Build(R"(

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -149,6 +151,10 @@ void AddChanges(const Triangles& then, const Triangles& now, Damage& damage) {
     for (; j < now.count; ++j) damage.Add(now.Bounds(j));
 }
 
+/// The fewest pixels of the screen that an opaque rectangle inside a batch covers for it to be copied: each is shaded
+/// and read back once to learn whether it is opaque, which costs more than drawing a small one in many frames.
+constexpr float kLeastLifted = 128 * 128;
+
 /// The side, in pixels, of the squares that a kept picture is looked over in for those that hold nothing at all.
 constexpr int kKeptCell = 16;
 /// The most rectangles that a kept picture is laid in, as many as the program below takes; one that would need more
@@ -262,6 +268,13 @@ void Scissor(const Rect& area, Vec2 screenSize) {
 
 /// Whether what lies in `bounds` may be drawn inside `clip`, with a pixel to spare for the rasteriser's rounding.
 bool Near(const Rect& bounds, const Rect& clip) { return Rect{bounds.min - 1.f, bounds.max + 1.f}.Overlaps(clip); }
+
+/// Whether what lies in `bounds` may cover the centre of a pixel of `pixels`, which is whole pixels, with room for the
+/// rasteriser's rounding: a neighbour that only meets it along a side of whole pixels covers none.
+bool Reaches(const Rect& bounds, const Rect& pixels) {
+    constexpr float kRounding = 1.f / 16;
+    return Rect{bounds.min - kRounding, bounds.max + kRounding}.Overlaps({pixels.min + 0.5f, pixels.max - 0.5f});
+}
 
 /// Whether no two of these rectangles share a pixel.
 bool Apart(std::span<const Rect> areas) {
@@ -493,24 +506,32 @@ void GlDevice::Paint(const DrawList& list, Color background, std::span<const Rec
     // frame, for one laid after them would make the frame's pixels be shaded in as many runs as there are copies.
     // Parts that share no pixel may be drawn in any order, so the copies that each of them opens with, as the
     // backdrop, are all laid first; a copy laid so is marked done, with no indices left to draw.
+    // Opaque rectangles inside batches that nothing drawn before them touches follow them there.
+    std::vector<char> opened(areas.size(), false);
+    _liftedNow.clear();
     if (Apart(areas)) {
         for (auto piece = _draws.begin(); piece != _draws.end();) {
             const std::size_t area = piece->area;
             for (const Copy* copy; piece != _draws.end() && piece->area == area && (copy = copyOf(*piece)); ++piece) {
-                if (piece == _draws.begin() || (piece - 1)->area != area) Clear(list, background, areas[area]);
+                if (!std::exchange(opened[area], true)) Clear(list, background, areas[area]);
                 DrawCopy(*copy, piece->clip);
                 piece->indexCount = 0;
             }
+            const auto rest = piece;
             while (piece != _draws.end() && piece->area == area) ++piece;
+            Lift(list, rest, piece, [&] {
+                if (!std::exchange(opened[area], true)) Clear(list, background, areas[area]);
+            });
         }
     }
+    _lifted = std::move(_liftedNow);
     _untinted.assign(list.batches.size(), Tint::Unknown);
     auto draw = _draws.begin();
     bool drawing = false;
     // The same pixels come of a draw in part, for each is shaded only from the triangles over it.
     for (std::size_t area = 0; area < areas.size(); ++area) {
         // Cleared already where a copy was laid first.
-        if (draw == _draws.end() || draw->area != area || draw->indexCount > 0) Clear(list, background, areas[area]);
+        if (!opened[area]) Clear(list, background, areas[area]);
         for (; draw != _draws.end() && draw->area == area; ++draw) {
             if (draw->indexCount == 0) continue;
             if (const std::ptrdiff_t kept = _keptFor[std::size_t(draw->batch - list.batches.data())];
@@ -529,8 +550,14 @@ void GlDevice::Paint(const DrawList& list, Color background, std::span<const Rec
             if (!program.IsValid()) continue;
             program.Use(list, state);
             Apply(state, draw->clip, list.screenSize, _nearest.Name());
-            glDrawElements(GL_TRIANGLES, GLsizei(draw->indexCount), GL_UNSIGNED_INT,
-                           Offset(draw->firstIndex * sizeof(unsigned)));
+            // Around the rectangle laid already, if there is one.
+            const std::size_t end = draw->firstIndex + draw->indexCount;
+            const std::size_t cut = draw->liftedCount > 0 ? draw->liftedFirst : end;
+            for (const auto& [first, last] : {std::pair{draw->firstIndex, cut}, {cut + draw->liftedCount, end}}) {
+                if (last > first)
+                    glDrawElements(GL_TRIANGLES, GLsizei(last - first), GL_UNSIGNED_INT,
+                                   Offset(first * sizeof(unsigned)));
+            }
         }
     }
 }
@@ -842,6 +869,127 @@ void GlDevice::DrawCopy(const Copy& copy, const Rect& clip) const {
     glBlitFramebuffer(left, GLint(top - part.min.y), right, GLint(top - part.max.y), GLint(part.min.x),
                       GLint(part.min.y), GLint(part.max.x), GLint(part.max.y), GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(target));
+}
+
+std::optional<GlDevice::Copy> GlDevice::DescribeLifted(const DrawList& list, const Piece& piece, std::size_t index) {
+    const DrawList::Batch& batch = *piece.batch;
+    const auto at = [&](std::size_t k) -> const DrawList::Vertex& { return list.vertices[list.indices[index + k]]; };
+    Rect bounds{at(0).position, at(0).position};
+    for (std::size_t k = 1; k < 6; ++k) bounds = bounds.Including(at(k).position);
+    const Rect shown = bounds.Intersection(piece.clip);
+    if (shown.Width() <= 0 || shown.Height() <= 0 || shown.Width() * shown.Height() < kLeastLifted) return std::nullopt;
+    Copy copy{.state = batch.state, .uploads = TexturePages::Uploads()};
+    // One upright rectangle: each triangle takes three corners of its bounds, and the two share a diagonal.
+    unsigned masks[2] = {0, 0};
+    for (std::size_t k = 0; k < 6; ++k) {
+        const Vec2 position = at(k).position;
+        const bool right = position.x == bounds.max.x, top = position.y == bounds.max.y;
+        if ((!right && position.x != bounds.min.x) || (!top && position.y != bounds.min.y)) return std::nullopt;
+        const unsigned corner = unsigned(right) + 2 * unsigned(top);
+        masks[k / 3] |= 1u << corner;
+        copy.corners[corner] = at(k);
+    }
+    const unsigned shared = masks[0] & masks[1];
+    if (std::popcount(masks[0]) != 3 || std::popcount(masks[1]) != 3 || (shared != 0b1001 && shared != 0b0110))
+        return std::nullopt;
+    // Each side lies clear of the centres of pixels, with room for the rasteriser's rounding, or beyond what the batch
+    // may draw, so that the pixels whose centres the rectangle covers are its area, and no pixel beside it is in doubt.
+    const Rect clip = batch.state.clip.Intersection({Vec2(0), list.screenSize});
+    constexpr float kRounding = 1.f / 16;
+    const auto clear = [](float at) { return std::abs(at - 0.5f - std::round(at - 0.5f)) > kRounding; };
+    if ((bounds.min.x > clip.min.x && !clear(bounds.min.x)) || (bounds.min.y > clip.min.y && !clear(bounds.min.y)) ||
+        (bounds.max.x < clip.max.x && !clear(bounds.max.x)) || (bounds.max.y < clip.max.y && !clear(bounds.max.y))) {
+        return std::nullopt;
+    }
+    copy.area = Rect{glm::ceil(bounds.min - 0.5f), glm::floor(bounds.max + 0.5f)}.Intersection(clip);
+    if (copy.area.Width() <= 0 || copy.area.Height() <= 0) return std::nullopt;
+    return copy;
+}
+
+std::size_t GlDevice::LiftedPictures() const {
+    return std::size_t(
+        std::ranges::count_if(_lifted, [](const Lifted& lifted) { return lifted.copy.picture != nullptr; }));
+}
+
+void GlDevice::Lift(const DrawList& list, std::vector<Piece>::iterator first, std::vector<Piece>::iterator end,
+                    const std::function<void()>& open) {
+    // Where the pieces before draw, within their clips.
+    std::vector<Rect> drawn;
+    const auto touched = [&](const Piece& piece, std::size_t index, const Rect& part) {
+        if (std::ranges::any_of(drawn, [&](const Rect& area) { return Reaches(area, part); })) return true;
+        for (std::size_t i = piece.firstIndex; i < index; i += 3) {
+            const Vec2 corner = list.vertices[list.indices[i]].position;
+            const Rect bounds = Rect{corner, corner}
+                                    .Including(list.vertices[list.indices[i + 1]].position)
+                                    .Including(list.vertices[list.indices[i + 2]].position);
+            if (Reaches(bounds, part)) return true;
+        }
+        return false;
+    };
+    for (auto piece = first; piece != end; ++piece) {
+        if (piece->indexCount == 0) continue;
+        const DrawList::Batch& batch = *piece->batch;
+        const DrawState& state = batch.state;
+        // A plain picture's pieces keep all of its triangles, whose rectangles start at even ones.
+        const bool mayHold = !state.material && state.surface == Surface::Picture &&
+                             state.stencilUse == StencilUse::Test && state.stencilDepth == 0 && !MayCopy(batch) &&
+                             piece->firstIndex == batch.firstIndex && piece->indexCount == batch.indexCount;
+        for (std::size_t index = piece->firstIndex; mayHold && index + 6 <= piece->firstIndex + piece->indexCount;
+             index += 6) {
+            std::optional<Copy> described = DescribeLifted(list, *piece, index);
+            if (!described || touched(*piece, index, described->area.Intersection(piece->clip))) continue;
+            const auto same = std::ranges::find_if(_lifted, [&](const Lifted& lifted) {
+                const Copy& copy = lifted.copy;
+                return copy.state == described->state && copy.corners == described->corners &&
+                       copy.uploads == described->uploads && copy.area == described->area;
+            });
+            if (same == _lifted.end()) {
+                _liftedNow.push_back({.copy = std::move(*described), .index = index - batch.firstIndex});
+                continue;
+            }
+            _liftedNow.push_back(std::move(*same));
+            _lifted.erase(same);
+            // The same rectangle, though shapes before it in the batch may come and go.
+            Lifted& lifted = _liftedNow.back();
+            lifted.index = index - batch.firstIndex;
+            // Made once it is drawn a second time alike, for one that changes every frame is not worth it.
+            if (!lifted.copy.picture && !lifted.refused) MakeLifted(list, *piece, lifted);
+            if (!lifted.copy.picture) continue;
+            open();
+            DrawCopy(lifted.copy, piece->clip);
+            piece->liftedFirst = index;
+            piece->liftedCount = 6;
+            break;
+        }
+        drawn.push_back(batch.bounds.Intersection(piece->clip));
+    }
+}
+
+void GlDevice::MakeLifted(const DrawList& list, const Piece& piece, Lifted& lifted) {
+    const DrawList::Batch& batch = *piece.batch;
+    const GlProgram& program = ProgramFor(batch.state, Untinted(list, batch));
+    lifted.refused = true;
+    if (!program.IsValid()) return;
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    // Drawn where it lies onto nothing, as the batch draws it, so that each pixel comes out as on the screen wherever
+    // the rectangle is opaque; that is all of it, or it is drawn with the batch.
+    if (!_shading || !_shading->Suits(list.screenSize, false))
+        _shading = std::make_unique<Target>(list.screenSize, false);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shading->framebuffer.Name());
+    program.Use(list, batch.state);
+    Apply(batch.state, lifted.copy.area, list.screenSize, _nearest.Name());
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, Offset((batch.firstIndex + lifted.index) * sizeof(unsigned)));
+    const Rect& area = lifted.copy.area;
+    const auto width = GLsizei(area.Width()), height = GLsizei(area.Height());
+    const std::vector<std::uint8_t> rows = ReadRowsFromTheTop(GLint(area.min.x), GLint(area.min.y), width, height);
+    bool opaque = true;
+    for (std::size_t alpha = 3; alpha < rows.size() && opaque; alpha += Bitmap::kChannels) opaque = rows[alpha] == 255;
+    // Where the driver cannot copy from it, the batch draws it.
+    if (opaque || !batch.state.blend) lifted.refused = !OpenCopy(lifted.copy, width, height, rows.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
 }
 
 const GlProgram& GlDevice::ProgramFor(const DrawState& state, bool untinted) {

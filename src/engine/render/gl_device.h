@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,6 +45,8 @@ public:
     std::size_t KeptPictures() const;
     /// How many of its batches were copied onto the screen from copies of their pixels made in an earlier frame.
     std::size_t CopiedPictures() const;
+    /// How many opaque rectangles were copied onto the screen out of batches that draw more besides.
+    std::size_t LiftedPictures() const;
 
 private:
     struct Target;
@@ -69,6 +72,9 @@ private:
         std::size_t area;
         std::size_t firstIndex;
         std::size_t indexCount;
+        /// Of its indices, those of a rectangle laid as a copy before the frame's draws, which are left out.
+        std::size_t liftedFirst = 0;
+        std::size_t liftedCount = 0;
     };
 
     /// Over what is there, only inside these rectangles of whole pixels, or everywhere if there are none.
@@ -139,6 +145,25 @@ private:
                         unsigned target);
     void DrawCopy(const Copy& copy, const Rect& clip) const;
 
+    /// An opaque rectangle among the triangles of a batch of pictures, as the stretched middle of a bar among the
+    /// buttons on it, which nothing drawn before it touches: laid as a copy before the frame's draws, as the backdrop
+    /// is, and left out of the batch. What the batch draws under it is hidden by it all the same.
+    struct Lifted {
+        Copy copy;
+        /// Its first index, from the batch's first.
+        std::size_t index = 0;
+        /// Found to let through what is under it somewhere, and so never copied.
+        bool refused = false;
+    };
+    /// The rectangle of two triangles from `index` of the piece's batch, if it is upright and covers at least
+    /// `kLeastLifted` pixels of the piece's clip.
+    static std::optional<Copy> DescribeLifted(const DrawList& list, const Piece& piece, std::size_t index);
+    /// Lays the opaque rectangles of the part's pieces from `first` on that nothing drawn before them touches, one a
+    /// piece at most, and leaves them out of their pieces. `open` clears the part, once, before the first is laid.
+    void Lift(const DrawList& list, std::vector<Piece>::iterator first, std::vector<Piece>::iterator end,
+              const std::function<void()>& open);
+    void MakeLifted(const DrawList& list, const Piece& piece, Lifted& lifted);
+
     /// Whether the program that lays kept pictures is usable, linking it on the first call.
     bool LinkKeptProgram();
     void Shade(const DrawList& list, const DrawList::Batch& batch, Kept& kept);
@@ -167,6 +192,8 @@ private:
     /// By batch of the list being painted: the index of its kept picture, or -1.
     std::vector<std::ptrdiff_t> _keptFor;
     std::vector<Copy> _copies;
+    /// Those found in the last frame painted, and those of this one so far.
+    std::vector<Lifted> _lifted, _liftedNow;
     /// By batch of the list being painted: the index of its copy, or -1.
     std::vector<std::ptrdiff_t> _copyFor;
     /// Whether a piece of each batch is drawn in the frame being painted.
