@@ -388,6 +388,59 @@ TEST_F(RendererTest, LargePicturesNoLongerDrawnMakeRoomAndComeBackAsTheyWere) {
     EXPECT_EQ(reads[7], 1);
 }
 
+// Twelve pictures of 120 texels a side with their halvings fill about a quarter of a shared page. Shown a dozen at a
+// time on screens that follow each other, they would fill three pages; those of earlier screens give their places to
+// the later ones instead, once the pages hold as many texels as six screens of this size have pixels.
+TEST_F(RendererTest, SmallPicturesOfEarlierScreensGiveTheirPlacesToLaterOnesAndComeBackAsTheyWere) {
+    constexpr int kShown = 12, kScreens = 12;
+    std::vector<Ref<Image>> images;
+    for (int i = 0; i < kShown; ++i) {
+        const std::string at = std::to_string(i % 3 * 300 - 300) + "," + std::to_string(i / 3 * 400 - 600);
+        images.push_back(
+            Build("node P" + std::to_string(i) + " size=480 pos=" + at + "\n  Image", _canvas)->Get<Image>());
+    }
+    std::vector<std::string> pngs;
+    for (int i = 0; i < kShown; ++i) {
+        pngs.push_back(Encode(120, [i](int x, int y) {
+            return Color{x < 60 ? 1.0f : 0.0f, i / 12.0f, y < 60 ? 1.0f : 0.5f, 1};
+        }));
+    }
+    std::map<int, int> reads;
+    // Held to the end, as the bundles hold what they have read.
+    std::vector<std::shared_ptr<const Sprite>> sprites;
+    std::vector<std::shared_ptr<const TexturePage>> pages;
+    const auto show = [&](int screen) {
+        Texture::ScreenChanged();
+        for (int i = 0; i < kShown; ++i) {
+            auto sprite = std::make_shared<Sprite>(Sprite{.size = {120, 120}});
+            sprite->texture = std::make_shared<Texture>("S" + std::to_string(screen) + "P" + std::to_string(i),
+                                                        [&reads, &pngs, screen, i] {
+                                                            ++reads[screen];
+                                                            return pngs[i];
+                                                        });
+            images[i]->SetSprite(sprite);
+            sprites.push_back(sprite);
+        }
+        Bitmap shot = _renderer.Screenshot();
+        for (const Ref<Image>& image : images) {
+            const std::shared_ptr<const TexturePage> page =
+                image->GetSprite()->texture->RegionFor({120, 120}, {})->page;
+            if (std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
+        }
+        return shot;
+    };
+    const Bitmap firstShot = show(0);
+    for (int screen = 1; screen < kScreens; ++screen) show(screen);
+    // Kept apart, they would have needed three; a page goes with its last picture.
+    EXPECT_LE(std::ranges::count_if(pages, [](const auto& page) { return page.use_count() > 1; }), 2);
+    // The first screen's pictures are decoded again when it comes back, and look the same.
+    Texture::ScreenChanged();
+    for (int i = 0; i < kShown; ++i) images[i]->SetSprite(sprites[i]);
+    EXPECT_EQ(_renderer.Screenshot().bytes, firstShot.bytes);
+    EXPECT_EQ(reads[0], 2 * kShown);
+    EXPECT_EQ(reads[kScreens - 1], kShown);
+}
+
 // A picture of 512 texels a side has its finest two halvings on pages of their own. Shown at its size from the first,
 // it leaves the coarser one out until drawn that small; growing into its size, as in a pop, it takes both at once.
 TEST_F(RendererTest, ALargePictureTakesItsCoarserHalvingOnlyOnTheWayToItsSize) {

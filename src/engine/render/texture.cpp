@@ -11,6 +11,7 @@
 
 #include "platform/device.h"
 #include "platform/log.h"
+#include "platform/screen.h"
 
 namespace nuvora {
 namespace {
@@ -29,6 +30,10 @@ constexpr std::size_t kMostKeptBytes = 64 * 1024;
 /// hold more than this together: every screen met would otherwise hold its own to the end. One that is drawn again is
 /// decoded anew. A screen that needs more than this keeps all it draws.
 constexpr std::size_t kMostOwnBytes = 8 << 20;
+/// Small pictures share pages, and every screen met would otherwise keep its own there to the end: once the shared
+/// pages hold as many texels as so many screens have pixels, those not drawn lately give their places to the next
+/// ones before another page opens. One that is drawn again is decoded anew.
+constexpr float kScreensOnSharedPages = 6;
 /// Pictures decoded ahead are held at every halving until they are drawn, and a level names many that are drawn only
 /// later in play, if at all, five to nine megabytes of them: once those decoded and not yet drawn hold this much, the
 /// rest wait for draws to take some. The pictures that a level's first frame draws come first and take less than it,
@@ -39,6 +44,17 @@ constexpr std::size_t kMostPrefetchedBytes = 2 << 20;
 std::vector<std::weak_ptr<Texture>>& Prefetched() {
     static std::vector<std::weak_ptr<Texture>> textures;
     return textures;
+}
+
+/// The pictures that hold places on shared pages.
+std::vector<std::weak_ptr<Texture>>& OnSharedPages() {
+    static std::vector<std::weak_ptr<Texture>> textures;
+    return textures;
+}
+
+TexturePages& Pages() {
+    static TexturePages pages(Bitmap::kChannels);
+    return pages;
 }
 
 /// The pictures that hold pages of their own.
@@ -325,7 +341,8 @@ std::size_t Texture::LevelFor(Vec2 pixels) const {
 }
 
 void Texture::Load(Vec2 pixels, Vec2 drawn) {
-    static TexturePages pages(Bitmap::kChannels);
+    TexturePages& pages = Pages();
+    pages.LimitShared(std::size_t(kScreensOnSharedPages * Screen::Width() * Screen::Height()), &MakeSharedRoom);
 
     Decoded decoded = std::exchange(_finer, {});
     const auto keeps = [&](std::size_t level) {
@@ -361,6 +378,8 @@ void Texture::Load(Vec2 pixels, Vec2 drawn) {
         Bitmap& bitmap = decoded.levels[level];
         if (GoesUpWith(level, first, coarser)) {
             _levels[level] = pages.Add(bitmap.width, bitmap.height, bitmap.bytes, !_passing);
+            if (!_levels[level].own && !std::exchange(_onSharedPages, true))
+                OnSharedPages().push_back(weak_from_this());
         }
         bitmap = {};
     }
@@ -431,6 +450,27 @@ void Texture::LetGoOfOwnPages() {
     }
     _finer = {};
     _ownBytes = 0;
+    _letGo = true;
+}
+
+void Texture::MakeSharedRoom() {
+    // As for pages of their own, what this paint and the one before it on the same screen drew stays.
+    const int kept = std::max(paints - 1, screenStart);
+    std::erase_if(OnSharedPages(), [kept](const std::weak_ptr<Texture>& entry) {
+        const std::shared_ptr<Texture> texture = entry.lock();
+        if (!texture) return true;
+        if (texture->_lastDrawn >= kept) return false;
+        texture->LetGoOfSharedPlaces();
+        return true;
+    });
+}
+
+void Texture::LetGoOfSharedPlaces() {
+    for (TextureRegion& level : _levels) {
+        if (level.page && !level.own) Pages().Release(std::exchange(level, {}));
+    }
+    _finer = {};
+    _onSharedPages = false;
     _letGo = true;
 }
 

@@ -93,6 +93,10 @@ private:
     /// What the halvings that a load from `first` uploads take on pages of their own.
     std::size_t OwnBytesFrom(std::size_t first, bool coarser) const;
     void LetGoOfOwnPages();
+    /// Lets go of the pictures on shared pages that were not drawn lately, for the pictures to come to take their
+    /// places.
+    static void MakeSharedRoom();
+    void LetGoOfSharedPlaces();
     /// What `Prefetch` decoded for it, or the picture decoded here if no worker had started on it.
     Decoded TakePrefetched();
     void ForgetPrefetched();
@@ -112,8 +116,9 @@ private:
     std::size_t _ownBytes = 0;
     /// The paint that drew it last.
     int _lastDrawn = 0;
-    /// Since its own pages went, until it is drawn again.
+    /// Since its own pages or its places on shared ones went, until it is drawn again.
     bool _letGo = false;
+    bool _onSharedPages = false;
     bool _passing = false;
     bool _opaque = false;
     bool _damaged = false;

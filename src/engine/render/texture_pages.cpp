@@ -73,14 +73,76 @@ TextureRegion TexturePages::Add(int width, int height, std::span<const std::uint
     return {slot.page, {topLeft + Vec2(0, height), topLeft + Vec2(width, 0)}, Vec2(width, height)};
 }
 
+void TexturePages::LimitShared(std::size_t texels, std::function<void()> makeRoom) {
+    _mostSharedTexels = texels;
+    _makeRoom = std::move(makeRoom);
+}
+
+void TexturePages::Release(const TextureRegion& region) {
+    if (region.own || !region.page) return;
+    // The picture's place takes its gutter too.
+    const int from = int(region.texels.min.x) - 1, top = int(region.texels.max.y) - 1;
+    const Gap gone{from, from + int(region.size.x) + 2};
+    for (Shelf& shelf : _shelves) {
+        if (shelf.top != top || shelf.page.lock() != region.page) continue;
+        auto next = std::ranges::find_if(shelf.gaps, [&](const Gap& gap) { return gap.from >= gone.to; });
+        next = shelf.gaps.insert(next, gone);
+        if (next + 1 != shelf.gaps.end() && (next + 1)->from == next->to) {
+            next->to = (next + 1)->to;
+            shelf.gaps.erase(next + 1);
+        }
+        if (next != shelf.gaps.begin() && (next - 1)->to == next->from) {
+            (next - 1)->to = next->to;
+            shelf.gaps.erase(next);
+        }
+        return;
+    }
+}
+
+std::optional<TexturePages::Slot> TexturePages::TakeGap(int width, int shelfHeight) {
+    for (Shelf& shelf : _shelves) {
+        if (shelf.height != shelfHeight) continue;
+        const auto gap = std::ranges::find_if(shelf.gaps, [&](const Gap& gap) { return gap.to - gap.from >= width; });
+        if (gap == shelf.gaps.end()) continue;
+        const Slot slot{shelf.page.lock(), gap->from, shelf.top};
+        gap->from += width;
+        if (gap->from == gap->to) shelf.gaps.erase(gap);
+        return slot;
+    }
+    return std::nullopt;
+}
+
+std::size_t TexturePages::SharedTexels() const {
+    std::vector<const TexturePage*> pages;
+    std::size_t texels = 0;
+    for (const Shelf& shelf : _shelves) {
+        const std::shared_ptr<TexturePage> page = shelf.page.lock();
+        if (!page || std::ranges::find(pages, page.get()) != pages.end()) continue;
+        pages.push_back(page.get());
+        texels += std::size_t(page->_width) * page->_height;
+    }
+    return texels;
+}
+
 TexturePages::Slot TexturePages::Reserve(int width, int height) {
-    std::erase_if(_shelves, [](const Shelf& shelf) { return shelf.page.expired(); });
+    const auto forgetGone = [this] {
+        std::erase_if(_shelves, [](const Shelf& shelf) { return shelf.page.expired(); });
+    };
+    forgetGone();
     const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : _shelves) {
         if (shelf.height != shelfHeight || shelf.used + width > kPageSide) continue;
         return {shelf.page.lock(), std::exchange(shelf.used, shelf.used + width), shelf.top};
     }
-    const int top = _shelves.empty() ? kPageSide : _shelves.back().top + _shelves.back().height;
+    if (std::optional<Slot> gap = TakeGap(width, shelfHeight)) return *gap;
+    const auto nextTop = [this] { return _shelves.empty() ? kPageSide : _shelves.back().top + _shelves.back().height; };
+    if (nextTop() + shelfHeight > kPageSide && _makeRoom && SharedTexels() >= _mostSharedTexels) {
+        // Pictures that go give their places to those to come, and a page that they leave empty goes with them.
+        _makeRoom();
+        forgetGone();
+        if (std::optional<Slot> gap = TakeGap(width, shelfHeight)) return *gap;
+    }
+    const int top = nextTop();
     Slot slot{};
     if (top + shelfHeight <= kPageSide) {
         slot = {_shelves.back().page.lock(), 0, top};

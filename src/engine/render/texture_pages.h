@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -54,6 +55,12 @@ public:
     static bool TakesOwnPage(int width, int height, bool share = true);
     /// Uploads rows given from the top. Needs the window's context.
     TextureRegion Add(int width, int height, std::span<const std::uint8_t> texels, bool share = true);
+    /// Once the shared pages hold `texels` or more, `makeRoom` is called before another opens, to give back through
+    /// `Release` the places of pictures that may go; the pictures that come next take those places first.
+    void LimitShared(std::size_t texels, std::function<void()> makeRoom);
+    /// Gives back the place of a picture on a shared page, for another picture to take. A page goes with the last
+    /// picture on it.
+    void Release(const TextureRegion& region);
     /// How many uploads there have been to pages of any kind. Whatever is drawn can only look different once it grows.
     static std::uint64_t Uploads() { return uploads; }
     /// How many times a page has grown. The places of the pictures on it are then others, and what was laid out
@@ -61,12 +68,19 @@ public:
     static std::uint64_t Growths() { return growths; }
 
 private:
+    /// Texels along a shelf, from `from` up to `to`.
+    struct Gap {
+        int from = 0;
+        int to = 0;
+    };
     /// A row of a page that takes pictures of about one height, left to right.
     struct Shelf {
         std::weak_ptr<TexturePage> page;
         int top = 0;
         int height = 0;
         int used = 0;
+        /// Left by pictures given back, from left to right, none touching the next.
+        std::vector<Gap> gaps;
     };
     struct Slot {
         std::shared_ptr<TexturePage> page;
@@ -75,6 +89,9 @@ private:
     };
 
     Slot Reserve(int width, int height);
+    /// A place that a picture gave back on a shelf of that height, if one is wide enough.
+    std::optional<Slot> TakeGap(int width, int shelfHeight);
+    std::size_t SharedTexels() const;
     std::shared_ptr<TexturePage> NewPage(int width, int height) const;
     /// Gives a shared page at least so many rows, keeping what it holds.
     static void Grow(TexturePage& page, int rows);
@@ -85,6 +102,8 @@ private:
 
     int _channels;
     std::vector<Shelf> _shelves;
+    std::size_t _mostSharedTexels = SIZE_MAX;
+    std::function<void()> _makeRoom;
 };
 
 }  // namespace nuvora
