@@ -30,6 +30,9 @@ constexpr std::size_t kMostKeptBytes = 64 * 1024;
 /// hold more than this together: every screen met would otherwise hold its own to the end. One that is drawn again is
 /// decoded anew. A screen that needs more than this keeps all it draws.
 constexpr std::size_t kMostOwnBytes = 8 << 20;
+/// Those of screens left behind go first, and while all would hold more than this: the next screen decodes its own
+/// beside them, and they seldom come back before it is left too.
+constexpr std::size_t kMostOwnBytesOfScreensLeft = 4 << 20;
 /// Small pictures share pages, and every screen met would otherwise keep its own there to the end: once the shared
 /// pages hold as many texels as so many screens have pixels, those not drawn lately give their places to the next
 /// ones before another page opens. One that is drawn again is decoded anew.
@@ -427,14 +430,15 @@ void Texture::MakeRoom(std::size_t incoming) {
         held.push_back(std::move(texture));
         return false;
     });
-    if (bytes <= kMostOwnBytes) return;
+    if (bytes <= kMostOwnBytesOfScreensLeft) return;
     // What this paint has drawn stays, as its pages may be in the batches already, and so does what the paint before
     // drew on the same screen: the rest of it, most likely, still to be drawn in this one.
     const int kept = std::max(paints - 1, screenStart);
     std::erase_if(held, [kept](const std::shared_ptr<Texture>& texture) { return texture->_lastDrawn >= kept; });
     std::ranges::sort(held, {}, [](const std::shared_ptr<Texture>& texture) { return texture->_lastDrawn; });
     bool letGo = false;
-    for (auto texture = held.begin(); texture != held.end() && bytes > kMostOwnBytes; ++texture) {
+    for (auto texture = held.begin(); texture != held.end(); ++texture) {
+        if (bytes <= ((*texture)->_lastDrawn < screenStart ? kMostOwnBytesOfScreensLeft : kMostOwnBytes)) break;
         bytes -= (*texture)->_ownBytes;
         (*texture)->LetGoOfOwnPages();
         letGo = true;
