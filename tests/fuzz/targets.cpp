@@ -269,21 +269,18 @@ void ReachTheRest() {
     ActivityController& activities = ActivityController::Instance();
     if (!activities.TryGetOpenedActivity<PinataActivity>()) throw std::runtime_error("the pinata is not open");
     activities.CloseActivity(PinataActivity::kType);
-    MailController::Instance().AddMail({.mail_id = "claimed",
-                                        .title = "A gift",
-                                        .reward = R"({"rewards":[{"rewardItem":12,"count":1}]})",
-                                        .mail_status = "unread",
-                                        .reward_status = "unclaimed",
-                                        .received_time = 1772355600000,
-                                        .expire_time = 1775030400000});
+    const auto gift = [](std::string id, std::string reward) {
+        MailController::Instance().AddMail({.mail_id = std::move(id),
+                                            .title = "A gift",
+                                            .reward = std::move(reward),
+                                            .mail_status = "unread",
+                                            .reward_status = "unclaimed",
+                                            .received_time = 1772355600000,
+                                            .expire_time = 1775030400000});
+    };
+    gift("claimed", R"({"rewards":[{"rewardItem":12,"count":1}]})");
     if (!MailController::Instance().CheckShowMail()) throw std::runtime_error("the mail is not shown");
-    MailController::Instance().AddMail({.mail_id = "waiting",
-                                        .title = "A gift",
-                                        .reward = R"({"rewards":[{"rewardItem":1,"count":200}]})",
-                                        .mail_status = "unread",
-                                        .reward_status = "unclaimed",
-                                        .received_time = 1772355600000,
-                                        .expire_time = 1775030400000});
+    gift("waiting", R"({"rewards":[{"rewardItem":1,"count":200}]})");
     ShopController::Instance().Data().SetCurPopupBundleLevel(2);
     AdShowController::SetWatchedInterstitialAdCount(2);
     if (!RemoveInterstitialView::CheckAutoShowView()) throw std::runtime_error("the offer to remove ads is not shown");
