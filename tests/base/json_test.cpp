@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <span>
 
 #include "base/ordered_map.h"
 #include "base/outline.h"
@@ -65,12 +66,30 @@ std::vector<std::string> reports;
 
 void Collect(const std::string& message) { reports.push_back(message); }
 
+/// A text, what is read of it written back, and a part of the report that it gives; an empty one for none.
+struct ReadCase {
+    std::string_view text;
+    std::string_view read;
+    std::string_view report;
+};
+
+/// Reads each text as a `T` from a save and expects it written back as `read`, with the report or none.
+template <class T>
+void ExpectReadAndReported(std::span<const ReadCase> cases) {
+    const json::ReportRangesTo reporting(Collect);
+    for (const auto& [text, read, report] : cases) {
+        reports.clear();
+        const json::Origin origin("save");
+        EXPECT_EQ(ToJsonText(ParseJson<T>(text)), read) << text;
+        EXPECT_EQ(reports.empty(), report.empty()) << text;
+        if (!reports.empty()) {
+            EXPECT_TRUE(Contains(reports.back(), report)) << reports.back();
+        }
+    }
+}
+
 TEST(Json, NumbersBeyondTheirRangesAreReportedAndReplaced) {
-    const struct {
-        std::string_view text;
-        std::string_view read;
-        std::string_view report;
-    } cases[] = {
+    const ReadCase cases[] = {
         {R"({"stage":1000,"coins":5,"share":0,"tier":9,"days":[1,7],"counts":{"a":0}})",
          R"({"stage":1000,"coins":5,"share":0.0,"tier":9,"days":[1,7],"counts":{"a":0}})", ""},
         {R"({"stage":2147483647})", R"({"stage":1,"coins":0,"share":0.5,"tier":null,"days":[],"counts":{}})",
@@ -90,16 +109,7 @@ TEST(Json, NumbersBeyondTheirRangesAreReportedAndReplaced) {
          R"({"stage":1,"coins":0,"share":0.5,"tier":null,"days":[],"counts":{"a":0,"b":7}})",
          "counts is -5, outside 0 to 99; held it at 0"},
     };
-    const json::ReportRangesTo reporting(Collect);
-    for (const auto& [text, read, report] : cases) {
-        reports.clear();
-        const json::Origin origin("save");
-        EXPECT_EQ(ToJsonText(ParseJson<Ranged>(text)), read) << text;
-        EXPECT_EQ(reports.empty(), report.empty()) << text;
-        if (!reports.empty()) {
-            EXPECT_TRUE(Contains(reports.back(), report)) << reports.back();
-        }
-    }
+    ExpectReadAndReported<Ranged>(cases);
     // What is no number at all is still refused, as it was before any range.
     EXPECT_FALSE(TryParseJson<Ranged>(R"({"stage":"first"})"));
     EXPECT_FALSE(TryParseJson<Ranged>(R"({"days":[true]})"));
@@ -113,11 +123,7 @@ struct Sided {
 };
 
 TEST(Json, NumbersThatNameNoValueOfTheirEnumAreReportedAndReplaced) {
-    const struct {
-        std::string_view text;
-        std::string_view read;
-        std::string_view report;
-    } cases[] = {
+    const ReadCase cases[] = {
         {R"({"side":0,"sides":[1,"Left"],"counts":{"1":2,"Left":3}})",
          R"({"side":0,"sides":[1,0],"counts":{"0":3,"1":2}})", ""},
         {R"({"side":2})", R"({"side":1,"sides":[],"counts":{}})",
@@ -130,16 +136,7 @@ TEST(Json, NumbersThatNameNoValueOfTheirEnumAreReportedAndReplaced) {
         {R"({"counts":{"9":1,"0":4}})", R"({"side":1,"sides":[],"counts":{"0":4}})",
          "counts is \"9\", which names nothing"},
     };
-    const json::ReportRangesTo reporting(Collect);
-    for (const auto& [text, read, report] : cases) {
-        reports.clear();
-        const json::Origin origin("save");
-        EXPECT_EQ(ToJsonText(ParseJson<Sided>(text)), read) << text;
-        EXPECT_EQ(reports.empty(), report.empty()) << text;
-        if (!reports.empty()) {
-            EXPECT_TRUE(Contains(reports.back(), report)) << reports.back();
-        }
-    }
+    ExpectReadAndReported<Sided>(cases);
     EXPECT_FALSE(TryParseJson<Sided>(R"({"side":"Up"})"));
 }
 
