@@ -45,13 +45,24 @@ void SortByDepth(std::vector<Ref<Collider>>& found) {
     std::ranges::stable_sort(found, {}, [](const Ref<Collider>& collider) { return collider->GetNode().WorldDepth(); });
 }
 
+/// What a filter looks at of a collider's node, kept beside the grid's lists so that a scan never goes to the node.
+struct Admission {
+    uint32_t layerBit;
+    float depth;
+
+    bool By(const ColliderFilter& filter) const {
+        return (filter.layerMask & layerBit) != 0 && depth >= filter.minDepth && depth <= filter.maxDepth;
+    }
+};
+
 /// The colliders that come near a set of circles, by the cells of a grid over the circles that their bounds reach into.
 /// A collider whose bounds are not finite is near every circle.
 class ColliderGrid final {
 public:
-    /// Colliders that `admitted` does not admit are near no circle. `boundsOf(i)` gives the bounds of `colliders[i]`.
+    /// Colliders that `admitted` does not admit are near no circle. `boundsOf(i)` gives the bounds of `colliders[i]`,
+    /// and `admissions[i]` its layer and depth.
     template <class BoundsOf>
-    ColliderGrid(const std::vector<Collider*>& colliders, std::span<const Rect> areas, const ColliderFilter& admitted,
+    ColliderGrid(std::span<const Admission> admissions, std::span<const Rect> areas, const ColliderFilter& admitted,
                  BoundsOf boundsOf)
         : _side(std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(areas.size())))))) {
         Rect all{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
@@ -59,46 +70,55 @@ public:
         _area = all;
         _origin = all.min;
         _cell = glm::max(all.Size(), Vec2(kMargin)) / static_cast<float>(_side);
-        _seenIn.resize(colliders.size());
+        _seenIn.resize(admissions.size());
         // The cells' lists lie end to end in one: counted first, then filled in collider order.
         const size_t cells = static_cast<size_t>(_side) * _side;
         _cellStart.assign(cells + 1, 0);
         std::vector<Rect> bounds;
-        bounds.reserve(colliders.size());
-        for (size_t i = 0; i < colliders.size(); ++i) {
-            const Rect& own = bounds.emplace_back(Admits(admitted, colliders[i]->GetNode()) ? boundsOf(i) : Nowhere());
+        bounds.reserve(admissions.size());
+        for (size_t i = 0; i < admissions.size(); ++i) {
+            const Rect& own = bounds.emplace_back(admissions[i].By(admitted) ? boundsOf(i) : Nowhere());
             if (!IsFinite(own)) {
-                _everywhere.push_back(i);
+                _everywhere.push_back({static_cast<uint32_t>(i), admissions[i]});
             } else if (Touches(own, _area)) {
                 ForCells(own, [&](size_t cell) { ++_cellStart[cell + 1]; });
             }
         }
         for (size_t cell = 0; cell < cells; ++cell) _cellStart[cell + 1] += _cellStart[cell];
         _inCells.resize(_cellStart.back());
-        std::vector<size_t> filled(_cellStart.begin(), _cellStart.end() - 1);
-        for (size_t i = 0; i < colliders.size(); ++i)
+        std::vector<uint32_t> filled(_cellStart.begin(), _cellStart.end() - 1);
+        for (size_t i = 0; i < admissions.size(); ++i)
             if (IsFinite(bounds[i]) && Touches(bounds[i], _area))
-                ForCells(bounds[i], [&](size_t cell) { _inCells[filled[cell]++] = i; });
+                ForCells(bounds[i], [&](size_t cell) {
+                    _inCells[filled[cell]++] = {static_cast<uint32_t>(i), admissions[i]};
+                });
     }
 
-    /// Visits the place in the collider list of each collider whose bounds may reach into the area, one of those given
-    /// to the grid, once each and in no set order.
+    /// Visits the place in the collider list of each collider that `filter` admits and whose bounds may reach into the
+    /// area, one of those given to the grid, once each and in no set order.
     template <class F>
-    void ForNear(const Rect& area, F visit) {
+    void ForNear(const Rect& area, const ColliderFilter& filter, F visit) {
         if (++_pass == 0) {
             std::ranges::fill(_seenIn, 0);
             _pass = 1;
         }
-        const auto once = [&](size_t i) {
-            if (std::exchange(_seenIn[i], _pass) != _pass) visit(i);
+        // The filter before the list of those seen: on a deep board it turns away most of what lies in a cell.
+        const auto once = [&](const Entry& entry) {
+            if (entry.admission.By(filter) && std::exchange(_seenIn[entry.collider], _pass) != _pass)
+                visit(entry.collider, entry.admission.depth);
         };
-        for (size_t i : _everywhere) once(i);
+        for (const Entry& entry : _everywhere) once(entry);
         ForCells(area, [&](size_t cell) {
-            for (size_t at = _cellStart[cell]; at < _cellStart[cell + 1]; ++at) once(_inCells[at]);
+            for (uint32_t at = _cellStart[cell]; at < _cellStart[cell + 1]; ++at) once(_inCells[at]);
         });
     }
 
 private:
+    struct Entry {
+        uint32_t collider;
+        Admission admission;
+    };
+
     /// Rectangles are widened by this much, so that rounding never keeps a collider from a circle that touches it.
     static constexpr float kMargin = 1e-3f;
     /// The bounds of a collider that no circle admits: finite, and touching no area.
@@ -133,9 +153,9 @@ private:
     Vec2 _origin{0};
     Vec2 _cell{1};
     /// Cell c holds the colliders at `_inCells[_cellStart[c]]` up to `_inCells[_cellStart[c + 1]]`.
-    std::vector<size_t> _cellStart;
-    std::vector<size_t> _inCells;
-    std::vector<size_t> _everywhere;
+    std::vector<uint32_t> _cellStart;
+    std::vector<Entry> _inCells;
+    std::vector<Entry> _everywhere;
     /// The last pass of `ForNear` that visited each collider.
     std::vector<unsigned> _seenIn;
     unsigned _pass = 0;
@@ -207,21 +227,29 @@ void Physics::OverlapCircles(std::span<const CircleQuery> circles, const Overlap
     }
     // A state recorded of another set of colliders tells nothing of these.
     if (now && now->_entries.size() != colliders.size()) now = nullptr;
+    std::vector<Admission> admissions;
+    admissions.reserve(colliders.size());
+    if (now) {
+        for (const OverlapState::Entry& entry : now->_entries)
+            admissions.push_back({PhysicsWorld::LayerBit(entry.layer), entry.depth});
+    } else {
+        for (const Collider* collider : colliders) {
+            const Node& node = collider->GetNode();
+            admissions.push_back({PhysicsWorld::LayerBit(node.Layer()), node.WorldDepth()});
+        }
+    }
     const auto boundsOf = [&](size_t i) {
         if (!now) return colliders[i]->Bounds();
         const OverlapState::Entry& entry = now->_entries[i];
         return Rect{entry.low, entry.high};
     };
-    ColliderGrid grid(colliders, areas, all, boundsOf);
+    ColliderGrid grid(admissions, areas, all, boundsOf);
     std::vector<uint64_t> found;  // Depth and place in the list, as one number.
     for (size_t i = 0; i < circles.size(); ++i) {
         const CircleQuery& circle = circles[i];
         found.clear();
-        grid.ForNear(areas[i], [&](size_t near) {
-            const Collider& collider = *colliders[near];
-            const Node& node = collider.GetNode();
-            if (Admits(circle.filter, node) && collider.Overlaps(circle.center, circle.radius))
-                found.push_back(DepthOrder(node.WorldDepth(), static_cast<uint32_t>(near)));
+        grid.ForNear(areas[i], circle.filter, [&](uint32_t near, float depth) {
+            if (colliders[near]->Overlaps(circle.center, circle.radius)) found.push_back(DepthOrder(depth, near));
         });
         // By depth and then by place in the list, as a stable sort of the colliders by depth has them. A depth that
         // is no number is never admitted.
