@@ -281,6 +281,11 @@ TEST_F(PhysicsTest, APlankTouchesACircleAsItsEveryEdgeSaysWhereverItStands) {
     const std::vector<Polygon> bar{{{-3, -0.3f}, {3, -0.3f}, {3, 0.3f}, {-3, 0.3f}}};
     collider->SetOutlines(bar);
     compare(bar);
+    // A hole beside the middle, which a box of points surely inside has to keep clear of.
+    const std::vector<Polygon> holed{bar[0], {{0.5f, -0.2f}, {1.5f, -0.2f}, {1.5f, 0.2f}, {0.5f, 0.2f}}};
+    collider->SetOutlines(holed);
+    compare(holed);
+    collider->SetOutlines(bar);
     Rect corners{plank->ToWorld(bar[0][0]), plank->ToWorld(bar[0][0])};
     for (const Vec2 corner : bar[0]) corners = corners.Including(plank->ToWorld(corner));
     EXPECT_EQ(collider->Bounds(), corners);

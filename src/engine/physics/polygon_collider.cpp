@@ -1,5 +1,8 @@
 #include "engine/physics/polygon_collider.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <future>
 #include <span>
@@ -35,6 +38,56 @@ Polygon Scaled(const Polygon& piece, Vec2 scale) {
         if (std::ranges::none_of(scaled, crowds)) scaled.push_back(corner * scale);
     }
     return scaled;
+}
+
+/// The inner box is sought among boxes around the middle of the outlines' bounds, shrunk by these steps, and has to
+/// keep this share of the bounds' smaller side clear of every edge.
+constexpr float kInnerShrink = 0.1f;
+constexpr float kInnerClearance = 0.02f;
+/// The rounding of a float, with room to spare: a point this far from an edge, relative to the size of the numbers
+/// involved, is on the side of it that every way of working it out finds.
+constexpr float kRounding = 1e-5f;
+
+/// Whether the segment comes into the rectangle: neither the axes nor the segment's own normal separate them.
+bool SegmentMeets(const Rect& rect, Vec2 a, Vec2 b) {
+    if (std::max(a.x, b.x) < rect.min.x || std::min(a.x, b.x) > rect.max.x || std::max(a.y, b.y) < rect.min.y ||
+        std::min(a.y, b.y) > rect.max.y)
+        return false;
+    const Vec2 along = b - a;
+    const auto side = [&](Vec2 p) { return along.x * (p.y - a.y) - along.y * (p.x - a.x); };
+    const std::array<float, 4> sides{side(rect.min), side({rect.max.x, rect.min.y}), side(rect.max),
+                                     side({rect.min.x, rect.max.y})};
+    return !(std::ranges::min(sides) > 0 || std::ranges::max(sides) < 0);
+}
+
+/// The largest of the boxes tried that lies inside the outlines with `margin` clear of every edge, if any does: a
+/// box that no edge comes near lies on one side of all of them, the side that its centre is on.
+std::optional<Rect> InnerBox(const std::vector<Polygon>& outlines, float& margin) {
+    constexpr float kFar = std::numeric_limits<float>::max();
+    Rect bounds{Vec2(kFar), Vec2(-kFar)};
+    for (const Polygon& outline : outlines)
+        for (const Vec2 corner : outline) bounds = bounds.Including(corner);
+    const Vec2 size = bounds.Size();
+    if (!(size.x > 0 && size.y > 0 && std::isfinite(size.x) && std::isfinite(size.y))) return {};
+    const Vec2 centre = bounds.Center();
+    bool inside = false;
+    for (const Polygon& outline : outlines)
+        for (size_t i = 0; i < outline.size(); ++i)
+            inside ^= CrossesRay(centre, outline[i], outline[(i + 1) % outline.size()]);
+    if (!inside) return {};
+    margin = kInnerClearance * std::min(size.x, size.y);
+    const auto clear = [&](const Rect& box) {
+        const Rect wide{box.min - margin, box.max + margin};
+        for (const Polygon& outline : outlines)
+            for (size_t i = 0; i < outline.size(); ++i)
+                if (SegmentMeets(wide, outline[i], outline[(i + 1) % outline.size()])) return false;
+        return true;
+    };
+    for (float share = 1 - kInnerShrink; share > kInnerShrink / 2; share -= kInnerShrink) {
+        const Rect box = Rect::Around(centre, size * share);
+        if (clear(box)) return box;
+    }
+    return {};
 }
 
 /// Whether the circle may come within `reach` of the rectangle.
@@ -85,6 +138,7 @@ NV_REGISTER(PolygonCollider)
 
 void PolygonCollider::SetOutlines(std::vector<Polygon> outlines) {
     _outlines = std::move(outlines);
+    _innerBox = InnerBox(_outlines, _innerMargin);
     _inWorld.transform.reset();
     _size = Vec2(0);
     _pieces.clear();
@@ -102,6 +156,7 @@ bool PolygonCollider::Overlaps(Vec2 center, float radius) const {
     // it alike.
     const float reach = radius + kReachSlack;
     const WorldShape& shape = ShapeInWorld();
+    if (shape.innerHolds && _innerBox->Contains(shape.toLocal.Point(center))) return true;
     bool inside = false;
     for (const WorldShape::Outline& outline : shape.outlines) {
         if (!Near(outline.bounds, center, reach)) continue;
@@ -157,6 +212,20 @@ int PolygonCollider::WorldShape::Outline::BandOf(float y) const {
     return at >= static_cast<float>(bands) ? bands - 1 : static_cast<int>(at);
 }
 
+bool PolygonCollider::InnerBoxHolds(const Affine& toWorld) const {
+    // The world keeps at least the smallest stretch of the map between the box and the edges; a bound on it from below
+    // is the determinant over the largest stretch, which the Frobenius norm bounds from above. A centre taken back
+    // into the node's space and the edges placed in the world are off by rounding that grows with the size of the
+    // numbers and with how unevenly the map stretches.
+    const float largest = std::sqrt(glm::dot(toWorld.x, toWorld.x) + glm::dot(toWorld.y, toWorld.y));
+    const float smallest = std::abs(toWorld.Determinant()) / largest;
+    if (!(smallest > 0 && std::isfinite(smallest))) return false;
+    const Vec2 reach = glm::max(glm::abs(_innerBox->min), glm::abs(_innerBox->max));
+    const float magnitude = std::max(std::abs(toWorld.origin.x), std::abs(toWorld.origin.y)) +
+                            largest * (std::max(reach.x, reach.y) + _innerMargin);
+    return _innerMargin * smallest > kReachSlack + kRounding * magnitude * largest / smallest;
+}
+
 const PolygonCollider::WorldShape& PolygonCollider::ShapeInWorld() const {
     const Affine& toWorld = GetNode().WorldTransform();
     WorldShape& shape = _inWorld;
@@ -193,6 +262,8 @@ const PolygonCollider::WorldShape& PolygonCollider::ShapeInWorld() const {
         ListByBands(outline);
     }
     if (shape.bounds.min.x > shape.bounds.max.x) shape.bounds = {toWorld.origin, toWorld.origin};
+    shape.toLocal = toWorld.Inverse();
+    shape.innerHolds = _innerBox && InnerBoxHolds(toWorld);
     return shape;
 }
 

@@ -41,6 +41,10 @@ private:
         };
         /// Where the node stood; nothing before the first question or after a change of outlines.
         std::optional<Affine> transform;
+        /// Back into the node's space, and whether a centre found in the inner box there surely lies inside the
+        /// outlines as their edges in the world tell it: the box keeps clear of them by more than rounding can blur.
+        Affine toLocal;
+        bool innerHolds = false;
         Rect bounds;
         std::vector<Edge> edges;
         std::vector<Outline> outlines;
@@ -53,6 +57,8 @@ private:
 
     /// Worked out anew once the node has moved or the outlines have changed.
     const WorldShape& ShapeInWorld() const;
+    /// Whether the inner box may answer for the shape placed by `toWorld`.
+    bool InnerBoxHolds(const Affine& toWorld) const;
     /// Lists the edges of an outline of many by the bands of its height, in the bands' lists of the shape in the world.
     void ListByBands(WorldShape::Outline& outline) const;
     /// Calls `stop` with each edge that the band of the outline lists, until it returns true; returns whether it did.
@@ -62,6 +68,10 @@ private:
     void AddShapes(b2Body& body, Vec2 scale) override;
 
     std::vector<Polygon> _outlines;
+    /// An upright box in the node's space, clear of every edge by `_innerMargin`, that lies inside the outlines: a
+    /// circle whose centre is in it overlaps them, which is the commonest answer, told without a look at an edge.
+    std::optional<Rect> _innerBox;
+    float _innerMargin = 0;
     /// A short way to give a rectangle around the origin.
     Vec2 _size{0};
     std::vector<Polygon> _pieces;
