@@ -86,12 +86,19 @@ public:
         }
         for (size_t cell = 0; cell < cells; ++cell) _cellStart[cell + 1] += _cellStart[cell];
         _inCells.resize(_cellStart.back());
-        std::vector<uint32_t> filled(_cellStart.begin(), _cellStart.end() - 1);
+        // Filled nearest first, so that each cell lists its colliders by depth and a scan can stop at the first that
+        // lies deeper than its filter reaches.
+        std::vector<uint64_t> byDepth;
+        byDepth.reserve(admissions.size());
         for (size_t i = 0; i < admissions.size(); ++i)
             if (IsFinite(bounds[i]) && Touches(bounds[i], _area))
-                ForCells(bounds[i], [&](size_t cell) {
-                    _inCells[filled[cell]++] = {static_cast<uint32_t>(i), admissions[i]};
-                });
+                byDepth.push_back(DepthOrder(admissions[i].depth, static_cast<uint32_t>(i)));
+        std::ranges::sort(byDepth);
+        std::vector<uint32_t> filled(_cellStart.begin(), _cellStart.end() - 1);
+        for (const uint64_t entry : byDepth) {
+            const auto i = static_cast<uint32_t>(entry);
+            ForCells(bounds[i], [&](size_t cell) { _inCells[filled[cell]++] = {i, admissions[i]}; });
+        }
     }
 
     /// Visits the place in the collider list of each collider that `filter` admits and whose bounds may reach into the
@@ -108,8 +115,13 @@ public:
                 visit(entry.collider, entry.admission.depth);
         };
         for (const Entry& entry : _everywhere) once(entry);
+        // A depth that is no number sorts to an end of a cell's list and compares as beyond no bound, so it stops no
+        // scan; the filter turns it away.
         ForCells(area, [&](size_t cell) {
-            for (uint32_t at = _cellStart[cell]; at < _cellStart[cell + 1]; ++at) once(_inCells[at]);
+            for (uint32_t at = _cellStart[cell]; at < _cellStart[cell + 1]; ++at) {
+                if (_inCells[at].admission.depth > filter.maxDepth) break;
+                once(_inCells[at]);
+            }
         });
     }
 
