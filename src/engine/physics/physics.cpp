@@ -69,7 +69,10 @@ public:
         for (const Rect& area : areas) all = all.Including(area.min).Including(area.max);
         _area = all;
         _origin = all.min;
-        _cell = glm::max(all.Size(), Vec2(kMargin)) / static_cast<float>(_side);
+        // Square cells: a circle's area is square, so that it meets the fewest of them, and a cell across a long area
+        // is not cut short to fit the other way. The rows or columns past the area's shorter side stay empty.
+        const Vec2 extent = glm::max(all.Size(), Vec2(kMargin));
+        _cell = Vec2(std::max(extent.x, extent.y) / static_cast<float>(_side));
         _seenIn.resize(admissions.size());
         // The cells' lists lie end to end in one: counted first, then filled in collider order.
         const size_t cells = static_cast<size_t>(_side) * _side;
