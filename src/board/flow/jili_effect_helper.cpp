@@ -1,6 +1,9 @@
 #include "board/flow/jili_effect_helper.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/image.h"
 #include "engine/scene/register.h"
+#include "engine/scene/template.h"
 #include "engine/text/text.h"
 #include "foundation/resources/resource_load_helper.h"
 #include "platform/log.h"
@@ -27,11 +31,12 @@ std::string_view StateName(JiliEffectType type, int num) {
 
 void LogMissing(JiliEffectType type) { Log::Error("JiliEffectHelper: JiliEffectType {} not found", EnumName(type)); }
 
+bool foreseen = false;  // letter shapes are kept for the life of the process
+
 /// Banners show in the middle of play, and making their letters then would slow the frame that first shows each. As the
 /// first shows, the letters of the others are made on another thread, one batch for each font. Its own are left out:
 /// they are drawn at once, and the frame would wait for the whole batch.
 void ForeseeOtherWords(const Node& root, const Node& shown) {
-    static bool foreseen = false;  // letter shapes are kept for the life of the process
     if (foreseen) return;
     foreseen = true;
     std::u32string drawnNow;
@@ -46,9 +51,33 @@ void ForeseeOtherWords(const Node& root, const Node& shown) {
     for (const auto& [text, characters] : fonts) text->Foresee(EncodeUtf8(characters));
 }
 
+/// The banner of that type, as the line that brings it into the praise effect says.
+bool IsBanner(const Outline& line, JiliEffectType type) {
+    return line.Word(0) == "node" && std::ranges::any_of(line.children, [type](const Outline& component) {
+               return component.Word(0).starts_with("JiliEffectItem") &&
+                      component.Get<std::string>("type") == EnumName(type);
+           });
+}
+
 }  // namespace
 
 NV_REGISTER(JiliEffectHelper)
+
+bool JiliEffectHelper::OtherWordsForeseen() { return foreseen; }
+
+Asset<Template> JiliEffectHelper::WithBannerOnly(const Asset<Template>& whole, JiliEffectType type) {
+    // Made once for each type and content.
+    static std::map<JiliEffectType, std::pair<std::weak_ptr<const Template>, Asset<Template>>> trimmed;
+    auto& [from, only] = trimmed[type];
+    if (from.lock() != whole) {
+        Outline root = whole->Root();
+        std::erase_if(root.children,
+                      [type](const Outline& line) { return line.Word(0) == "node" && !IsBanner(line, type); });
+        from = whole;
+        only = std::make_shared<const Template>(std::move(root));
+    }
+    return only;
+}
 
 void JiliEffectHelper::OnWake() {
     for (const Ref<JiliEffectItem>& item : GetNode().GetAllInChildren<JiliEffectItem>()) {
@@ -58,8 +87,15 @@ void JiliEffectHelper::OnWake() {
             Log::Error("JiliEffectHelper: JiliEffectType {} already exists", EnumName(item->type));
         }
     }
+}
+
+// The template holds a banner of every type; an effect made from it may hold only the one that it shows.
+void JiliEffectHelper::Validate() const {
+    const std::vector<Ref<JiliEffectItem>> banners = GetNode().GetAllInChildren<JiliEffectItem>();
     for (int kind = 1; kind <= static_cast<int>(JiliEffectType::FantasticNum); ++kind) {
-        if (!JiliEffectDic.contains(JiliEffectType{kind})) LogMissing(JiliEffectType{kind});
+        const JiliEffectType type{kind};
+        if (std::ranges::none_of(banners, [type](const Ref<JiliEffectItem>& item) { return item->type == type; }))
+            throw std::runtime_error(fmt::format("no banner of the type {}", EnumName(type)));
     }
 }
 

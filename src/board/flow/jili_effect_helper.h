@@ -1,4 +1,4 @@
-/// The root of the praise effect: holds a banner of every kind and shows one of them.
+/// The root of the praise effect: holds a banner of every kind, or only the one that it shows, and shows one of them.
 #pragma once
 
 #include <map>
@@ -6,17 +6,27 @@
 
 #include "base/math.h"
 #include "board/flow/jili_effect_item.h"
+#include "engine/assets/asset.h"
 
 namespace nuvora {
+
+class Template;
 
 class JiliEffectHelper final : public Component {
 public:
     /// `num` is for the counting banner only.
     void PlayJiliEffect(JiliEffectType type, int num = 0);
+    /// An effect holds the banners of every type, or only the one that it shows. The first that shows in the life of
+    /// the process makes the letters of all the others that it holds; once it has, one banner is enough.
+    static bool OtherWordsForeseen();
+    /// The effect with only the banner of that type, which shows the same: building all of them in the frame that
+    /// cheers costs more than the rest of that frame's work. `whole` must not be null.
+    static Asset<Template> WithBannerOnly(const Asset<Template>& whole, JiliEffectType type);
     void OnJiliAnimationEvent() {}
 
 private:
     void OnWake() override;
+    void Validate() const override;
     void SetFantasticNumSprite(JiliEffectItem_FantasticNum& item, int num);
 
     std::map<JiliEffectType, Ref<JiliEffectItem>> JiliEffectDic;

@@ -8,6 +8,7 @@
 #include "board/flow/jili_effect_helper.h"
 #include "board/world/game_world.h"
 #include "board/world/holder_area.h"
+#include "engine/scene/template.h"
 #include "foundation/audio/screw_audio_player.h"
 #include "foundation/config/remote_config_cache.h"
 #include "foundation/core/timer.h"
@@ -72,14 +73,17 @@ std::optional<int> TakeFront(std::deque<int>& queue) {
     return front;
 }
 
-Ref<Node> SpawnOnScreen(const char* path, float lifetime) {
-    const Asset<Template> source = ResourceLoadHelper::LoadTemplate(path);
+Ref<Node> SpawnOnScreen(const Asset<Template>& source, const char* path, float lifetime) {
     const Ref<GameView> view = UIManager::Instance().GetGameView();
     if (!source) Log::Warning("[JiliEffect] Template not found: {}", path);
     if (!view) Log::Warning("[JiliEffect] GameView is null.");
     const Ref<Node> effect = source && view ? view->SpawnUiEffect(source) : nullptr;
     if (effect) Timer::DelayAction(effect, lifetime, [effect] { Destroy(effect); });
     return effect;
+}
+
+Ref<Node> SpawnOnScreen(const char* path, float lifetime) {
+    return SpawnOnScreen(ResourceLoadHelper::LoadTemplate(path), path, lifetime);
 }
 
 }  // namespace
@@ -151,7 +155,12 @@ void LevelPraise::PlayHolderClearAnimation() {
 }
 
 void LevelPraise::SpawnJiliEffect(JiliEffectType type, int num) {
-    const Ref<Node> effect = SpawnOnScreen("Game/Effect/Jili/JiliEffect", kBannerLifetime);
+    constexpr const char* kPath = "Game/Effect/Jili/JiliEffect";
+    const Asset<Template> whole = ResourceLoadHelper::LoadTemplate(kPath);
+    // The first banner brings the others along, to make their letters ahead.
+    const bool all = !whole || !JiliEffectHelper::OtherWordsForeseen();
+    const Ref<Node> effect =
+        SpawnOnScreen(all ? whole : JiliEffectHelper::WithBannerOnly(whole, type), kPath, kBannerLifetime);
     if (!effect) return;
     if (const Ref<GameWorld> world = GamePlayController::Instance().World())
         UIManager::Instance().GetGameView()->SetUiEffectWorldPosition(effect,
