@@ -228,8 +228,11 @@ bool PolygonCollider::InnerBoxHolds(const Affine& toWorld) const {
 
 const PolygonCollider::WorldShape& PolygonCollider::ShapeInWorld() const {
     const Affine& toWorld = GetNode().WorldTransform();
+    return _inWorld.transform == toWorld ? _inWorld : PlaceInWorld(toWorld);
+}
+
+const PolygonCollider::WorldShape& PolygonCollider::PlaceInWorld(const Affine& toWorld) const {
     WorldShape& shape = _inWorld;
-    if (shape.transform == toWorld) return shape;
     shape.transform = toWorld;
     shape.edges.clear();
     shape.outlines.clear();

@@ -57,6 +57,8 @@ private:
 
     /// Worked out anew once the node has moved or the outlines have changed.
     const WorldShape& ShapeInWorld() const;
+    /// Kept apart from the question whether it has, which most calls stop at.
+    const WorldShape& PlaceInWorld(const Affine& toWorld) const;
     /// Whether the inner box may answer for the shape placed by `toWorld`.
     bool InnerBoxHolds(const Affine& toWorld) const;
     /// Lists the edges of an outline of many by the bands of its height, in the bands' lists of the shape in the world.
