@@ -4,6 +4,7 @@
 #include <compare>
 #include <limits>
 #include <span>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -33,7 +34,10 @@ struct DigGroup {
 /// ends when it reaches a price that no dig can beat.
 class DigSearch {
 public:
-    DigSearch(std::vector<Word> colour, int quota) : _colour(std::move(colour)), _quota(quota) {}
+    /// `freed` holds what digging out the free screws of the colour takes, which every dig includes; it must outlive
+    /// the search.
+    DigSearch(std::vector<Word> colour, const std::vector<Word>& freed, int quota)
+        : _colour(std::move(colour)), _freed(freed.data()), _quota(quota) {}
 
     size_t Words() const { return _colour.size(); }
 
@@ -132,6 +136,139 @@ private:
         _floor = std::max(_floor, _rest[count]);
     }
 
+    /// A search that goes on for long is helped by a bound of another kind, which costs more to work out, and the dig
+    /// that meets it, if that can be said: see `SeparateFloor`.
+    void Separate() {
+        _floor = std::max(_floor, SeparateFloor(_bounded));
+        if (_plannedPrice < _best) Found(_plannedPrice);
+    }
+
+    /// Another bound on the whole dig, from the screws of other colours beyond those that digging out the free ones
+    /// brings out: groups that share none of those fall into clusters apart, and what a dig brings out of different
+    /// clusters never coincides. So a dig brings out at least the least sum, over the ways of sharing its screws among
+    /// the clusters, of what each cluster's share brings out at least. That is found by trying every way where a
+    /// cluster has few, else bounded by the one of them that brings out the most: the n-th fewest of the cluster's.
+    /// Where every share was tried, the ways that make the least sum together are a dig, which `_planned` prices:
+    /// it is the cheapest when its screws of the colour fit the quota. Boards of piles side by side are proved so.
+    int SeparateFloor(size_t groups) {
+        const size_t words = Words();
+        _others.resize(groups * words);
+        _parent.resize(groups);
+        _brings.resize(groups);
+        _ownerOf.assign(words * NodeSet::kWordBits, -1);
+        for (size_t g = 0; g < groups; ++g) {
+            _parent[g] = static_cast<int>(g);
+            const Word* const dug = _rows + _groups[g].row * words;
+            Word* const others = _others.data() + g * words;
+            int brings = 0;
+            for (size_t i = 0; i < words; ++i) {
+                others[i] = dug[i] & ~_colour[i] & ~_freed[i];
+                for (Word bits = others[i]; bits != 0; bits &= bits - 1) {
+                    ++brings;
+                    int& owner = _ownerOf[i * NodeSet::kWordBits + std::countr_zero(bits)];
+                    if (owner < 0)
+                        owner = static_cast<int>(g);
+                    else
+                        _parent[Root(static_cast<int>(g))] = Root(owner);
+                }
+            }
+            _brings[g] = brings;
+        }
+        _byCluster.resize(groups);
+        for (size_t g = 0; g < groups; ++g) _byCluster[g] = {Root(static_cast<int>(g)), _brings[g], g};
+        std::ranges::sort(_byCluster);
+        // The least that n screws from the clusters so far bring out, for each n up to `count`, and the groups of it.
+        const int count = _count;
+        _least.assign(count + 1, {});
+        for (int n = 1; n <= count; ++n) _least[n].brings = kUnreachable;
+        for (size_t start = 0, end = 0; start < groups; start = end) {
+            for (end = start; end < groups && std::get<0>(_byCluster[end]) == std::get<0>(_byCluster[start]);) ++end;
+            ClusterLeast(start, end);
+            for (int n = count; n > 0; --n) {
+                for (int here = 1; here <= n; ++here) {
+                    const Share& before = _least[n - here];
+                    const Share& share = _cluster[here];
+                    if (before.brings + share.brings >= _least[n].brings) continue;
+                    Share& joined = _least[n];
+                    joined.brings = before.brings + share.brings;
+                    joined.groups = before.groups;
+                    joined.tried = before.tried && share.tried;
+                    if (joined.tried)
+                        joined.groups.insert(joined.groups.end(), share.groups.begin(), share.groups.end());
+                }
+            }
+        }
+        _plannedPrice = kUnreachable;
+        const Share& least = _least[count];
+        if (least.brings >= kUnreachable) return kUnreachable;
+        if (least.tried) PriceThePlan(least.groups);
+        int freed = 0;
+        for (size_t i = 0; i < words; ++i) freed += NodeSet::CountBits(_freed[i] & ~_colour[i]);
+        return freed + least.brings;
+    }
+
+    /// `_cluster[n]` is the least that n screws of the cluster `_byCluster[start]` to `_byCluster[end]` bring out.
+    void ClusterLeast(size_t start, size_t end) {
+        const int count = _count;
+        _cluster.assign(count + 1, {});
+        for (int n = 1; n <= count; ++n) _cluster[n].brings = kUnreachable;
+        size_t ways = 0;
+        for (size_t n = end - start, k = 1, choose = 1; k <= static_cast<size_t>(count) && k <= n; ++k)
+            ways += choose = choose * (n - k + 1) / k;
+        if (ways <= kMaxClusterWays) {
+            _union.assign((count + 1) * Words(), 0);
+            _way.clear();
+            TryClusterWays(start, end, 0, 0);
+            return;
+        }
+        for (int taken = 0; start < end && taken < count; ++start)
+            for (int m = 0; m < _groups[std::get<2>(_byCluster[start])].members && taken < count; ++m) {
+                _cluster[++taken].brings = std::get<1>(_byCluster[start]);
+                _cluster[taken].tried = false;
+            }
+    }
+
+    /// Adds each of the groups from `from` on to the `depth` groups of `_way`, whose screws of other colours are row
+    /// `depth` of `_union` and which hold `supply` screws, and goes on from there.
+    void TryClusterWays(size_t from, size_t end, int depth, int supply) {
+        const size_t words = Words();
+        const Word* const before = _union.data() + depth * words;
+        Word* const after = _union.data() + (depth + 1) * words;
+        for (size_t at = from; at < end; ++at) {
+            const size_t g = std::get<2>(_byCluster[at]);
+            const Word* const others = _others.data() + g * words;
+            int brings = 0;
+            for (size_t i = 0; i < words; ++i) brings += NodeSet::CountBits(after[i] = before[i] | others[i]);
+            _way.push_back(g);
+            const int most = std::min(supply + _groups[g].members, _count);
+            for (int n = depth + 1; n <= most; ++n) {
+                if (brings >= _cluster[n].brings) continue;
+                _cluster[n].brings = brings;
+                _cluster[n].groups = _way;
+            }
+            if (depth + 1 < _count) TryClusterWays(at + 1, end, depth + 1, most);
+            _way.pop_back();
+        }
+    }
+
+    /// The price of digging out `_count` screws from the given groups, as many of each as it has until enough.
+    void PriceThePlan(const std::vector<size_t>& groups) {
+        const size_t words = Words();
+        _plannedDig.assign(words, 0);
+        int added = _count;
+        for (size_t g : groups) {
+            const Word* const dug = _rows + _groups[g].row * words;
+            for (size_t i = 0; i < words; ++i) _plannedDig[i] |= dug[i];
+            if (!_groups[g].addsItself) --added;
+        }
+        _plannedPrice = Price(_plannedDig.data(), added);
+    }
+
+    int Root(int g) {
+        while (_parent[g] != g) g = _parent[g] = _parent[_parent[g]];
+        return g;
+    }
+
     /// A dig at `price` is the best so far: the groups that cost as much alone drop out of the bound.
     void Found(int price) {
         _best = price;
@@ -154,7 +291,7 @@ private:
             if (group.alone >= _best) return;
             const int used = g == first ? usedOfFirst : 0;
             if (used == group.members) continue;
-            --_budget;
+            if (--_budget == PValueCalculator::kMaxDigsScored - kScoredBeforeClusters) Separate();
             Counts grown = counts;
             grown.added += group.addsItself ? 1 : 0;
             for (size_t t = _touchedStart[g]; t < _touchedStart[g + 1]; ++t) {
@@ -178,6 +315,7 @@ private:
     }
 
     std::vector<Word> _colour;
+    const Word* _freed;
     int _quota;
     /// The rows of the groups' digging, and how many screws the dig takes.
     const Word* _rows = nullptr;
@@ -191,11 +329,32 @@ private:
     std::vector<size_t> _touchedStart;
     std::vector<Word> _scratch;
     static constexpr int kUnreachable = std::numeric_limits<int>::max() / 2;
+    /// A cluster with more ways of choosing its screws than this is bounded rather than tried way by way.
+    static constexpr size_t kMaxClusterWays = 256;
+    /// Most searches end within a few scores; the bound apart is worked out for those that go on past this many.
+    static constexpr int kScoredBeforeClusters = 8;
     /// Screws of other colours that one group's digging brings out, and those that two or more groups' do.
     std::vector<Word> _once, _twice;
     /// Row g + 1 is the bound of what comes after group g, row 0 that of the whole search; `_width` long each.
     std::vector<int> _rest;
     size_t _width = 0;
+    /// The clusters of the bound apart: a forest of groups, how many screws of other colours beyond those of the free
+    /// screws each group brings out, and the first group seen to bring out each screw.
+    std::vector<int> _parent, _brings, _ownerOf;
+    /// Those screws of each group, the rows of the ways tried in a cluster, and the dig planned.
+    std::vector<Word> _others, _union, _plannedDig;
+    /// Each cluster's groups, by what they bring out.
+    std::vector<std::tuple<int, int, size_t>> _byCluster;
+    /// What some screws of some clusters bring out at least, and by which groups where every way was tried.
+    struct Share {
+        int brings = 0;
+        bool tried = true;
+        std::vector<size_t> groups;
+    };
+    std::vector<Share> _least, _cluster;
+    std::vector<size_t> _way;
+    /// The price of the dig that the bound apart planned, or `kUnreachable`.
+    int _plannedPrice = 0;
     int _floor = 0;
     int _best = 0;
     int _budget = 0;
@@ -280,7 +439,7 @@ int PValueCalculator::CheapestDig(int screwType, const NodeList& free, const Nod
     NodeSet colour;
     for (const ScrewDependencyGraphNode& node : _graph.Nodes())
         if (node.ScrewType == screwType) colour.Insert(node.Index);
-    DigSearch search(wordsOf(colour), _state.AvailableHolesForScrew(screwType) + kScrewsPerStage);
+    DigSearch search(wordsOf(colour), freedWords, _state.AvailableHolesForScrew(screwType) + kScrewsPerStage);
     // With too few screws in sight, the price is that of digging out all there are.
     const int count = std::min(missing, static_cast<int>(blocked.size()));
     if (count == 0) return search.Price(freedWords.data(), 0);

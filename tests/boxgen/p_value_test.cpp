@@ -237,6 +237,22 @@ TEST(ScrewDependencyGraph, ABuildInTheStorageOfAnotherIsAFreshBuildWhateverTheId
     }
 }
 
+TEST(PValue, DiggingPilesSideBySidePricesAsListingWould) {
+    // Eight piles of six planks, each held by a screw under the plank above, three colours over and over: a colour's
+    // screws lie in every pile, and deeper ones under its shallower ones.
+    PlainBoard board;
+    for (int pile = 0; pile < 8; ++pile)
+        for (int depth = 0; depth < 6; ++depth) {
+            const int jam = pile * 10 + depth;
+            board.AddJam(jam, {depth % 3}, depth == 0 ? std::vector<int>{} : std::vector<int>{jam - 1});
+        }
+    const Level level(board);
+    for (int type = 0; type < 3; ++type) {
+        const ScrewDependencyGraph listed(*level.board);
+        EXPECT_EQ(Price(level, type).NValue, ListedNValue(level.state, listed, type)) << "colour " << type;
+    }
+}
+
 TEST(PValue, DiggingPricesAsListingEveryCombinationWould) {
     std::mt19937 random(7);
     int dug = 0;
