@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <compare>
 #include <limits>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -377,8 +378,18 @@ PValueInfo PValueCalculator::CalPValueForScrew(int screwType) const {
     if (offBoard >= kScrewsPerStage)
         info.NValue = -held;
     else if (atHand < kScrewsPerStage)
-        info.NValue = CheapestDig(screwType, free, blocked, kScrewsPerStage - atHand);
+        info.NValue = KnownOrCheapestDig(screwType, free, blocked, kScrewsPerStage - atHand);
     return info;
+}
+
+int PValueCalculator::KnownOrCheapestDig(int screwType, const NodeList& free, const NodeList& blocked,
+                                         int missing) const {
+    // Boxes are often chosen one after another with the board unchanged, each changing the quota of one colour.
+    const ScrewDependencyGraph::DigAsked asked{screwType, _state.AvailableHolesForScrew(screwType), missing};
+    if (const std::optional<int> known = _graph.KnownDig(asked)) return *known;
+    const int price = CheapestDig(screwType, free, blocked, missing);
+    _graph.KeepDig(asked, price);
+    return price;
 }
 
 int PValueCalculator::CheapestDig(int screwType, const NodeList& free, const NodeList& blocked, int missing) const {

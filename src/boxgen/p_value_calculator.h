@@ -23,6 +23,7 @@ public:
 private:
     using NodeList = ScrewDependencyGraph::NodeList;
 
+    int KnownOrCheapestDig(int screwType, const NodeList& free, const NodeList& blocked, int missing) const;
     int CheapestDig(int screwType, const NodeList& free, const NodeList& blocked, int missing) const;
 
     const GameState& _state;

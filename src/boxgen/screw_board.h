@@ -10,6 +10,8 @@ struct BoardScrew {
     int id = 0;
     int type = 0;
     bool visible = true;  ///< Shown in colour.
+
+    bool operator==(const BoardScrew&) const = default;
 };
 
 /// Something that lies over a screw.
@@ -17,6 +19,8 @@ struct ScrewCover {
     enum class Kind { Screw, Jam };
     Kind kind = Kind::Jam;
     int id = 0;
+
+    bool operator==(const ScrewCover&) const = default;
 };
 
 class IScrewBoard {

@@ -43,31 +43,39 @@ void ScrewDependencyGraphNode::Reset(const BoardScrew& screw, int index) {
     _allKnown = false;
 }
 
+void ScrewDependencyGraphNode::ForgetDependencies() {
+    _allDependencies.Clear();
+    _allKnown = false;
+}
+
 const NodeSet& ScrewDependencyGraphNode::GetAllDependencies() const {
     if (_allKnown) return _allDependencies;
     // Known before it is filled, so that a cycle ends at this node.
     _allKnown = true;
+    _filling = true;
     for (const ScrewDependencyGraphNode* dependency : DirectDependencies) {
         _allDependencies.Insert(dependency->Index);
+        if (dependency->_filling) *_cycleMet = true;
         _allDependencies |= dependency->GetAllDependencies();
     }
+    _filling = false;
     return _allDependencies;
 }
 
 void ScrewDependencyGraph::Build(const IScrewBoard& board) {
-    _screws = board.Screws();
-    _ids.clear();
-    _screwsOfType.clear();
-    _shown.clear();
-    for (const BoardScrew& screw : _screws) {
-        _ids.push_back(screw.id);
-        const auto ofType = std::ranges::find(_screwsOfType, screw.type, &std::pair<int, int>::first);
-        if (ofType == _screwsOfType.end())
-            _screwsOfType.emplace_back(screw.type, 1);
-        else
-            ++ofType->second;
-        if (screw.visible) _shown.push_back(screw.id);
+    std::vector<BoardScrew> screws = board.Screws();
+    const bool sameScrews = _built && screws == _screws;
+    if (!sameScrews) TakeScrews(std::move(screws));
+    board.CoversOfAll(_shown, _askedCovers);
+    // Between two decisions the board is often as it was: then so is the graph, and every set of it made so far.
+    if (sameScrews && _askedCovers == _covers) {
+        board.ScrewsPinnedToAll(_jams, _askedPinned);
+        if (_askedPinned == _pinned) return Keep();
     }
+    std::swap(_covers, _askedCovers);
+    _built = true;
+    _cycleMet = false;
+    _digs.clear();
     _screwAt.Assign(_ids);
     _nodeAt.assign(_screws.size(), kNone);
     _blockingFor.assign(_screws.size(), kNone);
@@ -78,7 +86,6 @@ void ScrewDependencyGraph::Build(const IScrewBoard& board) {
         _nodes.reserve(_screws.size());
     }
 
-    board.CoversOfAll(_shown, _covers);
     // Many screws lie under one jam: what holds each is asked once.
     _jamCovers.clear();
     for (const std::vector<ScrewCover>& over : _covers)
@@ -98,14 +105,39 @@ void ScrewDependencyGraph::Build(const IScrewBoard& board) {
         if (screw.visible) AddScrew(screw, _covers[i++]);
 }
 
-void ScrewDependencyGraph::AddScrew(const BoardScrew& screw, std::vector<ScrewCover>& covers) {
+void ScrewDependencyGraph::TakeScrews(std::vector<BoardScrew> screws) {
+    _screws = std::move(screws);
+    _ids.clear();
+    _screwsOfType.clear();
+    _shown.clear();
+    for (const BoardScrew& screw : _screws) {
+        _ids.push_back(screw.id);
+        const auto ofType = std::ranges::find(_screwsOfType, screw.type, &std::pair<int, int>::first);
+        if (ofType == _screwsOfType.end())
+            _screwsOfType.emplace_back(screw.type, 1);
+        else
+            ++ofType->second;
+        if (screw.visible) _shown.push_back(screw.id);
+    }
+}
+
+void ScrewDependencyGraph::Keep() {
+    // A set that met no cycle is all that its node reaches, whenever it was asked for; one that met a cycle depends on
+    // the order of the asking, so all are asked for afresh, as in a new graph.
+    if (!_cycleMet) return;
+    _cycleMet = false;
+    _digs.clear();
+    for (size_t i = 0; i < _count; ++i) _nodes[i].ForgetDependencies();
+}
+
+void ScrewDependencyGraph::AddScrew(const BoardScrew& screw, const std::vector<ScrewCover>& covers) {
     const int place = _screwAt.Find(screw.id);
     // A screw taken in this very frame has left the board, though its collider has not.
-    std::erase_if(covers, [&](const ScrewCover& cover) {
+    const auto gone = [&](const ScrewCover& cover) {
         return cover.kind == ScrewCover::Kind::Screw && _screwAt.Find(cover.id) == kNone;
-    });
+    };
     // A free screw gets its node now, and a held one just before the first screw that holds it.
-    ScrewDependencyGraphNode* node = covers.empty() ? &NodeOf(screw, place) : nullptr;
+    ScrewDependencyGraphNode* node = std::ranges::all_of(covers, gone) ? &NodeOf(screw, place) : nullptr;
     const auto addBlocker = [&](int id) {
         if (!node) node = &NodeOf(screw, place);
         const int blocker = _screwAt.Find(id);
@@ -118,7 +150,7 @@ void ScrewDependencyGraph::AddScrew(const BoardScrew& screw, std::vector<ScrewCo
     };
     for (const ScrewCover& cover : covers) {
         if (cover.kind == ScrewCover::Kind::Screw) {
-            addBlocker(cover.id);
+            if (!gone(cover)) addBlocker(cover.id);
             continue;
         }
         for (int id : _pinned[_pinnedAt[_jamAt.Find(cover.id)]]) addBlocker(id);
@@ -132,6 +164,7 @@ ScrewDependencyGraphNode& ScrewDependencyGraph::NewNode(const BoardScrew& screw,
     else
         _nodes.emplace_back(screw, at);
     ++_count;
+    _nodes[at]._cycleMet = &_cycleMet;
     return _nodes[at];
 }
 
@@ -173,6 +206,13 @@ int ScrewDependencyGraph::ScrewsOnBoard(int screwType) const {
     const auto found = std::ranges::find(_screwsOfType, screwType, &std::pair<int, int>::first);
     return found == _screwsOfType.end() ? 0 : found->second;
 }
+
+std::optional<int> ScrewDependencyGraph::KnownDig(const DigAsked& asked) const {
+    const auto found = std::ranges::find(_digs, asked, &std::pair<DigAsked, int>::first);
+    return found == _digs.end() ? std::nullopt : std::optional<int>(found->second);
+}
+
+void ScrewDependencyGraph::KeepDig(const DigAsked& asked, int price) const { _digs.emplace_back(asked, price); }
 
 std::vector<int> ScrewDependencyGraph::Ids(const NodeSet& nodes) const {
     std::vector<int> ids;

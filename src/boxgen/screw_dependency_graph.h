@@ -1,7 +1,9 @@
 /// A snapshot of which screws block which. A screw depends on the screws that lie over it and on every screw that holds
-/// a jam lying over it. It is built afresh for each decision of the box generator, in the storage of the one before.
+/// a jam lying over it. It is built for each decision of the box generator, in the storage of the one before, or kept
+/// as it is when the board is as it was then.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -31,9 +33,14 @@ private:
 
     /// Makes it the node of another screw, keeping its storage.
     void Reset(const BoardScrew& screw, int index);
+    void ForgetDependencies();
 
     mutable NodeSet _allDependencies;
     mutable bool _allKnown = false;
+    /// Its set is being made: a node that reaches it now has met a cycle.
+    mutable bool _filling = false;
+    /// The graph's note of whether any set has met a cycle.
+    bool* _cycleMet = nullptr;
 };
 
 /// Where each of a list of ids stands in it: straight from a table while the ids are small, as those of a board are, or
@@ -68,7 +75,8 @@ public:
     ScrewDependencyGraph(const ScrewDependencyGraph&) = delete;
     ScrewDependencyGraph& operator=(const ScrewDependencyGraph&) = delete;
 
-    /// Builds the graph anew from the board as it stands now. The nodes of the last build are no longer valid.
+    /// Builds the graph from the board as it stands now. The nodes of the last build are no longer valid, unless the
+    /// board is as it was then: the graph is kept, and answers as a new one would.
     void Build(const IScrewBoard& board);
 
     /// In creation order, which is the order of every answer below.
@@ -84,10 +92,23 @@ public:
     /// How many screws of the colour are on the board, shown or not, as the board stood when the graph was built.
     int ScrewsOnBoard(int screwType) const;
 
+    /// What a price of digging out screws of a colour was worked out for: the colour, the holes open to it, and how
+    /// many of it are missing.
+    struct DigAsked {
+        int screwType, holes, missing;
+        bool operator==(const DigAsked&) const = default;
+    };
+    /// A price of digging found on this graph, which holds as long as the graph does.
+    std::optional<int> KnownDig(const DigAsked& asked) const;
+    void KeepDig(const DigAsked& asked, int price) const;
+
 private:
     static constexpr int kNone = IdPlaces::kNone;
 
-    void AddScrew(const BoardScrew& screw, std::vector<ScrewCover>& covers);
+    void TakeScrews(std::vector<BoardScrew> screws);
+    /// The board is as it was at the last build.
+    void Keep();
+    void AddScrew(const BoardScrew& screw, const std::vector<ScrewCover>& covers);
     /// The screw's node, made now if it has none. Asked for every blocker of a build, and most have one already.
     ScrewDependencyGraphNode& NodeOf(const BoardScrew& screw, int place) {
         const int at = _nodeAt[place];
@@ -115,8 +136,15 @@ private:
     std::vector<int> _jams;
     std::vector<std::vector<int>> _pinned;
     std::vector<int> _shown;
-    /// What lies over each screw shown, in the order of `_shown`.
+    /// What lies over each screw shown, in the order of `_shown`, as the graph was built from.
     std::vector<std::vector<ScrewCover>> _covers;
+    /// Whether the graph has been built, and the board's answers now, to tell them from those it was built from.
+    bool _built = false;
+    std::vector<std::vector<ScrewCover>> _askedCovers;
+    std::vector<std::vector<int>> _askedPinned;
+    /// Whether any node's set of all that must go first has met a cycle since the last build.
+    bool _cycleMet = false;
+    mutable std::vector<std::pair<DigAsked, int>> _digs;
 };
 
 }  // namespace nuvora

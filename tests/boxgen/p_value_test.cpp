@@ -253,6 +253,35 @@ TEST(PValue, DiggingPilesSideBySidePricesAsListingWould) {
     }
 }
 
+TEST(ScrewDependencyGraph, AGraphKeptOverAnUnchangedBoardAnswersAsANewOne) {
+    std::mt19937 random(3);
+    for (int trial = 0; trial < 300; ++trial) {
+        SCOPED_TRACE(trial);
+        const std::unique_ptr<Level> level = TangledLevel(random);
+        PlainBoard& board = *level->board;
+        // Everything that a graph tells, asked in one order: in a cycle, the sets depend on it, and so do the prices.
+        const auto answers = [&](const ScrewDependencyGraph& graph) {
+            std::vector<std::vector<int>> told = Described(graph, [](int id) { return id; });
+            for (int type = 0; type < 3; ++type)
+                told.push_back({PValueCalculator(level->state, graph).CalPValueForScrew(type).NValue});
+            return told;
+        };
+        ScrewDependencyGraph kept(board);
+        // Asked first in another order, and priced.
+        for (size_t i = kept.Nodes().size(); i-- > 0;) kept.Nodes()[i].GetAllDependencies();
+        for (int type = 2; type >= 0; --type) PValueCalculator(level->state, kept).CalPValueForScrew(type);
+
+        kept.Build(board);
+        ASSERT_EQ(answers(kept), answers(ScrewDependencyGraph(board)));
+
+        // A jam that lets go of its screws, with all else as it was.
+        if (board.pins.empty()) continue;
+        board.pins.begin()->second.clear();
+        kept.Build(board);
+        ASSERT_EQ(answers(kept), answers(ScrewDependencyGraph(board)));
+    }
+}
+
 TEST(PValue, DiggingPricesAsListingEveryCombinationWould) {
     std::mt19937 random(7);
     int dug = 0;
