@@ -50,16 +50,44 @@ void ScrewDependencyGraphNode::ForgetDependencies() {
 
 const NodeSet& ScrewDependencyGraphNode::GetAllDependencies() const {
     if (_allKnown) return _allDependencies;
-    // Known before it is filled, so that a cycle ends at this node.
+    if (!_graph->_cycleMet) {
+        FillWithoutCycles();
+        if (!_graph->_cycleMet) return _allDependencies;
+        // What was made before the cycle was met is what every order of asking makes; the rest is made again.
+        _graph->ForgetDependencies();
+    }
+    FillInOrder();
+    return _allDependencies;
+}
+
+void ScrewDependencyGraphNode::FillWithoutCycles() const {
+    // Where no screw reaches itself, a set is all that its node reaches, whatever the order, and holds the set of each
+    // node in it: a blocker already reached through another adds nothing. The blockers of a screw under a pile come
+    // from the top down, so the one below them all is joined first.
     _allKnown = true;
     _filling = true;
-    for (const ScrewDependencyGraphNode* dependency : DirectDependencies) {
-        _allDependencies.Insert(dependency->Index);
-        if (dependency->_filling) *_cycleMet = true;
-        _allDependencies |= dependency->GetAllDependencies();
+    for (auto dependency = DirectDependencies.rbegin(); dependency != DirectDependencies.rend(); ++dependency) {
+        const ScrewDependencyGraphNode& over = **dependency;
+        if (_allDependencies.Contains(over.Index)) continue;
+        if (over._filling) {
+            _graph->_cycleMet = true;
+            break;
+        }
+        _allDependencies.Insert(over.Index);
+        if (!over._allKnown) over.FillWithoutCycles();
+        if (_graph->_cycleMet) break;
+        _allDependencies |= over._allDependencies;
     }
     _filling = false;
-    return _allDependencies;
+}
+
+void ScrewDependencyGraphNode::FillInOrder() const {
+    // Known before it is filled, so that a cycle ends at this node.
+    _allKnown = true;
+    for (const ScrewDependencyGraphNode* dependency : DirectDependencies) {
+        _allDependencies.Insert(dependency->Index);
+        _allDependencies |= dependency->GetAllDependencies();
+    }
 }
 
 void ScrewDependencyGraph::Build(const IScrewBoard& board) {
@@ -127,6 +155,10 @@ void ScrewDependencyGraph::Keep() {
     if (!_cycleMet) return;
     _cycleMet = false;
     _digs.clear();
+    ForgetDependencies();
+}
+
+void ScrewDependencyGraph::ForgetDependencies() {
     for (size_t i = 0; i < _count; ++i) _nodes[i].ForgetDependencies();
 }
 
@@ -164,7 +196,7 @@ ScrewDependencyGraphNode& ScrewDependencyGraph::NewNode(const BoardScrew& screw,
     else
         _nodes.emplace_back(screw, at);
     ++_count;
-    _nodes[at]._cycleMet = &_cycleMet;
+    _nodes[at]._graph = this;
     return _nodes[at];
 }
 

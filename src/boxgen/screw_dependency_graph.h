@@ -13,6 +13,8 @@
 
 namespace nuvora {
 
+class ScrewDependencyGraph;
+
 struct ScrewDependencyGraphNode {
     int Screw;
     int ScrewType;
@@ -34,13 +36,16 @@ private:
     /// Makes it the node of another screw, keeping its storage.
     void Reset(const BoardScrew& screw, int index);
     void ForgetDependencies();
+    /// Makes the set while no cycle has been met, or until one is.
+    void FillWithoutCycles() const;
+    /// Makes the set by joining in those of the direct dependencies in order, as far as each is known.
+    void FillInOrder() const;
 
     mutable NodeSet _allDependencies;
     mutable bool _allKnown = false;
     /// Its set is being made: a node that reaches it now has met a cycle.
     mutable bool _filling = false;
-    /// The graph's note of whether any set has met a cycle.
-    bool* _cycleMet = nullptr;
+    ScrewDependencyGraph* _graph = nullptr;
 };
 
 /// Where each of a list of ids stands in it: straight from a table while the ids are small, as those of a board are, or
@@ -105,9 +110,13 @@ public:
 private:
     static constexpr int kNone = IdPlaces::kNone;
 
+    friend struct ScrewDependencyGraphNode;
+
     void TakeScrews(std::vector<BoardScrew> screws);
     /// The board is as it was at the last build.
     void Keep();
+    /// Every node's set of all that must go first is to be made again.
+    void ForgetDependencies();
     void AddScrew(const BoardScrew& screw, const std::vector<ScrewCover>& covers);
     /// The screw's node, made now if it has none. Asked for every blocker of a build, and most have one already.
     ScrewDependencyGraphNode& NodeOf(const BoardScrew& screw, int place) {
@@ -142,7 +151,8 @@ private:
     bool _built = false;
     std::vector<std::vector<ScrewCover>> _askedCovers;
     std::vector<std::vector<int>> _askedPinned;
-    /// Whether any node's set of all that must go first has met a cycle since the last build.
+    /// Whether any node's set of all that must go first has met a cycle since the last build: from then on, sets are
+    /// made in the order of asking.
     bool _cycleMet = false;
     mutable std::vector<std::pair<DigAsked, int>> _digs;
 };

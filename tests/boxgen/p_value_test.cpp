@@ -253,6 +253,40 @@ TEST(PValue, DiggingPilesSideBySidePricesAsListingWould) {
     }
 }
 
+/// Each node's set of all that must go first, as first written: every blocker's set joined in, asked in node order.
+std::vector<std::set<int>> WalkedDependencies(const ScrewDependencyGraph& graph) {
+    const std::span<const ScrewDependencyGraphNode> nodes = graph.Nodes();
+    std::vector<std::set<int>> all(nodes.size());
+    std::vector<bool> known(nodes.size());
+    const std::function<std::set<int>(int)> walk = [&](int index) {
+        if (known[index]) return all[index];
+        known[index] = true;
+        for (const ScrewDependencyGraphNode* over : nodes[index].DirectDependencies) {
+            all[index].insert(over->Index);
+            const std::set<int> further = walk(over->Index);
+            all[index].insert(further.begin(), further.end());
+        }
+        return all[index];
+    };
+    for (size_t i = 0; i < nodes.size(); ++i) walk(static_cast<int>(i));
+    return all;
+}
+
+TEST(ScrewDependencyGraph, DependenciesAreThoseOfAWalkOfEveryBlockerEvenInCircles) {
+    std::mt19937 random(5);
+    for (int trial = 0; trial < 300; ++trial) {
+        SCOPED_TRACE(trial);
+        const std::unique_ptr<Level> level = TangledLevel(random);
+        const ScrewDependencyGraph graph(*level->board);
+        const std::vector<std::set<int>> expected = WalkedDependencies(graph);
+        for (const ScrewDependencyGraphNode& node : graph.Nodes()) {
+            std::set<int> found;
+            node.GetAllDependencies().ForEach([&](int index) { found.insert(index); });
+            ASSERT_EQ(found, expected[node.Index]) << "node " << node.Index;
+        }
+    }
+}
+
 TEST(ScrewDependencyGraph, AGraphKeptOverAnUnchangedBoardAnswersAsANewOne) {
     std::mt19937 random(3);
     for (int trial = 0; trial < 300; ++trial) {
