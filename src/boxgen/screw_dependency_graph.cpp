@@ -128,6 +128,12 @@ void ScrewDependencyGraph::Build(const IScrewBoard& board) {
         _jams.push_back(_jamCovers[place]);
     }
     board.ScrewsPinnedToAll(_jams, _pinned);
+    _pinnedPlaces.clear();
+    _pinnedStart.assign(1, 0);
+    for (const std::vector<int>& held : _pinned) {
+        for (int id : held) _pinnedPlaces.push_back(_screwAt.Find(id));
+        _pinnedStart.push_back(static_cast<int>(_pinnedPlaces.size()));
+    }
 
     for (size_t i = 0; const BoardScrew& screw : _screws)
         if (screw.visible) AddScrew(screw, _covers[i++]);
@@ -170,22 +176,24 @@ void ScrewDependencyGraph::AddScrew(const BoardScrew& screw, const std::vector<S
     };
     // A free screw gets its node now, and a held one just before the first screw that holds it.
     ScrewDependencyGraphNode* node = std::ranges::all_of(covers, gone) ? &NodeOf(screw, place) : nullptr;
-    const auto addBlocker = [&](int id) {
+    const auto addBlocker = [&](int blocker) {
         if (!node) node = &NodeOf(screw, place);
-        const int blocker = _screwAt.Find(id);
-        if (blocker == kNone) {
-            Log::Error("can not find screw with id {}", id);
-            return;
-        }
         const ScrewDependencyGraphNode& blocking = NodeOf(_screws[blocker], blocker);
         if (std::exchange(_blockingFor[blocking.Index], place) != place) node->DirectDependencies.push_back(&blocking);
     };
     for (const ScrewCover& cover : covers) {
         if (cover.kind == ScrewCover::Kind::Screw) {
-            if (!gone(cover)) addBlocker(cover.id);
+            if (const int blocker = _screwAt.Find(cover.id); blocker != kNone) addBlocker(blocker);
             continue;
         }
-        for (int id : _pinned[_pinnedAt[_jamAt.Find(cover.id)]]) addBlocker(id);
+        const int jam = _pinnedAt[_jamAt.Find(cover.id)];
+        for (int held = _pinnedStart[jam]; held < _pinnedStart[jam + 1]; ++held) {
+            if (!node) node = &NodeOf(screw, place);
+            if (const int blocker = _pinnedPlaces[held]; blocker != kNone)
+                addBlocker(blocker);
+            else
+                Log::Error("can not find screw with id {}", _pinned[jam][held - _pinnedStart[jam]]);
+        }
     }
 }
 

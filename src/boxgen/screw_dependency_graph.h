@@ -144,6 +144,9 @@ private:
     std::vector<int> _pinnedAt;
     std::vector<int> _jams;
     std::vector<std::vector<int>> _pinned;
+    /// The places in `_screws` of the screws that hold each jam, or `kNone`: jam j's are from `_pinnedStart[j]` up to
+    /// `_pinnedStart[j + 1]`.
+    std::vector<int> _pinnedPlaces, _pinnedStart;
     std::vector<int> _shown;
     /// What lies over each screw shown, in the order of `_shown`, as the graph was built from.
     std::vector<std::vector<ScrewCover>> _covers;
