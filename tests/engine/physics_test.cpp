@@ -286,6 +286,11 @@ TEST_F(PhysicsTest, APlankTouchesACircleAsItsEveryEdgeSaysWhereverItStands) {
     collider->SetOutlines(holed);
     compare(holed);
     collider->SetOutlines(bar);
+    // A radius below zero, or no number, narrows the edges' answer even at the middle of an upright plank.
+    plank->SetRotation(0);
+    plank->SetScale(1);
+    for (const float radius : {-1.f, std::numeric_limits<float>::quiet_NaN()})
+        EXPECT_FALSE(collider->Overlaps(plank->WorldPosition(), radius)) << radius;
     Rect corners{plank->ToWorld(bar[0][0]), plank->ToWorld(bar[0][0])};
     for (const Vec2 corner : bar[0]) corners = corners.Including(plank->ToWorld(corner));
     EXPECT_EQ(collider->Bounds(), corners);

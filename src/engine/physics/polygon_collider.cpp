@@ -146,17 +146,28 @@ void PolygonCollider::SetOutlines(std::vector<Polygon> outlines) {
     ShapeChanged();
 }
 
+inline const PolygonCollider::WorldShape& PolygonCollider::ShapeInWorld() const {
+    const Affine& toWorld = GetNode().WorldTransform();
+    return _inWorld.transform == toWorld ? _inWorld : PlaceInWorld(toWorld);
+}
+
 Rect PolygonCollider::Bounds() const { return ShapeInWorld().bounds; }
 
 bool PolygonCollider::Overlaps(Vec2 center, float radius) const {
+    // A radius below zero, or no number, narrows what the edges are asked about, which the inner box doesn't allow
+    // for: such a circle is asked of the edges alone.
+    const WorldShape& shape = ShapeInWorld();
+    if (radius >= 0 && shape.innerHolds && _innerBox->Contains(shape.toLocal.Point(center))) return true;
+    return TouchesEdges(shape, center, radius);
+}
+
+bool PolygonCollider::TouchesEdges(const WorldShape& shape, Vec2 center, float radius) const {
     // A circle overlaps the shape if its centre lies inside or an edge comes within its radius. Inside is told by the
     // edges that a ray from the centre crosses, each of which spans the centre's height and is listed in its band, and
     // costs less to find than the nearness of every edge: a circle asked about is most often inside. An outline out of
     // the circle's reach, even with rounding, is not touched, and lies beside the centre, so the ray goes in and out of
     // it alike.
     const float reach = radius + kReachSlack;
-    const WorldShape& shape = ShapeInWorld();
-    if (shape.innerHolds && _innerBox->Contains(shape.toLocal.Point(center))) return true;
     bool inside = false;
     for (const WorldShape::Outline& outline : shape.outlines) {
         if (!Near(outline.bounds, center, reach)) continue;
@@ -224,11 +235,6 @@ bool PolygonCollider::InnerBoxHolds(const Affine& toWorld) const {
     const float magnitude = std::max(std::abs(toWorld.origin.x), std::abs(toWorld.origin.y)) +
                             largest * (std::max(reach.x, reach.y) + _innerMargin);
     return _innerMargin * smallest > kReachSlack + kRounding * magnitude * largest / smallest;
-}
-
-const PolygonCollider::WorldShape& PolygonCollider::ShapeInWorld() const {
-    const Affine& toWorld = GetNode().WorldTransform();
-    return _inWorld.transform == toWorld ? _inWorld : PlaceInWorld(toWorld);
 }
 
 const PolygonCollider::WorldShape& PolygonCollider::PlaceInWorld(const Affine& toWorld) const {

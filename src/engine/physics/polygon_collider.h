@@ -59,6 +59,8 @@ private:
     const WorldShape& ShapeInWorld() const;
     /// Kept apart from the question whether it has, which most calls stop at.
     const WorldShape& PlaceInWorld(const Affine& toWorld) const;
+    /// The part of `Overlaps` that the inner box can't answer, kept apart from it for the same reason.
+    bool TouchesEdges(const WorldShape& shape, Vec2 center, float radius) const;
     /// Whether the inner box may answer for the shape placed by `toWorld`.
     bool InnerBoxHolds(const Affine& toWorld) const;
     /// Lists the edges of an outline of many by the bands of its height, in the bands' lists of the shape in the world.
