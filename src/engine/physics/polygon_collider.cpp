@@ -62,11 +62,7 @@ bool SegmentMeets(const Rect& rect, Vec2 a, Vec2 b) {
 
 /// The largest of the boxes tried that lies inside the outlines with `margin` clear of every edge, if any does: a
 /// box that no edge comes near lies on one side of all of them, the side that its centre is on.
-std::optional<Rect> InnerBox(const std::vector<Polygon>& outlines, float& margin) {
-    constexpr float kFar = std::numeric_limits<float>::max();
-    Rect bounds{Vec2(kFar), Vec2(-kFar)};
-    for (const Polygon& outline : outlines)
-        for (const Vec2 corner : outline) bounds = bounds.Including(corner);
+std::optional<Rect> InnerBox(const std::vector<Polygon>& outlines, const Rect& bounds, float& margin) {
     const Vec2 size = bounds.Size();
     if (!(size.x > 0 && size.y > 0 && std::isfinite(size.x) && std::isfinite(size.y))) return {};
     const Vec2 centre = bounds.Center();
@@ -138,7 +134,11 @@ NV_REGISTER(PolygonCollider)
 
 void PolygonCollider::SetOutlines(std::vector<Polygon> outlines) {
     _outlines = std::move(outlines);
-    _innerBox = InnerBox(_outlines, _innerMargin);
+    constexpr float kFar = std::numeric_limits<float>::max();
+    _localBounds = {Vec2(kFar), Vec2(-kFar)};
+    for (const Polygon& outline : _outlines)
+        for (const Vec2 corner : outline) _localBounds = _localBounds.Including(corner);
+    _innerBox = InnerBox(_outlines, _localBounds, _innerMargin);
     _inWorld.transform.reset();
     _size = Vec2(0);
     _pieces.clear();
@@ -154,14 +154,19 @@ inline const PolygonCollider::WorldShape& PolygonCollider::ShapeInWorld() const 
 Rect PolygonCollider::Bounds() const { return ShapeInWorld().bounds; }
 
 bool PolygonCollider::Overlaps(Vec2 center, float radius) const {
-    // A radius below zero, or no number, narrows what the edges are asked about, which the inner box doesn't allow
-    // for: such a circle is asked of the edges alone.
+    // Told in the node's own space first: a centre in the inner box lies inside, and one beyond the bounds of the
+    // outlines by more than rounding can blur lies outside, so that only an edge within the radius can touch the
+    // circle. A radius below zero, or no number, narrows what the edges are asked about, which neither allows for:
+    // such a circle is asked of the edges alone.
     const WorldShape& shape = ShapeInWorld();
-    if (radius >= 0 && shape.innerHolds && _innerBox->Contains(shape.toLocal.Point(center))) return true;
-    return TouchesEdges(shape, center, radius);
+    if (!(radius >= 0 && shape.unevenness > 0)) return TouchesEdges(shape, center, radius, true);
+    const Vec2 local = shape.toLocal.Point(center);
+    if (shape.innerHolds && _innerBox->Contains(local)) return true;
+    const float blur = shape.blur + kRounding * shape.unevenness * (std::abs(local.x) + std::abs(local.y));
+    return TouchesEdges(shape, center, radius, Near(_localBounds, local, blur));
 }
 
-bool PolygonCollider::TouchesEdges(const WorldShape& shape, Vec2 center, float radius) const {
+bool PolygonCollider::TouchesEdges(const WorldShape& shape, Vec2 center, float radius, bool mayBeInside) const {
     // A circle overlaps the shape if its centre lies inside or an edge comes within its radius. Inside is told by the
     // edges that a ray from the centre crosses, each of which spans the centre's height and is listed in its band, and
     // costs less to find than the nearness of every edge: a circle asked about is most often inside. An outline out of
@@ -170,6 +175,7 @@ bool PolygonCollider::TouchesEdges(const WorldShape& shape, Vec2 center, float r
     const float reach = radius + kReachSlack;
     bool inside = false;
     for (const WorldShape::Outline& outline : shape.outlines) {
+        if (!mayBeInside) break;
         if (!Near(outline.bounds, center, reach)) continue;
         if (outline.bands > 1) {
             ForEdgesOfBand(outline, outline.BandOf(center.y), [&](const WorldShape::Edge& edge) {
@@ -223,18 +229,24 @@ int PolygonCollider::WorldShape::Outline::BandOf(float y) const {
     return at >= static_cast<float>(bands) ? bands - 1 : static_cast<int>(at);
 }
 
-bool PolygonCollider::InnerBoxHolds(const Affine& toWorld) const {
-    // The world keeps at least the smallest stretch of the map between the box and the edges; a bound on it from below
-    // is the determinant over the largest stretch, which the Frobenius norm bounds from above. A centre taken back
-    // into the node's space and the edges placed in the world are off by rounding that grows with the size of the
-    // numbers and with how unevenly the map stretches.
+void PolygonCollider::FitToWorld(WorldShape& shape, const Affine& toWorld) const {
+    // The map stretches no distance less than its smallest stretch, which the determinant over the largest bounds from
+    // below, and the Frobenius norm bounds the largest from above. A centre taken back into the node's space and the
+    // edges placed in the world are off by rounding that grows with the size of the numbers and with how unevenly the
+    // map stretches.
+    shape.toLocal = toWorld.Inverse();
+    shape.unevenness = 0;
+    shape.innerHolds = false;
     const float largest = std::sqrt(glm::dot(toWorld.x, toWorld.x) + glm::dot(toWorld.y, toWorld.y));
     const float smallest = std::abs(toWorld.Determinant()) / largest;
-    if (!(smallest > 0 && std::isfinite(smallest))) return false;
-    const Vec2 reach = glm::max(glm::abs(_innerBox->min), glm::abs(_innerBox->max));
-    const float magnitude = std::max(std::abs(toWorld.origin.x), std::abs(toWorld.origin.y)) +
-                            largest * (std::max(reach.x, reach.y) + _innerMargin);
-    return _innerMargin * smallest > kReachSlack + kRounding * magnitude * largest / smallest;
+    const Vec2 reach = glm::max(glm::abs(_localBounds.min), glm::abs(_localBounds.max));
+    const float magnitude =
+        std::max(std::abs(toWorld.origin.x), std::abs(toWorld.origin.y)) + largest * std::max(reach.x, reach.y);
+    const float slack = kReachSlack + kRounding * magnitude * largest / smallest;
+    if (!(smallest > 0 && std::isfinite(smallest) && std::isfinite(slack))) return;
+    shape.unevenness = largest / smallest;
+    shape.blur = slack / smallest;
+    shape.innerHolds = _innerBox && _innerMargin * smallest > slack;
 }
 
 const PolygonCollider::WorldShape& PolygonCollider::PlaceInWorld(const Affine& toWorld) const {
@@ -271,8 +283,7 @@ const PolygonCollider::WorldShape& PolygonCollider::PlaceInWorld(const Affine& t
         ListByBands(outline);
     }
     if (shape.bounds.min.x > shape.bounds.max.x) shape.bounds = {toWorld.origin, toWorld.origin};
-    shape.toLocal = toWorld.Inverse();
-    shape.innerHolds = _innerBox && InnerBoxHolds(toWorld);
+    FitToWorld(shape, toWorld);
     return shape;
 }
 

@@ -45,6 +45,10 @@ private:
         /// outlines as their edges in the world tell it: the box keeps clear of them by more than rounding can blur.
         Affine toLocal;
         bool innerHolds = false;
+        /// How unevenly the map stretches, none where it flattens the plane, and the rounding that a point taken back
+        /// into the node's space may carry, apart from the share that grows with its distance from the origin.
+        float unevenness = 0;
+        float blur = 0;
         Rect bounds;
         std::vector<Edge> edges;
         std::vector<Outline> outlines;
@@ -60,9 +64,10 @@ private:
     /// Kept apart from the question whether it has, which most calls stop at.
     const WorldShape& PlaceInWorld(const Affine& toWorld) const;
     /// The part of `Overlaps` that the inner box can't answer, kept apart from it for the same reason.
-    bool TouchesEdges(const WorldShape& shape, Vec2 center, float radius) const;
-    /// Whether the inner box may answer for the shape placed by `toWorld`.
-    bool InnerBoxHolds(const Affine& toWorld) const;
+    /// Without `mayBeInside`, the centre is known to lie outside.
+    bool TouchesEdges(const WorldShape& shape, Vec2 center, float radius, bool mayBeInside) const;
+    /// Works out what the questions in the node's own space need of the shape placed by `toWorld`.
+    void FitToWorld(WorldShape& shape, const Affine& toWorld) const;
     /// Lists the edges of an outline of many by the bands of its height, in the bands' lists of the shape in the world.
     void ListByBands(WorldShape::Outline& outline) const;
     /// Calls `stop` with each edge that the band of the outline lists, until it returns true; returns whether it did.
@@ -72,6 +77,8 @@ private:
     void AddShapes(b2Body& body, Vec2 scale) override;
 
     std::vector<Polygon> _outlines;
+    /// Around all of the outlines; inside out while there are none.
+    Rect _localBounds;
     /// An upright box in the node's space, clear of every edge by `_innerMargin`, that lies inside the outlines: a
     /// circle whose centre is in it overlaps them, which is the commonest answer, told without a look at an edge.
     std::optional<Rect> _innerBox;
