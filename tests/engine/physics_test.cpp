@@ -167,29 +167,34 @@ TEST_F(PhysicsTest, CirclesAskedTogetherGetTheAnswersTheyGetOneByOne) {
         const Vec2 center{static_cast<float>(column) * 0.55f - 5.5f, static_cast<float>(row) * 0.9f - 5};
         circles.push_back({center, (i % 4) * 0.3f, {.layerMask = i % 3 == 0 ? ~0u : 0b101u, .maxDepth = i % 5 - 1.5f}});
     }
+    const auto compare = [](std::span<const CircleQuery> circles) {
+        const auto answers = Physics::OverlapCircles(circles);
+        ASSERT_EQ(answers.size(), circles.size());
+        // Asked again with the bounds of a state recorded just before.
+        OverlapState now;
+        Physics::RecordOverlapState(now);
+        CircleAnswers recorded;
+        Physics::OverlapCircles(circles, now, recorded);
+        ASSERT_EQ(recorded.start.size(), circles.size() + 1);
+        int found = 0;
+        for (size_t i = 0; i < circles.size(); ++i) {
+            SCOPED_TRACE(i);
+            const auto alone = Physics::OverlapCircle(circles[i].center, circles[i].radius, circles[i].filter);
+            ASSERT_EQ(answers[i].size(), alone.size());
+            ASSERT_EQ(recorded.start[i + 1] - recorded.start[i], alone.size());
+            for (size_t j = 0; j < alone.size(); ++j) {
+                EXPECT_EQ(answers[i][j].Get(), alone[j].Get());
+                EXPECT_EQ(recorded.colliders[recorded.found[recorded.start[i] + j]], alone[j].Get());
+            }
+            found += static_cast<int>(alone.size());
+        }
+        EXPECT_GT(found, 200);
+    };
+    // Without a circle far away, the circles are spread over many cells, and most meet more than one.
+    compare(circles);
     circles.push_back({{900, -898.5f}, 0.1f, {}});
     circles.push_back({{0, 0}, 20, {}});
-    const auto answers = Physics::OverlapCircles(circles);
-    ASSERT_EQ(answers.size(), circles.size());
-    // Asked again with the bounds of a state recorded just before.
-    OverlapState now;
-    Physics::RecordOverlapState(now);
-    CircleAnswers recorded;
-    Physics::OverlapCircles(circles, now, recorded);
-    ASSERT_EQ(recorded.start.size(), circles.size() + 1);
-    int found = 0;
-    for (size_t i = 0; i < circles.size(); ++i) {
-        SCOPED_TRACE(i);
-        const auto alone = Physics::OverlapCircle(circles[i].center, circles[i].radius, circles[i].filter);
-        ASSERT_EQ(answers[i].size(), alone.size());
-        ASSERT_EQ(recorded.start[i + 1] - recorded.start[i], alone.size());
-        for (size_t j = 0; j < alone.size(); ++j) {
-            EXPECT_EQ(answers[i][j].Get(), alone[j].Get());
-            EXPECT_EQ(recorded.colliders[recorded.found[recorded.start[i] + j]], alone[j].Get());
-        }
-        found += static_cast<int>(alone.size());
-    }
-    EXPECT_GT(found, 200);
+    compare(circles);
 }
 
 TEST_F(PhysicsTest, TheOverlapStateChangesWithAllThatAnAnswerDependsOn) {

@@ -128,6 +128,14 @@ public:
         });
     }
 
+    /// Whether `ForNear` visits in the order of a cell's list, nearest first and then by place in the collider list:
+    /// it does where the area lies in a single cell and no collider is near every circle.
+    bool VisitsInOrder(const Rect& area) const {
+        if (!_everywhere.empty()) return false;
+        const Vec2 low = area.min - kMargin - _origin, high = area.max + kMargin - _origin;
+        return CellOf(low.x, _cell.x) == CellOf(high.x, _cell.x) && CellOf(low.y, _cell.y) == CellOf(high.y, _cell.y);
+    }
+
 private:
     struct Entry {
         uint32_t collider;
@@ -262,6 +270,13 @@ void Physics::OverlapCircles(std::span<const CircleQuery> circles, const Overlap
     std::vector<uint64_t> found;  // Depth and place in the list, as one number.
     for (size_t i = 0; i < circles.size(); ++i) {
         const CircleQuery& circle = circles[i];
+        if (grid.VisitsInOrder(areas[i])) {
+            grid.ForNear(areas[i], circle.filter, [&](uint32_t near, float) {
+                if (colliders[near]->Overlaps(circle.center, circle.radius)) answers.found.push_back(near);
+            });
+            answers.start.push_back(static_cast<uint32_t>(answers.found.size()));
+            continue;
+        }
         found.clear();
         grid.ForNear(areas[i], circle.filter, [&](uint32_t near, float depth) {
             if (colliders[near]->Overlaps(circle.center, circle.radius)) found.push_back(DepthOrder(depth, near));
