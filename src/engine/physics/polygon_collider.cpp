@@ -260,26 +260,31 @@ const PolygonCollider::WorldShape& PolygonCollider::PlaceInWorld(const Affine& t
     shape.bounds = {Vec2(kFar), Vec2(-kFar)};
     size_t allCorners = 0;
     for (const Polygon& corners : _outlines) allCorners += corners.size();
-    shape.edges.reserve(allCorners);
     shape.outlines.reserve(_outlines.size());
+    // The map and the bounds are kept in locals while the corners are placed: stores into the edges might otherwise
+    // change them, as far as the compiler can tell, so that each corner would read the map anew.
+    const Affine place = toWorld;
+    shape.edges.resize(allCorners);
+    WorldShape::Edge* edge = shape.edges.data();
     for (const Polygon& corners : _outlines) {
         WorldShape::Outline& outline = shape.outlines.emplace_back();
-        outline.bounds = {Vec2(kFar), Vec2(-kFar)};
-        const size_t first = shape.edges.size();
+        const size_t first = static_cast<size_t>(edge - shape.edges.data());
+        Rect bounds{Vec2(kFar), Vec2(-kFar)};
         if (!corners.empty()) {
             // Each corner is placed once: it ends one edge and begins the next.
-            Vec2 a = toWorld.Point(corners.back());
+            Vec2 a = place.Point(corners.back());
             for (const Vec2 corner : corners) {
-                const Vec2 b = toWorld.Point(corner);
-                shape.edges.push_back({a, b});
-                outline.bounds = outline.bounds.Including(b);
+                const Vec2 b = place.Point(corner);
+                *edge++ = {a, b};
+                bounds = bounds.Including(b);
                 a = b;
             }
         }
-        shape.bounds = {glm::min(shape.bounds.min, outline.bounds.min), glm::max(shape.bounds.max, outline.bounds.max)};
+        outline.bounds = bounds;
+        shape.bounds = {glm::min(shape.bounds.min, bounds.min), glm::max(shape.bounds.max, bounds.max)};
 
         outline.firstEdge = static_cast<uint32_t>(first);
-        outline.endEdge = static_cast<uint32_t>(shape.edges.size());
+        outline.endEdge = static_cast<uint32_t>(edge - shape.edges.data());
         ListByBands(outline);
     }
     if (shape.bounds.min.x > shape.bounds.max.x) shape.bounds = {toWorld.origin, toWorld.origin};
