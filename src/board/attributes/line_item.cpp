@@ -72,7 +72,9 @@ void LineItem::OnLateUpdate() {
         _points.front()->GetNode().SetWorldPosition(_tfStart->WorldPosition());
         _points.back()->GetNode().SetWorldPosition(_tfEnd->WorldPosition());
     }
+    // Every frame, for every rope: one allocation rather than one for each doubling.
     std::vector<Vec2> positions;
+    positions.reserve(_points.size());
     for (const Ref<RigidBody>& point : _points) positions.push_back(point->GetNode().LocalPosition());
     _lineRenderer->SetPoints(std::move(positions));
     if (_isConnected) _lineRenderer->SetAlpha(Opacity());
