@@ -176,24 +176,31 @@ void ScrewDependencyGraph::AddScrew(const BoardScrew& screw, const std::vector<S
     };
     // A free screw gets its node now, and a held one just before the first screw that holds it.
     ScrewDependencyGraphNode* node = std::ranges::all_of(covers, gone) ? &NodeOf(screw, place) : nullptr;
-    const auto addBlocker = [&](int blocker) {
-        if (!node) node = &NodeOf(screw, place);
-        const ScrewDependencyGraphNode& blocking = NodeOf(_screws[blocker], blocker);
-        if (std::exchange(_blockingFor[blocking.Index], place) != place) node->DirectDependencies.push_back(&blocking);
-    };
+    // The places of the screws that hold it, in order, gathered first and then joined in one tight loop: a screw under
+    // a deep pile has dozens.
+    _blockers.clear();
+    bool held = false;
     for (const ScrewCover& cover : covers) {
         if (cover.kind == ScrewCover::Kind::Screw) {
-            if (const int blocker = _screwAt.Find(cover.id); blocker != kNone) addBlocker(blocker);
+            if (const int blocker = _screwAt.Find(cover.id); blocker != kNone) _blockers.push_back(blocker);
             continue;
         }
         const int jam = _pinnedAt[_jamAt.Find(cover.id)];
-        for (int held = _pinnedStart[jam]; held < _pinnedStart[jam + 1]; ++held) {
-            if (!node) node = &NodeOf(screw, place);
-            if (const int blocker = _pinnedPlaces[held]; blocker != kNone)
-                addBlocker(blocker);
+        for (int at = _pinnedStart[jam]; at < _pinnedStart[jam + 1]; ++at) {
+            held = true;
+            if (const int blocker = _pinnedPlaces[at]; blocker != kNone)
+                _blockers.push_back(blocker);
             else
-                Log::Error("can not find screw with id {}", _pinned[jam][held - _pinnedStart[jam]]);
+                Log::Error("can not find screw with id {}", _pinned[jam][at - _pinnedStart[jam]]);
         }
+    }
+    if (_blockers.empty() && !held) return;
+    // No node is made between the gathering and here, so the screw's node comes before its first blocker's, as if it
+    // had been made on meeting it.
+    if (!node) node = &NodeOf(screw, place);
+    for (const int blocker : _blockers) {
+        const ScrewDependencyGraphNode& blocking = NodeOf(_screws[blocker], blocker);
+        if (std::exchange(_blockingFor[blocking.Index], place) != place) node->DirectDependencies.push_back(&blocking);
     }
 }
 

@@ -136,6 +136,8 @@ private:
     /// For each node, the last screw added whose direct dependencies it joined: a screw under many jams is held by
     /// some screws through several of them, and each is listed once.
     std::vector<int> _blockingFor;
+    /// The places of the screws that hold the screw being added.
+    std::vector<int> _blockers;
     std::vector<std::pair<int, int>> _screwsOfType;
     /// The jams that lie over screws shown, as often as they do, and for each the place in `_pinned` of the screws that
     /// hold it.
