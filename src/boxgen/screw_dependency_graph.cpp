@@ -130,9 +130,11 @@ void ScrewDependencyGraph::Build(const IScrewBoard& board) {
     board.ScrewsPinnedToAll(_jams, _pinned);
     _pinnedPlaces.clear();
     _pinnedStart.assign(1, 0);
+    _mostPinned = 1;
     for (const std::vector<int>& held : _pinned) {
         for (int id : held) _pinnedPlaces.push_back(_screwAt.Find(id));
         _pinnedStart.push_back(static_cast<int>(_pinnedPlaces.size()));
+        _mostPinned = std::max(_mostPinned, held.size());
     }
 
     for (size_t i = 0; const BoardScrew& screw : _screws)
@@ -177,30 +179,47 @@ void ScrewDependencyGraph::AddScrew(const BoardScrew& screw, const std::vector<S
     // A free screw gets its node now, and a held one just before the first screw that holds it.
     ScrewDependencyGraphNode* node = std::ranges::all_of(covers, gone) ? &NodeOf(screw, place) : nullptr;
     // The places of the screws that hold it, in order, gathered first and then joined in one tight loop: a screw under
-    // a deep pile has dozens.
-    _blockers.clear();
-    bool held = false;
+    // a deep pile has dozens. They are written into room made for the most there can be, with no check of the room
+    // for each, and a screw that has no place is written over by the next; those that hold a jam and have none are
+    // told apart, in the log, only where there are any.
+    if (const size_t most = covers.size() * _mostPinned; _blockers.size() < most) _blockers.resize(most);
+    int* const gathered = _blockers.data();
+    size_t count = 0;
+    bool held = false, missing = false;
     for (const ScrewCover& cover : covers) {
         if (cover.kind == ScrewCover::Kind::Screw) {
-            if (const int blocker = _screwAt.Find(cover.id); blocker != kNone) _blockers.push_back(blocker);
+            const int blocker = _screwAt.Find(cover.id);
+            gathered[count] = blocker;
+            count += blocker != kNone ? 1 : 0;
             continue;
         }
         const int jam = _pinnedAt[_jamAt.Find(cover.id)];
         for (int at = _pinnedStart[jam]; at < _pinnedStart[jam + 1]; ++at) {
             held = true;
-            if (const int blocker = _pinnedPlaces[at]; blocker != kNone)
-                _blockers.push_back(blocker);
-            else
-                Log::Error("can not find screw with id {}", _pinned[jam][at - _pinnedStart[jam]]);
+            const int blocker = _pinnedPlaces[at];
+            missing = missing || blocker == kNone;
+            gathered[count] = blocker;
+            count += blocker != kNone ? 1 : 0;
         }
     }
-    if (_blockers.empty() && !held) return;
+    if (missing) LogMissingHolders(covers);
+    if (count == 0 && !held) return;
     // No node is made between the gathering and here, so the screw's node comes before its first blocker's, as if it
     // had been made on meeting it.
     if (!node) node = &NodeOf(screw, place);
-    for (const int blocker : _blockers) {
+    for (const int blocker : std::span<const int>(gathered, count)) {
         const ScrewDependencyGraphNode& blocking = NodeOf(_screws[blocker], blocker);
         if (std::exchange(_blockingFor[blocking.Index], place) != place) node->DirectDependencies.push_back(&blocking);
+    }
+}
+
+void ScrewDependencyGraph::LogMissingHolders(const std::vector<ScrewCover>& covers) const {
+    for (const ScrewCover& cover : covers) {
+        if (cover.kind == ScrewCover::Kind::Screw) continue;
+        const int jam = _pinnedAt[_jamAt.Find(cover.id)];
+        for (int at = _pinnedStart[jam]; at < _pinnedStart[jam + 1]; ++at)
+            if (_pinnedPlaces[at] == kNone)
+                Log::Error("can not find screw with id {}", _pinned[jam][at - _pinnedStart[jam]]);
     }
 }
 

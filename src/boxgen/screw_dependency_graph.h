@@ -118,6 +118,8 @@ private:
     /// Every node's set of all that must go first is to be made again.
     void ForgetDependencies();
     void AddScrew(const BoardScrew& screw, const std::vector<ScrewCover>& covers);
+    /// Logs each screw that holds a jam over the screw and has no place among the screws.
+    void LogMissingHolders(const std::vector<ScrewCover>& covers) const;
     /// The screw's node, made now if it has none. Asked for every blocker of a build, and most have one already.
     ScrewDependencyGraphNode& NodeOf(const BoardScrew& screw, int place) {
         const int at = _nodeAt[place];
@@ -136,8 +138,9 @@ private:
     /// For each node, the last screw added whose direct dependencies it joined: a screw under many jams is held by
     /// some screws through several of them, and each is listed once.
     std::vector<int> _blockingFor;
-    /// The places of the screws that hold the screw being added.
+    /// The places of the screws that hold the screw being added, and the most screws that hold one jam.
     std::vector<int> _blockers;
+    size_t _mostPinned = 1;
     std::vector<std::pair<int, int>> _screwsOfType;
     /// The jams that lie over screws shown, as often as they do, and for each the place in `_pinned` of the screws that
     /// hold it.

@@ -3,10 +3,12 @@
 #include <functional>
 #include <random>
 #include <set>
+#include <string>
 
 #include "boxgen/p_value_calculator.h"
 #include "boxgen/plain_board.h"
 #include "boxgen/stage_creation_strategy_by_game_board_v2.h"
+#include "platform/log.h"
 
 namespace nuvora {
 namespace {
@@ -52,6 +54,29 @@ TEST(ScrewDependencyGraph, LeavesOutGreyScrewsAndThoseUnderAFallingJam) {
     const ScrewDependencyGraph graph(board);
     ASSERT_THAT(NodeOrder(graph), ElementsAre(underTakenScrew));
     EXPECT_TRUE(graph.Nodes().front().DirectTaken());
+}
+
+TEST(ScrewDependencyGraph, AJamHeldByAScrewOffTheBoardIsLoggedAndBlocksNothing) {
+    Log::MuteConsole();
+    Log::Deliver();
+    std::vector<std::string> errors;
+    const int listener = Log::AddListener([&](const LogEntry& entry) {
+        if (entry.level == LogLevel::Error) errors.push_back(entry.message);
+    });
+    PlainBoard board;
+    const int under = board.Add(1, {10, 11, 12});
+    board.pins[10] = {98};
+    board.AddJam(11, {2});  // 1
+    board.pins[12] = {99};
+    const int alone = board.Add(3, {12});
+    const ScrewDependencyGraph graph(board);
+    Log::Deliver();
+    Log::RemoveListener(listener);
+
+    EXPECT_THAT(errors, ElementsAre(testing::HasSubstr("98"), testing::HasSubstr("99"), testing::HasSubstr("99")));
+    EXPECT_THAT(NodeOrder(graph), ElementsAre(under, 1, alone));
+    EXPECT_THAT(graph.Ids(graph.FindNode(under)->GetAllDependencies()), ElementsAre(1));
+    EXPECT_TRUE(graph.FindNode(alone)->DirectTaken());
 }
 
 TEST(ScrewDependencyGraph, SurvivesACycle) {
