@@ -180,8 +180,7 @@ private:
         std::ranges::sort(_byCluster);
         // The least that n screws from the clusters so far bring out, for each n up to `count`, and the groups of it.
         const int count = _count;
-        _least.assign(count + 1, {});
-        for (int n = 1; n <= count; ++n) _least[n].brings = kUnreachable;
+        StartShares(_least, count);
         for (size_t start = 0, end = 0; start < groups; start = end) {
             for (end = start; end < groups && std::get<0>(_byCluster[end]) == std::get<0>(_byCluster[start]);) ++end;
             ClusterLeast(start, end);
@@ -211,8 +210,7 @@ private:
     /// `_cluster[n]` is the least that n screws of the cluster `_byCluster[start]` to `_byCluster[end]` bring out.
     void ClusterLeast(size_t start, size_t end) {
         const int count = _count;
-        _cluster.assign(count + 1, {});
-        for (int n = 1; n <= count; ++n) _cluster[n].brings = kUnreachable;
+        StartShares(_cluster, count);
         size_t ways = 0;
         for (size_t n = end - start, k = 1, choose = 1; k <= static_cast<size_t>(count) && k <= n; ++k)
             ways += choose = choose * (n - k + 1) / k;
@@ -354,6 +352,16 @@ private:
     };
     std::vector<Share> _least, _cluster;
     std::vector<size_t> _way;
+    /// Shares of none up to `count` screws, of which only none is reached yet. Each keeps the storage of its groups.
+    static void StartShares(std::vector<Share>& shares, int count) {
+        shares.resize(count + 1);
+        for (Share& share : shares) {
+            share.brings = kUnreachable;
+            share.tried = true;
+            share.groups.clear();
+        }
+        shares[0].brings = 0;
+    }
     /// The price of the dig that the bound apart planned, or `kUnreachable`.
     int _plannedPrice = 0;
     int _floor = 0;
