@@ -333,6 +333,15 @@ TEST(ScrewDependencyGraph, AGraphKeptOverAnUnchangedBoardAnswersAsANewOne) {
         kept.Build(board);
         ASSERT_EQ(answers(kept), answers(ScrewDependencyGraph(board)));
 
+        // A screw shown that comes to lie under the last one, as a swinging plank brings one over another, with the
+        // screws and what holds each jam as they were.
+        const auto shown = std::ranges::find(board.screws, true, &BoardScrew::visible);
+        if (shown != board.screws.end() && shown->id != board.screws.back().id) {
+            board.covers[shown->id].push_back({ScrewCover::Kind::Screw, board.screws.back().id});
+            kept.Build(board);
+            ASSERT_EQ(answers(kept), answers(ScrewDependencyGraph(board)));
+        }
+
         // A jam that lets go of its screws, with all else as it was.
         if (board.pins.empty()) continue;
         board.pins.begin()->second.clear();

@@ -165,7 +165,9 @@ TEST_F(PhysicsTest, CirclesAskedTogetherGetTheAnswersTheyGetOneByOne) {
     for (int i = 0; i < 200; ++i) {
         const int column = i % 20, row = i / 20;
         const Vec2 center{static_cast<float>(column) * 0.55f - 5.5f, static_cast<float>(row) * 0.9f - 5};
-        circles.push_back({center, (i % 4) * 0.3f, {.layerMask = i % 3 == 0 ? ~0u : 0b101u, .maxDepth = i % 5 - 1.5f}});
+        // Half of the deepest reaches are a depth that colliders have, which they still admit.
+        const float deepest = static_cast<float>(i % 5) - (i % 2 == 0 ? 1.5f : 2.f);
+        circles.push_back({center, (i % 4) * 0.3f, {.layerMask = i % 3 == 0 ? ~0u : 0b101u, .maxDepth = deepest}});
     }
     const auto compare = [](std::span<const CircleQuery> circles) {
         const auto answers = Physics::OverlapCircles(circles);
