@@ -22,6 +22,9 @@ public:
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
 
+    /// Adds a figure measured elsewhere.
+    void Add(double figure) { _ms.push_back(figure); }
+
     /// NaN without any.
     double Percentile(double percent) {
         std::ranges::sort(_ms);

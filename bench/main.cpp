@@ -48,16 +48,19 @@ std::string Launch(const std::string& command, std::string_view marker, Timings&
 
 void MeasurePrograms() {
     setenv("NUVORA_BIN", ProgramFolder().c_str(), 1);
-    Timings reference, game;
-    std::string figures;
+    // The reference's own figures are the medians of its launches, as one launch's frame may be a fifth off another's.
+    Timings reference, game, referenceFrames, referenceMemory;
     for (int i = 0; i < kLaunches; ++i) {
-        figures = Launch("\"$NUVORA_BIN/nuvora-reference\"", "shown", reference);
+        const std::string figures = Launch("\"$NUVORA_BIN/nuvora-reference\"", "shown", reference);
+        const std::vector<std::string> words = Split(figures, ' ');
+        if (const auto frame = ParseDouble(words.front())) referenceFrames.Add(*frame);
+        if (const auto memory = ParseDouble(words.back())) referenceMemory.Add(*memory);
         Launch("timeout 2 \"$NUVORA_BIN/nuvora\" --verbose --size 540x960 --data-dir \"$NUVORA_BIN/bench-data\" 2>&1",
                "first frame", game);
     }
     fs::remove_all(ProgramFolder() / "bench-data");
-    Results::Record("reference-frame", ParseDouble(Split(figures, ' ').front()).value_or(NAN));
-    Results::Record("reference-memory", ParseDouble(Split(figures, ' ').back()).value_or(NAN));
+    Results::Record("reference-frame", referenceFrames.Percentile(50));
+    Results::Record("reference-memory", referenceMemory.Percentile(50));
     Results::Record("reference-start", reference.Percentile(50));
     Results::Record("start", game.Percentile(50));
 
