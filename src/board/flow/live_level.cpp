@@ -123,21 +123,31 @@ public:
 private:
     void CoversFor(const std::vector<CircleQuery>& queries, std::vector<std::vector<ScrewCover>>& covers) const {
         Physics::OverlapCircles(queries, _state, _answers);
-        // Most colliders lie over several screws; what each stands for is asked once.
-        _coverOf.assign(_answers.colliders.size(), std::nullopt);
-        _coverKnown.assign(_answers.colliders.size(), false);
+        // Most colliders lie over several screws; what each stands for is asked once, and kept with whether it has been
+        // in one list, so that a collider's answer is a single look.
+        _coverOf.assign(_answers.colliders.size(), {});
         covers.resize(queries.size());
         for (size_t i = 0; i < queries.size(); ++i) {
-            covers[i].clear();
+            std::vector<ScrewCover>& over = covers[i];
+            over.clear();
             for (uint32_t j = _answers.start[i]; j < _answers.start[i + 1]; ++j) {
-                const uint32_t at = _answers.found[j];
-                if (!_coverKnown[at]) {
-                    _coverOf[at] = CoverBy(*_answers.colliders[at]);
-                    _coverKnown[at] = true;
-                }
-                if (const std::optional<ScrewCover>& cover = _coverOf[at]) covers[i].push_back(*cover);
+                KnownCover& known = _coverOf[_answers.found[j]];
+                if (!known.asked) known = Ask(*_answers.colliders[_answers.found[j]]);
+                if (known.any) over.push_back(known.cover);
             }
         }
+    }
+
+    /// What a collider stands for, once asked.
+    struct KnownCover {
+        ScrewCover cover;
+        bool asked = false;
+        bool any = false;
+    };
+
+    static KnownCover Ask(const Collider& collider) {
+        const std::optional<ScrewCover> cover = CoverBy(collider);
+        return {cover.value_or(ScrewCover{}), true, cover.has_value()};
     }
 
     /// The screw or jam that the collider belongs to, if any.
@@ -173,8 +183,7 @@ private:
     using JamEntry = std::pair<int, const std::vector<int>*>;
     mutable std::vector<JamEntry> _jamsById;
     mutable CircleAnswers _answers;
-    mutable std::vector<std::optional<ScrewCover>> _coverOf;
-    mutable std::vector<bool> _coverKnown;
+    mutable std::vector<KnownCover> _coverOf;
 };
 
 std::unique_ptr<IStageCreationStrategy> CreateStrategy() {
