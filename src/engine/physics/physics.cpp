@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/physics/collider.h"
@@ -77,25 +78,23 @@ public:
         // The cells' lists lie end to end in one: counted first, then filled in collider order.
         const size_t cells = static_cast<size_t>(_side) * _side;
         _cellStart.assign(cells + 1, 0);
-        std::vector<Rect> bounds;
-        bounds.reserve(admissions.size());
+        // Those in cells are filled in nearest first, so that each cell lists its colliders by depth and a scan can
+        // stop at the first that lies deeper than its filter reaches.
+        std::vector<Rect> bounds(admissions.size());
+        std::vector<uint64_t> byDepth;
+        byDepth.reserve(admissions.size());
         for (size_t i = 0; i < admissions.size(); ++i) {
-            const Rect& own = bounds.emplace_back(admissions[i].By(admitted) ? boundsOf(i) : Nowhere());
+            if (!admissions[i].By(admitted)) continue;
+            const Rect& own = bounds[i] = boundsOf(i);
             if (!IsFinite(own)) {
                 _everywhere.push_back({static_cast<uint32_t>(i), admissions[i]});
             } else if (Touches(own, _area)) {
                 ForCells(own, [&](size_t cell) { ++_cellStart[cell + 1]; });
+                byDepth.push_back(DepthOrder(admissions[i].depth, static_cast<uint32_t>(i)));
             }
         }
         for (size_t cell = 0; cell < cells; ++cell) _cellStart[cell + 1] += _cellStart[cell];
         _inCells.resize(_cellStart.back());
-        // Filled nearest first, so that each cell lists its colliders by depth and a scan can stop at the first that
-        // lies deeper than its filter reaches.
-        std::vector<uint64_t> byDepth;
-        byDepth.reserve(admissions.size());
-        for (size_t i = 0; i < admissions.size(); ++i)
-            if (IsFinite(bounds[i]) && Touches(bounds[i], _area))
-                byDepth.push_back(DepthOrder(admissions[i].depth, static_cast<uint32_t>(i)));
         std::ranges::sort(byDepth);
         std::vector<uint32_t> filled(_cellStart.begin(), _cellStart.end() - 1);
         for (const uint64_t entry : byDepth) {
@@ -128,12 +127,28 @@ public:
         });
     }
 
-    /// Whether `ForNear` visits in the order of a cell's list, nearest first and then by place in the collider list:
-    /// it does where the area lies in a single cell and no collider is near every circle.
-    bool VisitsInOrder(const Rect& area) const {
-        if (!_everywhere.empty()) return false;
+    /// The cell that the area lies in, where it lies in a single one and no collider is near every circle: there
+    /// `ForNearInCell` visits what `ForNear` does, in the order of the cell's list, nearest first and then by place in
+    /// the collider list.
+    std::optional<size_t> SingleCell(const Rect& area) const {
+        if (!_everywhere.empty()) return std::nullopt;
         const Vec2 low = area.min - kMargin - _origin, high = area.max + kMargin - _origin;
-        return CellOf(low.x, _cell.x) == CellOf(high.x, _cell.x) && CellOf(low.y, _cell.y) == CellOf(high.y, _cell.y);
+        const int x = CellOf(low.x, _cell.x), y = CellOf(low.y, _cell.y);
+        if (x != CellOf(high.x, _cell.x) || y != CellOf(high.y, _cell.y)) return std::nullopt;
+        return static_cast<size_t>(y) * _side + x;
+    }
+
+    /// A cell lists each collider once, so that nothing seen needs to be noted.
+    template <class F>
+    void ForNearInCell(size_t cell, const ColliderFilter& filter, F visit) const {
+        for (uint32_t at = _cellStart[cell]; at < _cellStart[cell + 1]; ++at) {
+            const Entry& entry = _inCells[at];
+            // Past the depth that stops the scan, the filter's bound on it holds; a depth that is no number is turned
+            // away by the other bound.
+            if (entry.admission.depth > filter.maxDepth) break;
+            if ((filter.layerMask & entry.admission.layerBit) != 0 && entry.admission.depth >= filter.minDepth)
+                visit(entry.collider);
+        }
     }
 
 private:
@@ -144,8 +159,6 @@ private:
 
     /// Rectangles are widened by this much, so that rounding never keeps a collider from a circle that touches it.
     static constexpr float kMargin = 1e-3f;
-    /// The bounds of a collider that no circle admits: finite, and touching no area.
-    static Rect Nowhere() { return {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::max())}; }
 
     static bool IsFinite(const Rect& rect) {
         return std::isfinite(rect.min.x) && std::isfinite(rect.min.y) && std::isfinite(rect.max.x) &&
@@ -270,8 +283,8 @@ void Physics::OverlapCircles(std::span<const CircleQuery> circles, const Overlap
     std::vector<uint64_t> found;  // Depth and place in the list, as one number.
     for (size_t i = 0; i < circles.size(); ++i) {
         const CircleQuery& circle = circles[i];
-        if (grid.VisitsInOrder(areas[i])) {
-            grid.ForNear(areas[i], circle.filter, [&](uint32_t near, float) {
+        if (const std::optional<size_t> cell = grid.SingleCell(areas[i])) {
+            grid.ForNearInCell(*cell, circle.filter, [&](uint32_t near) {
                 if (colliders[near]->Overlaps(circle.center, circle.radius)) answers.found.push_back(near);
             });
             answers.start.push_back(static_cast<uint32_t>(answers.found.size()));
