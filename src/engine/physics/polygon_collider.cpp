@@ -252,7 +252,6 @@ void PolygonCollider::FitToWorld(WorldShape& shape, const Affine& toWorld) const
 const PolygonCollider::WorldShape& PolygonCollider::PlaceInWorld(const Affine& toWorld) const {
     WorldShape& shape = _inWorld;
     shape.transform = toWorld;
-    shape.edges.clear();
     shape.outlines.clear();
     shape.bandStart.clear();
     shape.banded.clear();
@@ -264,6 +263,7 @@ const PolygonCollider::WorldShape& PolygonCollider::PlaceInWorld(const Affine& t
     // The map and the bounds are kept in locals while the corners are placed: stores into the edges might otherwise
     // change them, as far as the compiler can tell, so that each corner would read the map anew.
     const Affine place = toWorld;
+    // Every edge is written below: a plank that has moved keeps its count of edges, which need no clearing.
     shape.edges.resize(allCorners);
     WorldShape::Edge* edge = shape.edges.data();
     for (const Polygon& corners : _outlines) {
