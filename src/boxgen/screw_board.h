@@ -29,6 +29,8 @@ public:
 
     /// The screws still on the board, in the order it created them.
     virtual std::vector<BoardScrew> Screws() const = 0;
+    /// `Screws` into `screws`, which a board may fill in the storage that it has from the last call.
+    virtual void ScrewsInto(std::vector<BoardScrew>& screws) const { screws = Screws(); }
     virtual std::vector<ScrewCover> CoversOf(int screwId) const = 0;
     /// `CoversOf` of each of the screws, a list each in `covers`, which a board may answer more cheaply all at once.
     /// The lists keep their storage from one call to the next.

@@ -91,9 +91,9 @@ void ScrewDependencyGraphNode::FillInOrder() const {
 }
 
 void ScrewDependencyGraph::Build(const IScrewBoard& board) {
-    std::vector<BoardScrew> screws = board.Screws();
-    const bool sameScrews = _built && screws == _screws;
-    if (!sameScrews) TakeScrews(std::move(screws));
+    board.ScrewsInto(_askedScrews);
+    const bool sameScrews = _built && _askedScrews == _screws;
+    if (!sameScrews) TakeScrews();
     board.CoversOfAll(_shown, _askedCovers);
     // Between two decisions the board is often as it was: then so is the graph, and every set of it made so far.
     if (sameScrews && _askedCovers == _covers) {
@@ -104,6 +104,7 @@ void ScrewDependencyGraph::Build(const IScrewBoard& board) {
     _built = true;
     _cycleMet = false;
     _digs.clear();
+    _typesKnown = false;
     _screwAt.Assign(_ids);
     _nodeAt.assign(_screws.size(), kNone);
     _blockingFor.assign(_screws.size(), kNone);
@@ -141,8 +142,8 @@ void ScrewDependencyGraph::Build(const IScrewBoard& board) {
         if (screw.visible) AddScrew(screw, _covers[i++]);
 }
 
-void ScrewDependencyGraph::TakeScrews(std::vector<BoardScrew> screws) {
-    _screws = std::move(screws);
+void ScrewDependencyGraph::TakeScrews() {
+    std::swap(_screws, _askedScrews);
     _ids.clear();
     _screwsOfType.clear();
     _shown.clear();
@@ -207,10 +208,10 @@ void ScrewDependencyGraph::AddScrew(const BoardScrew& screw, const std::vector<S
     // No node is made between the gathering and here, so the screw's node comes before its first blocker's, as if it
     // had been made on meeting it.
     if (!node) node = &NodeOf(screw, place);
-    for (const int blocker : std::span<const int>(gathered, count)) {
-        const ScrewDependencyGraphNode& blocking = NodeOf(_screws[blocker], blocker);
-        if (std::exchange(_blockingFor[blocking.Index], place) != place) node->DirectDependencies.push_back(&blocking);
-    }
+    // A blocker met again is known by its place, before its node is looked up: its node was found the first time.
+    for (const int blocker : std::span<const int>(gathered, count))
+        if (std::exchange(_blockingFor[blocker], place) != place)
+            node->DirectDependencies.push_back(&NodeOf(_screws[blocker], blocker));
 }
 
 void ScrewDependencyGraph::LogMissingHolders(const std::vector<ScrewCover>& covers) const {
@@ -240,10 +241,41 @@ const ScrewDependencyGraphNode* ScrewDependencyGraph::FindNode(int screwId) cons
 }
 
 ScrewDependencyGraph::NodeList ScrewDependencyGraph::GetScrews(int screwType, bool directTaken) const {
+    SortByType();
     NodeList nodes;
-    for (const ScrewDependencyGraphNode& node : Nodes())
-        if (node.ScrewType == screwType && node.DirectTaken() == directTaken) nodes.push_back(&node);
+    if (const int slot = SlotOf(screwType, false); slot != kNone)
+        for (const ScrewDependencyGraphNode* node : _ofType[slot])
+            if (node->DirectTaken() == directTaken) nodes.push_back(node);
     return nodes;
+}
+
+void ScrewDependencyGraph::SortByType() const {
+    if (_typesKnown) return;
+    _typesKnown = true;
+    _types.clear();
+    _typeSlot.clear();
+    for (NodeList& nodes : _ofType) nodes.clear();
+    for (const ScrewDependencyGraphNode& node : Nodes()) _ofType[SlotOf(node.ScrewType, true)].push_back(&node);
+}
+
+int ScrewDependencyGraph::SlotOf(int screwType, bool add) const {
+    const bool direct = screwType >= 0 && screwType < kDirectTypes;
+    int slot = kNone;
+    if (direct && screwType < static_cast<int>(_typeSlot.size())) {
+        slot = _typeSlot[screwType];
+    } else if (!direct) {
+        const auto found = std::ranges::find(_types, screwType);
+        if (found != _types.end()) slot = static_cast<int>(found - _types.begin());
+    }
+    if (slot != kNone || !add) return slot;
+    slot = static_cast<int>(_types.size());
+    _types.push_back(screwType);
+    if (_ofType.size() < _types.size()) _ofType.emplace_back();
+    if (direct) {
+        if (screwType >= static_cast<int>(_typeSlot.size())) _typeSlot.resize(screwType + 1, kNone);
+        _typeSlot[screwType] = slot;
+    }
+    return slot;
 }
 
 const ScrewDependencyGraphNode* ScrewDependencyGraph::GetNonDependencyScrewNode(int screwType) const {
@@ -253,10 +285,8 @@ const ScrewDependencyGraphNode* ScrewDependencyGraph::GetNonDependencyScrewNode(
 }
 
 std::vector<int> ScrewDependencyGraph::GetAllScrewTypes() const {
-    std::vector<int> types;
-    for (const ScrewDependencyGraphNode& node : Nodes())
-        if (std::ranges::count(types, node.ScrewType) == 0) types.push_back(node.ScrewType);
-    return types;
+    SortByType();
+    return _types;
 }
 
 NodeSet ScrewDependencyGraph::FindsAllScrewsWithDependencies(const NodeList& nodes) {

@@ -112,7 +112,8 @@ private:
 
     friend struct ScrewDependencyGraphNode;
 
-    void TakeScrews(std::vector<BoardScrew> screws);
+    /// Makes the screws that the board has just answered those of the graph.
+    void TakeScrews();
     /// The board is as it was at the last build.
     void Keep();
     /// Every node's set of all that must go first is to be made again.
@@ -128,6 +129,8 @@ private:
     ScrewDependencyGraphNode& NewNode(const BoardScrew& screw, int place);
 
     std::vector<BoardScrew> _screws;
+    /// The board's screws as it answers now, to tell them from those the graph was built from.
+    std::vector<BoardScrew> _askedScrews;
     std::vector<int> _ids;
     IdPlaces _screwAt;
     /// For each place in `_screws`, the index of its node, or `kNone`.
@@ -135,8 +138,8 @@ private:
     /// Only the first `_count` are this build's; the others keep their storage for the next.
     std::vector<ScrewDependencyGraphNode> _nodes;
     size_t _count = 0;
-    /// For each node, the last screw added whose direct dependencies it joined: a screw under many jams is held by
-    /// some screws through several of them, and each is listed once.
+    /// For each place in `_screws`, the last screw added whose direct dependencies its node joined: a screw under many
+    /// jams is held by some screws through several of them, and each is listed once.
     std::vector<int> _blockingFor;
     /// The places of the screws that hold the screw being added, and the most screws that hold one jam.
     std::vector<int> _blockers;
@@ -163,6 +166,17 @@ private:
     /// made in the order of asking.
     bool _cycleMet = false;
     mutable std::vector<std::pair<DigAsked, int>> _digs;
+    /// The colours of the nodes in the order in which they first appear, and the nodes of each in node order, made when
+    /// first asked for after a build: a decision asks for the screws of every colour, and a board may have dozens.
+    void SortByType() const;
+    /// The place of the colour in `_types`, or `kNone`; with `add`, a colour not yet there is given the next.
+    int SlotOf(int screwType, bool add) const;
+    /// Colours from zero up to this are found through a table.
+    static constexpr int kDirectTypes = 1024;
+    mutable bool _typesKnown = false;
+    mutable std::vector<int> _types;
+    mutable std::vector<int> _typeSlot;
+    mutable std::vector<NodeList> _ofType;
 };
 
 }  // namespace nuvora

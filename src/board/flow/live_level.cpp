@@ -60,10 +60,15 @@ public:
 
     std::vector<BoardScrew> Screws() const override {
         std::vector<BoardScrew> screws;
+        ScrewsInto(screws);
+        return screws;
+    }
+
+    void ScrewsInto(std::vector<BoardScrew>& screws) const override {
+        screws.clear();
         screws.reserve(_world->DicScrewItem().size());
         for (const auto& [id, item] : _world->DicScrewItem())
             screws.push_back({id, item->Model()->screw_id, item->CurrentDisplayState() == JamDisplayState::Color});
-        return screws;
     }
 
     std::vector<ScrewCover> CoversOf(int screwId) const override {
