@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -750,6 +751,39 @@ node View
         EXPECT_EQ(frame() == bare, name == std::string_view("Nothing")) << name;
         view->Find(name)->SetActive(false);
     }
+}
+
+TEST_F(RendererTest, KeptPicturesOneAfterAnotherAreLaidTogetherWhileTheyShareAPageAndCoverEachOtherInOrder) {
+    // Eight translucent pictures over each other, each over the whole screen: a page holds six of them.
+    const Ref<Node> view = Build("node View\n  node Backdrop\n    SpriteRenderer");
+    const Ref<SpriteRenderer> backdrop = view->Find("Backdrop")->Get<SpriteRenderer>();
+    backdrop->SetSprite(MakeSprite(64, [](int x, int y) { return Color{float(x) / 63, float(y) / 63, 0.5f, 1}; }));
+    backdrop->SetSize({12, 20});
+    const std::shared_ptr<Sprite> flag = Flag();
+    for (int layer = 0; layer < 8; ++layer) {
+        const std::string name = "Layer" + std::to_string(layer);
+        const Ref<SpriteRenderer> shape = Build("node " + name + "\n  SpriteRenderer", view)->Get<SpriteRenderer>();
+        shape->SetSprite(flag);
+        shape->SetSize({14, 22});
+        const float shade = float(layer) / 8;
+        shape->SetMaterial(std::make_shared<Material>(
+            name + ".mat", fmt::format("vec4 Shade() {{ return vec4({:.3f}, {:.3f}, {:.3f}, 0.4); }}", 0.4f * shade,
+                                       0.4f * (1 - shade), 0.2f)));
+    }
+
+    WindowPixels window(Screen::Size());
+    GlDevice device;
+    const auto frame = [&] { return window.DrawAnew(device, _renderer.Prepare()); };
+    ExpectKeptFromTheSecondFrame(frame, device, 8);
+    EXPECT_EQ(device.KeptDraws(), 2u);
+    // Those on the first page alone, against a device that draws them afresh.
+    for (const char* name : {"Layer6", "Layer7"}) view->Find(name)->SetActive(false);
+    const auto six = frame();
+    EXPECT_EQ(device.KeptPictures(), 6u);
+    EXPECT_EQ(device.KeptDraws(), 1u);
+    GlDevice fresh;
+    EXPECT_TRUE(window.DrawAnew(fresh, _renderer.Prepare()) == six);
+    EXPECT_EQ(fresh.KeptPictures(), 0u);
 }
 
 TEST_F(RendererTest, AnOpaquePictureOnWholePixelsIsCopiedWhileItStaysTheSameWithTheSamePixels) {

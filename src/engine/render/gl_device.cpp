@@ -157,25 +157,33 @@ constexpr float kLeastLifted = 128 * 128;
 
 /// The side, in pixels, of the squares that a kept picture is looked over in for those that hold nothing at all.
 constexpr int kKeptCell = 16;
-/// The most rectangles that a kept picture is laid in, as many as the program below takes; one that would need more
-/// is laid whole.
+/// The most rectangles that a kept picture is laid in; one that would need more is laid whole.
 constexpr std::size_t kMostKeptPieces = 64;
+/// The most rectangles that one draw lays, of one or more kept pictures, as many as the program below takes: with
+/// two vectors each, within the 256 that any device gives a vertex program.
+constexpr std::size_t kMostLaidPieces = 120;
+static_assert(kMostLaidPieces >= kMostKeptPieces);
+/// The least side of a page of kept pictures, in texels.
+constexpr float kKeptPageSide = 1024;
 
-/// Lays a kept picture, whose place on the screen is `uArea` (corner and size), over the rectangles of it that hold
-/// something, `uPieces`, texel for pixel: each pixel's centre is a texel's, so the nearest texel is the pixel's own,
-/// which a software rasteriser samples more cheaply than it fetches a texel by its place. What the shapes left empty
-/// adds nothing, and a rasteriser that were given it would blend every one of its pixels all the same; a few
-/// rectangles cost its vertex stage less than the shapes' own triangles.
+/// Lays kept pictures over the rectangles of them that hold something, `uPieces` (corner and size on the screen),
+/// texel for pixel: `uOffsets` takes each from the screen to its picture's place on the page. Each pixel's centre is a
+/// texel's, so the nearest texel is the pixel's own, which a software rasteriser samples more cheaply than it fetches
+/// a texel by its place. What the shapes left empty adds nothing, and a rasteriser that were given it would blend
+/// every one of its pixels all the same; a few rectangles cost its vertex stage less than the shapes' own triangles.
+/// The rectangles are drawn in order, so that pictures laid in one draw cover each other as in a draw each.
 constexpr const char* kKeptVertexCode = R"(#version 300 es
 uniform vec2 uScreenSize;
-uniform vec4 uArea;
-uniform vec4 uPieces[64];
+uniform vec2 uPageSize;
+uniform vec4 uPieces[120];
+uniform vec2 uOffsets[120];
 out vec2 vUv;
 const vec2 kCorners[6] = vec2[6](vec2(0, 0), vec2(1, 0), vec2(0, 1), vec2(1, 0), vec2(1, 1), vec2(0, 1));
 void main() {
-    vec4 piece = uPieces[gl_VertexID / 6];
+    int index = gl_VertexID / 6;
+    vec4 piece = uPieces[index];
     vec2 place = piece.xy + kCorners[gl_VertexID % 6] * piece.zw;
-    vUv = (place - uArea.xy) / uArea.zw;
+    vUv = (place + uOffsets[index]) / uPageSize;
     gl_Position = vec4(place / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
 })";
 constexpr const char* kKeptFragmentCode = R"(#version 300 es
@@ -351,8 +359,9 @@ bool GlDevice::LinkKeptProgram() {
     if (!std::exchange(_keptLinked, true) &&
         GlProgram::Link(_keptProgram.Name(), kKeptVertexCode, kKeptFragmentCode, "of kept pictures")) {
         _keptScreenSize = glGetUniformLocation(_keptProgram.Name(), "uScreenSize");
-        _keptArea = glGetUniformLocation(_keptProgram.Name(), "uArea");
+        _keptPageSize = glGetUniformLocation(_keptProgram.Name(), "uPageSize");
         _keptPieces = glGetUniformLocation(_keptProgram.Name(), "uPieces");
+        _keptOffsets = glGetUniformLocation(_keptProgram.Name(), "uOffsets");
     }
     return _keptScreenSize >= 0;
 }
@@ -526,6 +535,7 @@ void GlDevice::Paint(const DrawList& list, Color background, std::span<const Rec
     }
     _lifted = std::move(_liftedNow);
     _untinted.assign(list.batches.size(), Tint::Unknown);
+    _keptDraws = 0;
     auto draw = _draws.begin();
     bool drawing = false;
     // The same pixels come of a draw in part, for each is shaded only from the triangles over it.
@@ -534,9 +544,23 @@ void GlDevice::Paint(const DrawList& list, Color background, std::span<const Rec
         if (!opened[area]) Clear(list, background, areas[area]);
         for (; draw != _draws.end() && draw->area == area; ++draw) {
             if (draw->indexCount == 0) continue;
-            if (const std::ptrdiff_t kept = _keptFor[std::size_t(draw->batch - list.batches.data())];
-                kept >= 0 && _kept[std::size_t(kept)].picture) {
-                DrawKept(_kept[std::size_t(kept)], draw->clip, list.screenSize);
+            if (const Kept* kept = KeptFor(list, *draw)) {
+                // With those that follow it from the same page, within the same clip.
+                _laid.clear();
+                std::size_t pieces = 0;
+                auto next = draw;
+                for (; next != _draws.end() && next->area == area; ++next) {
+                    if (next->indexCount == 0) continue;
+                    const Kept* more = KeptFor(list, *next);
+                    if (!more || more->page != kept->page || next->clip != draw->clip ||
+                        pieces + more->pieces.size() / 4 > kMostLaidPieces) {
+                        break;
+                    }
+                    _laid.push_back(more);
+                    pieces += more->pieces.size() / 4;
+                }
+                DrawKept(_laid, draw->clip, list.screenSize);
+                draw = std::prev(next);
                 drawing = true;
                 continue;
             }
@@ -642,7 +666,7 @@ GlDevice::Kept GlDevice::Describe(const DrawList& list, const DrawList::Batch& b
 }
 
 std::size_t GlDevice::KeptPictures() const {
-    return std::size_t(std::ranges::count_if(_kept, [](const Kept& kept) { return kept.picture != nullptr; }));
+    return std::size_t(std::ranges::count_if(_kept, [](const Kept& kept) { return kept.page != nullptr; }));
 }
 
 void GlDevice::Keep(const DrawList& list) {
@@ -664,7 +688,7 @@ void GlDevice::Keep(const DrawList& list) {
             next = found + 1;
             kept.push_back(std::move(_kept[found]));
             // Shaded once it is drawn a second time alike, for a batch that changes every frame is not worth it.
-            if (!kept.back().picture && _drawnBatches[i] && kept.back().area.Width() > 0 &&
+            if (!kept.back().page && _drawnBatches[i] && kept.back().area.Width() > 0 &&
                 kept.back().area.Height() > 0) {
                 Shade(list, batch, kept.back());
             }
@@ -674,6 +698,8 @@ void GlDevice::Keep(const DrawList& list) {
         _keptFor[i] = std::ptrdiff_t(kept.size()) - 1;
     }
     _kept = std::move(kept);
+    // A page that no kept picture is on any more goes, rather than wait for pictures that may never come.
+    if (_keptPage.use_count() == 1) _keptPage.reset();
     // A picture of the screen's size, needed only while pictures are shaded, which is seldom: once each.
     _shading.reset();
 }
@@ -695,17 +721,16 @@ void GlDevice::Shade(const DrawList& list, const DrawList::Batch& batch, Kept& k
     glDisable(GL_BLEND);
     glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                    Offset(batch.firstIndex * sizeof(unsigned)));
-    kept.picture = std::make_unique<GlObject>(GlObject::Kind::Texture);
-    glBindTexture(GL_TEXTURE_2D, kept.picture->Name());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     const auto width = GLsizei(kept.area.Width()), height = GLsizei(kept.area.Height());
     std::vector<std::uint8_t> texels(std::size_t(width) * std::size_t(height) * Bitmap::kChannels);
     // In the window's order of channels: a software rasteriser then lays the picture's rectangles by a path of its own
     // for pictures that match the window, which blends them to the same pixels for less work.
     glReadPixels(GLint(kept.area.min.x), GLint(kept.area.min.y), width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
                  texels.data());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, texels.data());
+    std::tie(kept.page, kept.origin) = PlaceKept(kept.area.Size());
+    glBindTexture(GL_TEXTURE_2D, kept.page->texture.Name());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, GLint(kept.origin.x), GLint(kept.origin.y), width, height, GL_BGRA_EXT,
+                    GL_UNSIGNED_BYTE, texels.data());
     kept.pieces.clear();
     for (const Rect& piece : Occupied(texels, width, height)) {
         kept.pieces.insert(kept.pieces.end(), {piece.min.x + kept.area.min.x, piece.min.y + kept.area.min.y,
@@ -717,19 +742,62 @@ void GlDevice::Shade(const DrawList& list, const DrawList::Batch& batch, Kept& k
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
 }
 
-void GlDevice::DrawKept(const Kept& kept, const Rect& clip, Vec2 screenSize) const {
-    if (kept.pieces.empty()) return;
+std::pair<std::shared_ptr<GlDevice::KeptPage>, Vec2> GlDevice::PlaceKept(Vec2 size) {
+    if (_keptPage) {
+        KeptPage& page = *_keptPage;
+        // Beside the last picture, or in a new row over them.
+        if (page.next.x + size.x > page.size.x) page.next = {0, page.next.y + page.rowHeight}, page.rowHeight = 0;
+        if (page.next.x + size.x <= page.size.x && page.next.y + size.y <= page.size.y) {
+            const Vec2 origin = page.next;
+            page.next.x += size.x;
+            page.rowHeight = std::max(page.rowHeight, size.y);
+            return {_keptPage, origin};
+        }
+    }
+    // Pictures already kept stay on the page they are on, which goes with the last of them.
+    _keptPage = std::make_shared<KeptPage>();
+    KeptPage& page = *_keptPage;
+    page.size = glm::max(size, Vec2(kKeptPageSide));
+    page.next = {size.x, 0};
+    page.rowHeight = size.y;
+    glBindTexture(GL_TEXTURE_2D, page.texture.Name());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, GLsizei(page.size.x), GLsizei(page.size.y), 0, GL_BGRA_EXT,
+                 GL_UNSIGNED_BYTE, nullptr);
+    return {_keptPage, Vec2(0)};
+}
+
+const GlDevice::Kept* GlDevice::KeptFor(const DrawList& list, const Piece& piece) const {
+    const std::ptrdiff_t kept = _keptFor[std::size_t(piece.batch - list.batches.data())];
+    return kept >= 0 && _kept[std::size_t(kept)].page ? &_kept[std::size_t(kept)] : nullptr;
+}
+
+void GlDevice::DrawKept(std::span<const Kept* const> laid, const Rect& clip, Vec2 screenSize) {
+    _laidPieces.clear();
+    _laidOffsets.clear();
+    for (const Kept* kept : laid) {
+        _laidPieces.insert(_laidPieces.end(), kept->pieces.begin(), kept->pieces.end());
+        const Vec2 offset = kept->origin - kept->area.min;
+        for (std::size_t piece = 0; piece < kept->pieces.size() / 4; ++piece)
+            _laidOffsets.insert(_laidOffsets.end(), {offset.x, offset.y});
+    }
+    if (_laidPieces.empty()) return;
+    const KeptPage& page = *laid.front()->page;
+    const auto count = GLsizei(_laidPieces.size() / 4);
     glUseProgram(_keptProgram.Name());
     glUniform2f(_keptScreenSize, screenSize.x, screenSize.y);
-    glUniform4f(_keptArea, kept.area.min.x, kept.area.min.y, kept.area.Width(), kept.area.Height());
-    glUniform4fv(_keptPieces, GLsizei(kept.pieces.size() / 4), kept.pieces.data());
-    glBindTexture(GL_TEXTURE_2D, kept.picture->Name());
+    glUniform2f(_keptPageSize, page.size.x, page.size.y);
+    glUniform4fv(_keptPieces, count, _laidPieces.data());
+    glUniform2fv(_keptOffsets, count, _laidOffsets.data());
+    glBindTexture(GL_TEXTURE_2D, page.texture.Name());
     glBindSampler(0, _nearest.Name());
     glEnable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     Scissor(clip, screenSize);
     glDisable(GL_STENCIL_TEST);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(kept.pieces.size() / 4 * 6));
+    glDrawArrays(GL_TRIANGLES, 0, count * 6);
+    ++_keptDraws;
 }
 
 bool GlDevice::MayCopy(const DrawList::Batch& batch) {

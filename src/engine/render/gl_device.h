@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -43,6 +44,8 @@ public:
     Bitmap DrawToBitmap(const DrawList& list, Color background);
     /// How many batches of the last list drawn were laid over the screen from pictures shaded in an earlier frame.
     std::size_t KeptPictures() const;
+    /// How many draws laid those pictures.
+    std::size_t KeptDraws() const { return _keptDraws; }
     /// How many of its batches were copied onto the screen from copies of their pixels made in an earlier frame.
     std::size_t CopiedPictures() const;
     /// How many opaque rectangles were copied onto the screen out of batches that draw more besides.
@@ -91,6 +94,17 @@ private:
     /// The program of a state, drawn `Untinted` where it is a plain picture and `untinted` holds.
     const GlProgram& ProgramFor(const DrawState& state, bool untinted = false);
 
+    /// A picture that kept pictures share, each in a rectangle of its own, so that those laid one after another are
+    /// laid by one draw: a software rasteriser sets up every draw on the thread that gives it, while its other threads
+    /// wait for the frame. A page goes with the last kept picture on it; the places of those let go are not used
+    /// again.
+    struct KeptPage {
+        GlObject texture{GlObject::Kind::Texture};
+        Vec2 size{0};
+        /// Pictures are placed along rows of the height of the tallest in each, from the bottom.
+        Vec2 next{0};
+        float rowHeight = 0;
+    };
     /// The picture that a batch shades through a material, kept while the batch stays the same from frame to frame: a
     /// software rasteriser runs the whole material for every pixel of every frame. Laid over what is under it, the
     /// picture gives the very pixels that shading again would.
@@ -109,7 +123,9 @@ private:
         /// alone.
         std::vector<float> pieces;
         /// None until the batch is drawn again unchanged.
-        std::unique_ptr<GlObject> picture;
+        std::shared_ptr<KeptPage> page;
+        /// Where the corner of `area` lies on the page, in texels.
+        Vec2 origin{0};
     };
     /// Whether a batch's picture may be kept: one drawn through a material that does not change with time, unmasked,
     /// whose triangles cover no pixel twice.
@@ -167,7 +183,12 @@ private:
     /// Whether the program that lays kept pictures is usable, linking it on the first call.
     bool LinkKeptProgram();
     void Shade(const DrawList& list, const DrawList::Batch& batch, Kept& kept);
-    void DrawKept(const Kept& kept, const Rect& clip, Vec2 screenSize) const;
+    /// A page with room for a picture of this size, and where the picture goes on it.
+    std::pair<std::shared_ptr<KeptPage>, Vec2> PlaceKept(Vec2 size);
+    /// The kept picture that the piece is laid from, if it has one.
+    const Kept* KeptFor(const DrawList& list, const Piece& piece) const;
+    /// Lays pictures of one page, in order, in one draw.
+    void DrawKept(std::span<const Kept* const> laid, const Rect& clip, Vec2 screenSize);
 
     GlObject _vertices{GlObject::Kind::Buffer};
     GlObject _indices{GlObject::Kind::Buffer};
@@ -200,11 +221,19 @@ private:
     std::vector<bool> _drawnBatches;
     /// Of the screen's size, so that each batch is shaded into it exactly as onto the screen, to be kept.
     std::unique_ptr<Target> _shading;
+    /// The page that new kept pictures are placed on while it has room.
+    std::shared_ptr<KeptPage> _keptPage;
+    /// Of the draw of kept pictures being made: the pictures, and the rectangles that each piece is laid in with the
+    /// offset from the screen to its page.
+    std::vector<const Kept*> _laid;
+    std::vector<float> _laidPieces, _laidOffsets;
+    std::size_t _keptDraws = 0;
     GlObject _keptProgram{GlObject::Kind::Program};
     bool _keptLinked = false;
     int _keptScreenSize = -1;
-    int _keptArea = -1;
+    int _keptPageSize = -1;
     int _keptPieces = -1;
+    int _keptOffsets = -1;
 };
 
 }  // namespace nuvora
