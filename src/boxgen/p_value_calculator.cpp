@@ -456,8 +456,7 @@ int PValueCalculator::CheapestDig(int screwType, const NodeList& free, const Nod
         if (members[i] > 0) groups.push_back({.row = i, .members = members[i], .addsItself = alike[i] != 0});
 
     NodeSet colour;
-    for (const ScrewDependencyGraphNode& node : _graph.Nodes())
-        if (node.ScrewType == screwType) colour.Insert(node.Index);
+    for (const ScrewDependencyGraphNode* node : _graph.NodesOfType(screwType)) colour.Insert(node->Index);
     DigSearch search(wordsOf(colour), freedWords, _state.AvailableHolesForScrew(screwType) + kScrewsPerStage);
     // With too few screws in sight, the price is that of digging out all there are.
     const int count = std::min(missing, static_cast<int>(blocked.size()));

@@ -241,12 +241,17 @@ const ScrewDependencyGraphNode* ScrewDependencyGraph::FindNode(int screwId) cons
 }
 
 ScrewDependencyGraph::NodeList ScrewDependencyGraph::GetScrews(int screwType, bool directTaken) const {
-    SortByType();
     NodeList nodes;
-    if (const int slot = SlotOf(screwType, false); slot != kNone)
-        for (const ScrewDependencyGraphNode* node : _ofType[slot])
-            if (node->DirectTaken() == directTaken) nodes.push_back(node);
+    for (const ScrewDependencyGraphNode* node : NodesOfType(screwType))
+        if (node->DirectTaken() == directTaken) nodes.push_back(node);
     return nodes;
+}
+
+std::span<const ScrewDependencyGraphNode* const> ScrewDependencyGraph::NodesOfType(int screwType) const {
+    SortByType();
+    const int slot = SlotOf(screwType, false);
+    if (slot == kNone) return {};
+    return _ofType[slot];
 }
 
 void ScrewDependencyGraph::SortByType() const {

@@ -88,6 +88,8 @@ public:
     std::span<const ScrewDependencyGraphNode> Nodes() const { return {_nodes.data(), _count}; }
     const ScrewDependencyGraphNode* FindNode(int screwId) const;
     NodeList GetScrews(int screwType, bool directTaken) const;
+    /// The nodes of the colour, in creation order.
+    std::span<const ScrewDependencyGraphNode* const> NodesOfType(int screwType) const;
     const ScrewDependencyGraphNode* GetNonDependencyScrewNode(int screwType) const;
     std::vector<int> GetAllScrewTypes() const;
     /// The given screws and all that block them.
