@@ -225,6 +225,14 @@ std::vector<std::vector<int>> Described(const ScrewDependencyGraph& graph, const
         row.push_back(-1);
         node.GetAllDependencies().ForEach([&](int index) { row.push_back(index); });
     }
+    // The colours, and the free and the blocked screws of each, which a graph built again must not keep from before.
+    for (const int type : graph.GetAllScrewTypes()) {
+        std::vector<int>& row = described.emplace_back(1, type);
+        for (const bool free : {true, false}) {
+            for (const ScrewDependencyGraphNode* node : graph.GetScrews(type, free)) row.push_back(node->Index);
+            row.push_back(-1);
+        }
+    }
     return described;
 }
 
