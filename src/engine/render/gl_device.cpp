@@ -593,17 +593,25 @@ bool GlDevice::IsUntinted(const DrawList& list, const DrawList::Batch& batch) {
 }
 
 void GlDevice::CutTo(const DrawList& list, Piece& piece) {
-    // A plain picture is left whole: the rasteriser may fill it by a way of its own, which could come out a shade
-    // apart for some of its triangles alone.
-    if (!piece.batch->state.material && piece.batch->state.surface != Surface::Glyph) return;
     const std::size_t first = piece.firstIndex, end = first + piece.indexCount;
+    const auto bounds = [&](std::size_t i) {
+        const Vec2 corner = list.vertices[list.indices[i]].position;
+        return Rect{corner, corner}
+            .Including(list.vertices[list.indices[i + 1]].position)
+            .Including(list.vertices[list.indices[i + 2]].position);
+    };
+    // A plain picture is drawn whole or not at all: the rasteriser may fill it by a way of its own, which could come
+    // out a shade apart for some of its triangles alone. One that has no triangle in the clip draws nothing there.
+    if (!piece.batch->state.material && piece.batch->state.surface != Surface::Glyph) {
+        for (std::size_t i = first; i < end; i += 3) {
+            if (Near(bounds(i), piece.clip)) return;
+        }
+        piece.indexCount = 0;
+        return;
+    }
     const std::size_t cutStart = _cutIndices.size();
     for (std::size_t i = first; i < end; i += 3) {
-        const Vec2 corner = list.vertices[list.indices[i]].position;
-        const Rect bounds = Rect{corner, corner}
-                                .Including(list.vertices[list.indices[i + 1]].position)
-                                .Including(list.vertices[list.indices[i + 2]].position);
-        if (Near(bounds, piece.clip)) {
+        if (Near(bounds(i), piece.clip)) {
             _cutIndices.insert(_cutIndices.end(), list.indices.begin() + std::ptrdiff_t(i),
                                list.indices.begin() + std::ptrdiff_t(i + 3));
         }
