@@ -196,9 +196,14 @@ bool PolygonCollider::TouchesEdges(const WorldShape& shape, Vec2 center, float r
         }
     }
     if (inside) return true;
+    // An edge whose bounds lie beyond the circle's reach is not touched. The reach is added to the centre once rather
+    // than to the bounds of each edge: rounding may then tell otherwise only of an edge about as far as the reach,
+    // which lies beyond the radius either way.
+    const Vec2 low = center - reach, high = center + reach;
     const auto touches = [&](const WorldShape::Edge& edge) {
         const auto [a, b] = edge;
-        return Near({glm::min(a, b), glm::max(a, b)}, center, reach) && DistanceToSegment(center, a, b) <= radius;
+        return std::max(a.x, b.x) >= low.x && std::min(a.x, b.x) <= high.x && std::max(a.y, b.y) >= low.y &&
+               std::min(a.y, b.y) <= high.y && DistanceToSegment(center, a, b) <= radius;
     };
     for (const WorldShape::Outline& outline : shape.outlines) {
         if (!Near(outline.bounds, center, reach)) continue;
