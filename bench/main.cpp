@@ -96,8 +96,8 @@ std::vector<Row> Tabulate(const std::map<std::string, double>& figures) {
     }
     const double frameGoal = 1.25 * figure("reference-frame");
     return {
-        {"a whole frame, busiest level, to the reference frame", figure("frame-level") / figure("reference-frame"), 1,
-         "x"},
+        {"a whole frame, busiest level, to the reference frame",
+         figure("frame-level") / figure("frame-level-reference"), 1, "x"},
         {"a whole frame, home screen", figure("frame-home"), frameGoal, "ms"},
         {"a whole frame, leaderboard", figure("frame-leaderboard"), frameGoal, "ms"},
         {"a frame's work without rasterising, busiest level, 99th percentile", figure("work"), 0.5, "ms"},

@@ -1,8 +1,12 @@
 // The script commands that take the measurements.
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <memory>
 
+#include "app/application.h"
+#include "base/strings.h"
 #include "board/data/game_data_controller.h"
 #include "board/flow/game_play_controller.h"
 #include "board/state/game_state.h"
@@ -76,10 +80,34 @@ void StartBusiestLevel(Session& session, const Outline&) {
 
 const Command kBusiestLevel("busiest-level", StartBusiestLevel);
 
+/// The median frame in milliseconds that one launch of the reference program prints.
+double ReferenceFrame() {
+    const std::string command = '"' + (Application::ContentFolder().parent_path() / "nuvora-reference").string() + '"';
+    std::FILE* output = popen(command.c_str(), "r");
+    if (!output) return NAN;
+    std::string last;
+    for (char line[512]; std::fgets(line, sizeof line, output);) last = line;
+    pclose(output);
+    return ParseDouble(Split(last, ' ').front()).value_or(NAN);
+}
+
+// With `reference=N`, the frames are measured in N rounds with a launch of the reference program before each and after
+// the last, and the reference's median frame is recorded beside the game's: the load of a shared machine moves over
+// the seconds between the start of a run and this script, and one launch of the reference differs from the next.
 const Command kMeasureFrames("measure-frames", [](Session&, const Outline& line) {
-    Timings frames;
-    for (int i = 0; i < kFrames; ++i) frames.Time([] { Display::Get().Frame(); });
+    const int rounds = line.Get("reference", 0);
+    Timings frames, reference;
+    const auto launchReference = [&] {
+        if (const double ms = ReferenceFrame(); !std::isnan(ms)) reference.Add(ms);
+    };
+    for (int round = 0; round < std::max(rounds, 1); ++round) {
+        if (rounds > 0) launchReference();
+        for (int i = 0; i < kFrames / std::max(rounds, 1); ++i) frames.Time([] { Display::Get().Frame(); });
+    }
     Results::Record(line.Word(1), frames.Percentile(50));
+    if (rounds == 0) return;
+    launchReference();
+    Results::Record(line.Word(1) + "-reference", reference.Percentile(50));
 });
 
 // The processor time, on every thread, that a second of the game at its frame rate costs in its window while nothing
