@@ -327,6 +327,39 @@ TEST_F(RendererTest, PicturesDecodedAheadBeyondWhatMayBeHeldAtOnceAreDecodedByTh
     EXPECT_EQ(reads, (std::map<int, int>{{0, 1}, {1, 1}, {2, 1}, {3, 1}}));
 }
 
+// The large pictures hold more than the pictures decoded ahead may hold together, and are not drawn: the batch waits
+// at the first for room. Those that will surely be drawn, named so or wanted soon, are decoded all the same, and drawn
+// from the one reading.
+TEST_F(RendererTest, PicturesThatWillSurelyBeDrawnAreDecodedPastThoseThatWaitForRoom) {
+    std::map<std::string, int> reads;
+    const auto counted = [&](const std::string& name, const std::string& png) {
+        auto sprite = std::make_shared<Sprite>(Sprite{.size = {100, 100}});
+        sprite->texture = std::make_shared<Texture>(name, [&reads, name, png] { return ++reads[name], png; });
+        return sprite;
+    };
+    const std::string large = Encode(1024, [](int x, int y) { return Color::Rgb(unsigned(x * 1021 + y * 7)); });
+    const auto flag = [](int x, int y) { return Color::Rgb(y >= 50 ? kBlue : x < 50 ? kRed : kGreen); };
+    const auto surely = counted("surely", Encode(100, flag)), soon = counted("soon", Encode(100, flag));
+    const auto queued = counted("queued", Encode(100, [](int, int) { return Color::White(); }));
+    const std::vector<std::shared_ptr<Texture>> batch{counted("L0", large)->texture, counted("L1", large)->texture,
+                                                      queued->texture, surely->texture};
+    Texture::Prefetch(batch, 1, std::array{surely->texture});
+    Texture::PrefetchSoon(std::array{soon->texture, queued->texture});
+    Build("node A size=100 pos=-200,0\n  Image", _canvas)->Get<Image>()->SetSprite(surely);
+    Build("node B size=100 pos=0,0\n  Image", _canvas)->Get<Image>()->SetSprite(soon);
+    Build("node C size=100 pos=200,0\n  Image", _canvas)->Get<Image>()->SetSprite(queued);
+    Expect({{{-225, 25}, kRed},
+            {{-175, 25}, kGreen},
+            {{-200, -25}, kBlue},
+            {{-25, 25}, kRed},
+            {{25, -25}, kBlue},
+            {{200, 0}, kWhite}});
+    // Those up already are not read again.
+    Texture::PrefetchSoon(std::array{soon->texture, queued->texture});
+    EXPECT_EQ(reads, (std::map<std::string, int>{{"L0", 1}, {"L1", 1}, {"queued", 1}, {"soon", 1}, {"surely", 1}}));
+    Texture::DropPrefetched();
+}
+
 TEST_F(RendererTest, AViewDecodesAheadOnlyThePicturesItShows) {
     const Ref<Node> view = Build(
         "node View\n  node Shown size=100\n    Image\n  node World\n    SpriteRenderer\n  node Hidden active=false\n"

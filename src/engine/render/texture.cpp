@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -152,7 +153,14 @@ struct Texture::Batch {
         std::string encoded;
         std::promise<Decoded> decoded;
         State state = State::Waiting;
+        /// Decoded whatever the others hold, as it will surely be drawn.
+        bool uncapped = false;
         std::size_t bytes = 0;
+    };
+    /// What a worker takes on.
+    struct Claimed {
+        std::size_t index;
+        std::string encoded;
     };
 
     std::vector<Job> jobs;
@@ -161,19 +169,42 @@ struct Texture::Batch {
     /// For a draw that waits to see whether a worker takes its picture.
     std::condition_variable taken;
     std::size_t next = 0;
-    /// Of the pictures decoded and not yet taken.
+    /// The jobs wanted soon, in the order asked.
+    std::deque<std::size_t> soon;
+    /// Of the pictures decoded and not yet taken, but for the uncapped.
     std::size_t held = 0;
+    /// The workers that have not yet found the batch done.
+    unsigned running = 0;
     bool stopped = false;
 
-    /// The next picture to decode, once those held leave room for it; none when all are claimed or the batch stops.
-    std::optional<std::size_t> Claim(std::stop_token stop) {
+    /// The next picture to decode: those wanted soon first, then the others in order, but that while those decoded
+    /// hold too much, only the uncapped are taken; none when all are claimed or the batch stops.
+    std::optional<Claimed> Claim(std::stop_token stop) {
         std::unique_lock lock(mutex);
-        if (!room.wait(lock, stop, [this] { return stopped || held < kMostPrefetchedBytes; }) || stopped) return {};
-        while (next < jobs.size() && jobs[next].state != State::Waiting) ++next;
-        if (next == jobs.size()) return {};
-        jobs[next].state = State::Decoding;
-        taken.notify_all();
-        return next++;
+        const auto claim = [&](std::size_t index) {
+            jobs[index].state = State::Decoding;
+            taken.notify_all();
+            return Claimed{index, std::move(jobs[index].encoded)};
+        };
+        for (;;) {
+            if (stopped || stop.stop_requested()) break;
+            while (!soon.empty() && jobs[soon.front()].state != State::Waiting) soon.pop_front();
+            if (!soon.empty()) {
+                const std::size_t index = soon.front();
+                soon.pop_front();
+                return claim(index);
+            }
+            while (next < jobs.size() && jobs[next].state != State::Waiting) ++next;
+            if (next == jobs.size()) break;
+            if (held < kMostPrefetchedBytes) return claim(next++);
+            // Past those that wait for room.
+            for (std::size_t later = next; later < jobs.size(); ++later) {
+                if (jobs[later].uncapped && jobs[later].state == State::Waiting) return claim(later);
+            }
+            room.wait(lock, stop, [this] { return stopped || held < kMostPrefetchedBytes || !soon.empty(); });
+        }
+        --running;
+        return {};
     }
 
     void Finish(std::size_t index, Decoded decoded) {
@@ -183,13 +214,15 @@ struct Texture::Batch {
         {
             const std::lock_guard lock(mutex);
             Job& job = jobs[index];
-            job.encoded = {};
             promise = std::move(job.decoded);
             // Let go of while it was decoded: nobody waits for it.
             if (job.state == State::Gone) return;
             job.state = State::Ready;
-            job.bytes = bytes;
-            held += bytes;
+            // The uncapped ones are few, and would keep the others from their turns.
+            if (!job.uncapped) {
+                job.bytes = bytes;
+                held += bytes;
+            }
         }
         taken.notify_all();
         promise.set_value(std::move(decoded));
@@ -199,8 +232,10 @@ struct Texture::Batch {
     /// One that a worker is about to take is left to it, as the worker may have decoded the pictures before it.
     std::optional<std::string> TakeIfWaiting(std::size_t index) {
         std::unique_lock lock(mutex);
-        taken.wait(lock,
-                   [&] { return stopped || held >= kMostPrefetchedBytes || jobs[index].state != State::Waiting; });
+        taken.wait(lock, [&] {
+            return stopped || (held >= kMostPrefetchedBytes && !jobs[index].uncapped) ||
+                   jobs[index].state != State::Waiting;
+        });
         if (jobs[index].state != State::Waiting) return {};
         jobs[index].state = State::Gone;
         return std::move(jobs[index].encoded);
@@ -215,6 +250,22 @@ struct Texture::Batch {
             job.state = State::Gone;
         }
         room.notify_all();
+    }
+
+    /// Adds a picture wanted soon, or moves one that is waiting ahead of the others. Returns whether a worker is to be
+    /// started for it, as all have found the batch done.
+    bool AddSoon(std::size_t index) {
+        {
+            const std::lock_guard lock(mutex);
+            if (stopped || jobs[index].state != State::Waiting) return false;
+            jobs[index].uncapped = true;
+            soon.push_back(index);
+        }
+        room.notify_all();
+        // A draw waiting for the picture may now see it taken.
+        taken.notify_all();
+        const std::lock_guard lock(mutex);
+        return running == 0 && ++running;
     }
 
     void Stop() {
@@ -245,15 +296,31 @@ Texture::Decoded Texture::TakePrefetched() {
     return taken;
 }
 
-void Texture::Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsigned threads) {
-    // Nobody waits for what the last batch has yet to decode: its pictures are let go here, so its workers need only
-    // finish the ones in hand. Held weakly, so that a batch done is freed with its workers.
+std::weak_ptr<Texture::Batch>& Texture::LastBatch() {
     static std::weak_ptr<Batch> last;
+    return last;
+}
+
+void Texture::StartWorker(const std::shared_ptr<Batch>& batch) {
     // One batch at a time, its pictures taken in order; the last is stopped and waited for when the program ends.
     static std::vector<std::jthread> workers;
+    if (!batch) return workers.clear();
+    workers.emplace_back([batch](std::stop_token stop) {
+        for (std::optional<Batch::Claimed> job; (job = batch->Claim(stop));) {
+            batch->Finish(job->index, Decode(job->encoded));
+        }
+    });
+}
+
+void Texture::Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsigned threads,
+                       std::span<const std::shared_ptr<Texture>> uncapped) {
+    // Nobody waits for what the last batch has yet to decode: its pictures are let go here, so its workers need only
+    // finish the ones in hand. Held weakly, so that a batch done is freed with its workers.
+    std::weak_ptr<Batch>& last = LastBatch();
     const std::shared_ptr<Batch> unfinished = last.lock();
     if (unfinished) unfinished->Stop();
-    workers.clear();
+    last.reset();
+    StartWorker(nullptr);
     // What the last call decoded, or is decoding, for pictures named again stays theirs, as when a screen's pictures
     // were decoded ahead of it and the screen then comes with pictures of its own. Those it had not started are
     // decoded in this batch.
@@ -271,30 +338,51 @@ void Texture::Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsig
     });
     const auto batch = std::make_shared<Batch>();
     for (const std::shared_ptr<Texture>& texture : textures) {
-        if (!texture || (!texture->_levels.empty() && !texture->_letGo) || texture->_prefetched.valid()) continue;
-        // The bundle is read here: it serves one thread at a time.
-        std::string encoded = Read(texture->_read);
-        if (encoded.empty()) continue;
-        if ((texture->_prefetched = texture->TakeDecodedAhead(encoded)).valid()) {
-            Prefetched().push_back(texture);
-            continue;
-        }
-        texture->_job = batch->jobs.size();
-        texture->_batch = batch;
-        texture->_prefetched = batch->jobs.emplace_back(Batch::Job{std::move(encoded), {}}).decoded.get_future();
-        Prefetched().push_back(texture);
+        if (texture && texture->AddTo(batch) && texture->_batch == batch)
+            batch->jobs[texture->_job].uncapped = std::ranges::find(uncapped, texture) != uncapped.end();
     }
     if (batch->jobs.empty()) return;
     last = batch;
     const std::size_t count =
         std::min({batch->jobs.size(), std::size_t(std::max(threads, 1u)), std::size_t(MostThreads())});
-    for (std::size_t i = 0; i < count; ++i) {
-        workers.emplace_back([batch](std::stop_token stop) {
-            for (std::optional<std::size_t> job; (job = batch->Claim(stop));) {
-                batch->Finish(*job, Decode(batch->jobs[*job].encoded));
-            }
-        });
+    batch->running = unsigned(count);
+    for (std::size_t i = 0; i < count; ++i) StartWorker(batch);
+}
+
+void Texture::PrefetchSoon(std::span<const std::shared_ptr<Texture>> textures) {
+    std::shared_ptr<Batch> batch = LastBatch().lock();
+    for (const std::shared_ptr<Texture>& texture : textures) {
+        if (!texture) continue;
+        // One that the batch has yet to start moves ahead; one decoded by another batch, or already, is left as it is.
+        if (texture->_prefetched.valid()) {
+            if (texture->_batch && texture->_batch == batch && batch->AddSoon(texture->_job)) StartWorker(batch);
+            continue;
+        }
+        if (!batch) {
+            batch = std::make_shared<Batch>();
+            LastBatch() = batch;
+        }
+        if (texture->AddTo(batch) && texture->_batch == batch && batch->AddSoon(texture->_job)) StartWorker(batch);
     }
+}
+
+bool Texture::AddTo(const std::shared_ptr<Batch>& batch) {
+    if ((!_levels.empty() && !_letGo) || _prefetched.valid()) return false;
+    // The bundle is read here: it serves one thread at a time.
+    std::string encoded = Read(_read);
+    if (encoded.empty()) return false;
+    if ((_prefetched = TakeDecodedAhead(encoded)).valid()) {
+        Prefetched().push_back(shared_from_this());
+        return true;
+    }
+    {
+        const std::lock_guard lock(batch->mutex);
+        _job = batch->jobs.size();
+        _prefetched = batch->jobs.emplace_back(Batch::Job{std::move(encoded), {}}).decoded.get_future();
+    }
+    _batch = batch;
+    Prefetched().push_back(shared_from_this());
+    return true;
 }
 
 void Texture::DropPrefetched(std::span<const std::shared_ptr<Texture>> kept) {

@@ -34,8 +34,14 @@ public:
     /// Decodes these pictures on other threads, which take them in this order, so that their first draws find them
     /// ready. For pictures that will soon be drawn: each is held in memory, at every halving, until then or until the
     /// next call, and only so many are held at once; one drawn before its turn is decoded by the draw. More threads
-    /// finish sooner, but each keeps memory of its own once done.
-    static void Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsigned threads = 1);
+    /// finish sooner, but each keeps memory of its own once done. Those of them that are also `uncapped` will surely be
+    /// drawn, and are decoded in their turn however much the others hold.
+    static void Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsigned threads = 1,
+                         std::span<const std::shared_ptr<Texture>> uncapped = {});
+    /// Decodes these pictures on another thread before those that `Prefetch` was given and has yet to start, and
+    /// whatever those hold, as they will be drawn soon, as when something is about to show them. Those that are up
+    /// already, or being decoded, are left as they are. The next call of `Prefetch` lets go of them as of its own.
+    static void PrefetchSoon(std::span<const std::shared_ptr<Texture>> textures);
     /// Lets go of what the last call decoded and nothing has drawn since, as when what it was for is over, but for the
     /// pictures `kept`, which are still to be drawn.
     static void DropPrefetched(std::span<const std::shared_ptr<Texture>> kept = {});
@@ -70,6 +76,13 @@ private:
     struct Batch;
 
     static Decoded Decode(std::string_view encoded);
+    /// The batch that the last call of `Prefetch` started, while it has work.
+    static std::weak_ptr<Batch>& LastBatch();
+    /// Starts a worker on the batch; with none, waits for those started to end.
+    static void StartWorker(const std::shared_ptr<Batch>& batch);
+    /// Reads the picture into the batch, unless it is up, being decoded or can't be read. Returns whether it has gone
+    /// into the batch, or taken what `DecodeAhead` decoded.
+    bool AddTo(const std::shared_ptr<Batch>& batch);
     /// Lets go of the least lately drawn pages of their own until `incoming` more bytes fit in their budget.
     static void MakeRoom(std::size_t incoming);
     /// A picture that `DecodeAhead` was given, and its decoding.
