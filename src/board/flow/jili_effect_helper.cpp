@@ -59,6 +59,10 @@ bool IsBanner(const Outline& line, JiliEffectType type) {
            });
 }
 
+Asset<Sprite> NumberPicture(char digit) {
+    return ResourceLoadHelper::LoadSprite(fmt::format("UI/Jili/Game_Number_{}", digit));
+}
+
 }  // namespace
 
 NV_REGISTER(JiliEffectHelper)
@@ -111,14 +115,19 @@ void JiliEffectHelper::PlayJiliEffect(JiliEffectType type, int num) {
     item->GetNode().Get<Animator>()->Play(StateName(type, num));
 }
 
+std::vector<Asset<Sprite>> JiliEffectHelper::NumberPictures() {
+    std::vector<Asset<Sprite>> digits;
+    for (char digit = '0'; digit <= '9'; ++digit) digits.push_back(NumberPicture(digit));
+    return digits;
+}
+
 void JiliEffectHelper::SetFantasticNumSprite(JiliEffectItem_FantasticNum& item, int num) {
     const Ref<Image> images[] = {item.NumImage1, item.NumImage2, item.NumImage3};
     if (!images[0] || !images[1] || !images[2]) return Log::Error("JiliEffectHelper: FantasticNum NumImage is null");
     const std::string digits = std::to_string(std::clamp(num, 0, kLargestNumber));
     for (size_t i = 0; i < std::size(images); ++i) {
         images[i]->GetNode().SetActive(i < digits.size());
-        if (i < digits.size())
-            images[i]->SetSprite(ResourceLoadHelper::LoadSprite(fmt::format("UI/Jili/Game_Number_{}", digits[i])));
+        if (i < digits.size()) images[i]->SetSprite(NumberPicture(digits[i]));
     }
     if (!_numberHome) _numberHome = item.GetNode().LocalPosition();
     item.GetNode().SetLocalPosition(*_numberHome - Vec2(kShiftPerDigit * (digits.size() - 1), 0));

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "base/math.h"
 #include "board/flow/jili_effect_item.h"
@@ -10,6 +11,7 @@
 
 namespace nuvora {
 
+struct Sprite;
 class Template;
 
 class JiliEffectHelper final : public Component {
@@ -22,6 +24,8 @@ public:
     /// The effect with only the banner of that type, which shows the same: building all of them in the frame that
     /// cheers costs more than the rest of that frame's work. `whole` must not be null.
     static Asset<Template> WithBannerOnly(const Asset<Template>& whole, JiliEffectType type);
+    /// The digits that the counting banner may show, which a level decodes ahead.
+    static std::vector<Asset<Sprite>> NumberPictures();
     void OnJiliAnimationEvent() {}
 
 private:

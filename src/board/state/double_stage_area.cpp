@@ -104,6 +104,11 @@ void DoubleStageArea::CreateAdStageItem(int index) {
 
 void DoubleStageArea::AddScrew(StageHoleLocation location, const ScrewPtr& screw, Vec2 startPos) {
     State().CollectScrew(location, screw);
+    // A box filled now has its successor chosen, which comes once the full one has closed and left: its body is
+    // decoded in the meantime.
+    for (const StagePtr& waiting : State().WaitingStages()) {
+        if (!waiting->AllFilled()) StageItem::PrefetchBody(waiting->ScrewType());
+    }
     FindStageItem(location.StageId)->AddScrewToStageHole(location.HoleIndex, screw, startPos);
 }
 

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <ranges>
 
 #include "board/flow/top_bar.h"
 #include "board/state/screw_anim_item.h"
@@ -12,6 +14,7 @@
 #include "engine/particles/particle_emitter.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/register.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tween.h"
@@ -40,19 +43,30 @@ Asset<Sprite> BoxSprite(const char* piece, int screwType) {
 
 NV_REGISTER(StageItem)
 
-std::vector<Asset<Sprite>> StageItem::Pictures(int screwType) {
-    return {BoxSprite("Screw_Box", screwType), BoxSprite("Screw_Box_Lid", screwType),
-            BoxSprite("Screw_Box_Handle", screwType)};
+Asset<Sprite> StageItem::BodyPicture(int screwType) { return BoxSprite("Screw_Box", screwType); }
+
+void StageItem::PrefetchBody(int screwType) {
+    if (const Asset<Sprite> body = BodyPicture(screwType)) Texture::PrefetchSoon(std::array{body->texture});
 }
 
 void StageItem::Init(StagePtr stageState, std::function<void(const Ref<StageItem>&)> onStageFull) {
     _stageState = std::move(stageState);
     _onStageFull = std::move(onStageFull);
     for (const ScrewPtr& wanted : _stageState->StageData.screw_list) AddHole(*wanted);
-    _srBox->SetSprite(BoxSprite("Screw_Box", _stageState->ScrewType()));
+    // The first boxes of a level are drawn with its first frame, which waits for the rest of its pictures as well.
+    PrefetchBody(_stageState->ScrewType());
+    _srBox->SetSprite(BodyPicture(_stageState->ScrewType()));
     _srBoxLid->SetSprite(BoxSprite("Screw_Box_Lid", _stageState->ScrewType()));
     _srBoxHandle->SetSprite(BoxSprite("Screw_Box_Handle", _stageState->ScrewType()));
     SetSortingOrder(BaseLayer);
+}
+
+void StageItem::PrefetchClosing() const {
+    std::vector<std::shared_ptr<Texture>> closing;
+    for (const Ref<SpriteRenderer>& piece : {_srBoxLid, _srBoxHandle}) {
+        if (piece->GetSprite()) closing.push_back(piece->GetSprite()->texture);
+    }
+    Texture::PrefetchSoon(closing);
 }
 
 void StageItem::AddHole(const ScrewModel& wanted) {
@@ -67,6 +81,11 @@ Ref<Node> StageItem::HoleNode(int index) const { return &_screwHoles.at(index).v
 void StageItem::SetSortingOrder(int order) { _sortingGroup->SetSortingOrder(order); }
 
 void StageItem::AddScrewToStageHole(int index, const ScrewPtr& screwModel, Vec2 startPos) {
+    // The lid and its handle show only as the box closes, once this screw is in, and would otherwise be decoded in that
+    // frame: they have not been drawn since the last box of their colour closed, if ever.
+    if (std::ranges::all_of(std::views::iota(0, _stageState->HoleCount()),
+                            [this](int hole) { return _stageState->HoleFilled(hole); }))
+        PrefetchClosing();
     if (_itemState == StageItemState::MovingInToArea) return PlaceScrew(index, screwModel);
     const Ref<ScrewAnimItem> screw = ScrewAnimItem::Create(HoleNode(index), screwModel, startPos);
     screw->UpdateScrewAnimItemState(ScrewAnimItemState::MovingToStage);

@@ -27,8 +27,11 @@ class StageItem final : public Component {
 public:
     static constexpr int BaseLayer = 30;
 
-    /// Those of a box for screws of that type.
-    static std::vector<Asset<Sprite>> Pictures(int screwType);
+    /// The body of a box for screws of that type, which shows as the box comes. Its lid and handle show only as it
+    /// closes, and the box has them decoded as its last screw comes.
+    static Asset<Sprite> BodyPicture(int screwType);
+    /// Has that body decoded ahead, unless it is up, as a box of that type is about to come.
+    static void PrefetchBody(int screwType);
 
     /// `onStageFull` runs once every hole shows its screw.
     void Init(StagePtr stageState, std::function<void(const Ref<StageItem>&)> onStageFull);
@@ -51,6 +54,9 @@ public:
     Routine PlayCoinAppearAnimation(std::function<void(const std::vector<Ref<Node>>&)> onCollectCoinAnim = {});
 
 private:
+    /// Has the lid and its handle decoded ahead of the closing, unless they are up.
+    void PrefetchClosing() const;
+
     struct Hole {
         Ref<StageHoleItem> view;
         bool collected = false;

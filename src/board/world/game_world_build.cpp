@@ -6,6 +6,7 @@
 
 #include "board/attributes/attribute_builder.h"
 #include "board/data/game_data_controller.h"
+#include "board/flow/jili_effect_helper.h"
 #include "board/state/double_stage_area.h"
 #include "board/state/jam_fall_particle_bounds.h"
 #include "board/state/screw_anim_item.h"
@@ -90,20 +91,36 @@ void GameWorld::PrefetchPictures(std::vector<std::shared_ptr<Texture>> textures,
     const auto add = [&](const Asset<Sprite>& sprite) {
         if (sprite) textures.push_back(sprite->texture);
     };
+    const auto addPlanks = [&](const Node& root) {
+        for (const Ref<JamRenderer>& renderer : root.GetAllInChildren<JamRenderer>()) add(renderer->GetSprite());
+        for (const Ref<SpriteRenderer>& renderer : root.GetAllInChildren<SpriteRenderer>()) add(renderer->GetSprite());
+    };
     // The bursts' few small pictures before the planks: the batch holds only so many decoded and not yet drawn, and
     // the covered layers' planks would keep the first tap waiting.
     std::ranges::copy(BurstPictures(), std::back_inserter(textures));
-    // Then the planks: the first frame waits for those in sight.
-    for (const Ref<JamRenderer>& renderer : _trLayersRoot->GetAllInChildren<JamRenderer>()) add(renderer->GetSprite());
-    for (const Ref<SpriteRenderer>& renderer : _trLayersRoot->GetAllInChildren<SpriteRenderer>()) {
-        add(renderer->GetSprite());
+    // Then the planks in sight, which the first frame waits for.
+    for (const Ref<Node>& layer : _layers) {
+        if (layer->Active()) addPlanks(*layer);
     }
+    // Then the flying screws of the level's colours, which the first taps show: small, and decoded before the covered
+    // planks, whatever those hold. A box has its body decoded as it is chosen, and its lid as its last screw comes.
+    std::vector<std::shared_ptr<Texture>> surely;
     for (const int type : screwTypes) {
-        for (const Asset<Sprite>& sprite : StageItem::Pictures(type)) add(sprite);
-        for (const Asset<Sprite>& sprite : ScrewAnimItem::Pictures(type)) add(sprite);
+        for (const Asset<Sprite>& sprite : ScrewAnimItem::Pictures(type)) {
+            if (sprite) surely.push_back(sprite->texture);
+        }
     }
+    textures.insert(textures.end(), surely.begin(), surely.end());
+    // Then the covered layers, in the order they come into sight, from the top down, and whatever else the board
+    // holds.
+    for (auto layer = _layers.rbegin(); layer != _layers.rend(); ++layer) {
+        if (!(*layer)->Active()) addPlanks(**layer);
+    }
+    addPlanks(*_trLayersRoot);
+    // The praise's digits, for a run of boxes filled.
+    for (const Asset<Sprite>& sprite : JiliEffectHelper::NumberPictures()) add(sprite);
     textures.insert(textures.end(), later.begin(), later.end());
-    Texture::Prefetch(textures);
+    Texture::Prefetch(textures, 1, surely);
 }
 
 void GameWorld::InitHolderAndStage() {
