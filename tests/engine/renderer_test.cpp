@@ -819,6 +819,39 @@ TEST_F(RendererTest, KeptPicturesOneAfterAnotherAreLaidTogetherWhileTheyShareAPa
     EXPECT_EQ(fresh.KeptPictures(), 0u);
 }
 
+TEST_F(RendererTest, KeptPicturesThatComeAndGoHoldFewPagesAndLayTheSamePixels) {
+    // Twelve translucent pictures over the whole screen, six to a page. They go and come back in an order that would
+    // leave one that stays on each of eight pages, were the places of those let go never given up.
+    const Ref<Node> view = Build("node View");
+    const std::shared_ptr<Sprite> flag = Flag();
+    for (int layer = 0; layer < 12; ++layer) {
+        const std::string name = "Layer" + std::to_string(layer);
+        const Ref<SpriteRenderer> shape = Build("node " + name + "\n  SpriteRenderer", view)->Get<SpriteRenderer>();
+        shape->SetSprite(flag);
+        shape->SetSize({14, 22});
+        shape->SetMaterial(std::make_shared<Material>(
+            name + ".mat", fmt::format("vec4 Shade() {{ return vec4({:.3f}, 0.3, 0.2, 0.2); }}", float(layer) / 12)));
+    }
+    WindowPixels window(Screen::Size());
+    GlDevice device;
+    const auto frame = [&] { return window.DrawAnew(device, _renderer.Prepare()); };
+    const auto all = ExpectKeptFromTheSecondFrame(frame, device, 12);
+    std::size_t mostPages = device.KeptPages();
+    for (const int comes : {11, 7, 0,  8, 8,  7, 0, 4, 1, 3, 7, 5, 6, 7, 11, 10, 4, 11, 3, 11,
+                            7,  4, 11, 7, 10, 2, 2, 4, 5, 7, 5, 1, 4, 5, 5,  2,  2, 6,  1, 0}) {
+        const Ref<Node> layer = view->Find("Layer" + std::to_string(comes));
+        layer->SetActive(false);
+        frame();
+        layer->SetActive(true);
+        for (int again = 0; again < 3; ++again) {
+            EXPECT_TRUE(frame() == all) << comes << " " << again;
+            mostPages = std::max(mostPages, device.KeptPages());
+        }
+    }
+    EXPECT_LE(mostPages, 4u);
+    EXPECT_EQ(device.KeptPictures(), 12u);
+}
+
 TEST_F(RendererTest, AnOpaquePictureOnWholePixelsIsCopiedWhileItStaysTheSameWithTheSamePixels) {
     // On a page of its own, one texel a pixel, scaled down, or scaled up over the whole screen, with two shapes over it
     // far apart.

@@ -165,6 +165,9 @@ constexpr std::size_t kMostLaidPieces = 120;
 static_assert(kMostLaidPieces >= kMostKeptPieces);
 /// The least side of a page of kept pictures, in texels.
 constexpr float kKeptPageSide = 1024;
+/// The most texels of pages that the places of kept pictures let go may hold, beside the newest page: those places are
+/// not used again, so a picture that stays, as a plank come to rest, holds its whole page while newer ones fill others.
+constexpr float kMostUnusedTexels = kKeptPageSide * kKeptPageSide;
 
 /// Lays kept pictures over the rectangles of them that hold something, `uPieces` (corner and size on the screen),
 /// texel for pixel: `uOffsets` takes each from the screen to its picture's place on the page. Each pixel's centre is a
@@ -706,10 +709,37 @@ void GlDevice::Keep(const DrawList& list) {
         _keptFor[i] = std::ptrdiff_t(kept.size()) - 1;
     }
     _kept = std::move(kept);
+    LetGoOfOldPages();
     // A page that no kept picture is on any more goes, rather than wait for pictures that may never come.
     if (_keptPage.use_count() == 1) _keptPage.reset();
     // A picture of the screen's size, needed only while pictures are shaded, which is seldom: once each.
     _shading.reset();
+}
+
+void GlDevice::LetGoOfOldPages() {
+    using Held = std::pair<const KeptPage*, float>;
+    std::vector<Held> held;
+    for (const Kept& kept : _kept) {
+        if (!kept.page || kept.page == _keptPage) continue;
+        auto page = std::ranges::find(held, kept.page.get(), &Held::first);
+        if (page == held.end()) page = held.insert(page, {kept.page.get(), 0.0f});
+        page->second += kept.area.Width() * kept.area.Height();
+    }
+    float unused = 0;
+    for (const auto& [page, texels] : held) unused += page->placed - texels;
+    if (unused <= kMostUnusedTexels) return;
+    // Those on older pages are drawn as they come for a frame, and shaded again onto the newest once drawn alike.
+    for (Kept& kept : _kept) {
+        if (kept.page != _keptPage) kept.page.reset();
+    }
+}
+
+std::size_t GlDevice::KeptPages() const {
+    std::vector<const KeptPage*> pages;
+    for (const Kept& kept : _kept) {
+        if (kept.page && std::ranges::find(pages, kept.page.get()) == pages.end()) pages.push_back(kept.page.get());
+    }
+    return pages.size();
 }
 
 void GlDevice::Shade(const DrawList& list, const DrawList::Batch& batch, Kept& kept) {
@@ -758,6 +788,7 @@ std::pair<std::shared_ptr<GlDevice::KeptPage>, Vec2> GlDevice::PlaceKept(Vec2 si
         if (page.next.x + size.x <= page.size.x && page.next.y + size.y <= page.size.y) {
             const Vec2 origin = page.next;
             page.next.x += size.x;
+            page.placed += size.x * size.y;
             page.rowHeight = std::max(page.rowHeight, size.y);
             return {_keptPage, origin};
         }
@@ -767,6 +798,7 @@ std::pair<std::shared_ptr<GlDevice::KeptPage>, Vec2> GlDevice::PlaceKept(Vec2 si
     KeptPage& page = *_keptPage;
     page.size = glm::max(size, Vec2(kKeptPageSide));
     page.next = {size.x, 0};
+    page.placed = size.x * size.y;
     page.rowHeight = size.y;
     glBindTexture(GL_TEXTURE_2D, page.texture.Name());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);

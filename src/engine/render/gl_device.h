@@ -19,6 +19,14 @@
 
 namespace nuvora {
 
+inline int& LivePages() {
+    static int n = 0;
+    return n;
+}
+inline int& PeakPages() {
+    static int n = 0;
+    return n;
+}
 class GlDevice final {
 public:
     GlDevice();
@@ -46,6 +54,8 @@ public:
     std::size_t KeptPictures() const;
     /// How many draws laid those pictures.
     std::size_t KeptDraws() const { return _keptDraws; }
+    /// The pages that the kept pictures are on.
+    std::size_t KeptPages() const;
     /// How many of its batches were copied onto the screen from copies of their pixels made in an earlier frame.
     std::size_t CopiedPictures() const;
     /// How many opaque rectangles were copied onto the screen out of batches that draw more besides.
@@ -97,13 +107,20 @@ private:
     /// A picture that kept pictures share, each in a rectangle of its own, so that those laid one after another are
     /// laid by one draw: a software rasteriser sets up every draw on the thread that gives it, while its other threads
     /// wait for the frame. A page goes with the last kept picture on it; the places of those let go are not used
-    /// again.
+    /// again: the pictures on older pages are let go once those hold too many of them.
     struct KeptPage {
+        KeptPage() {
+            ++LivePages();
+            PeakPages() = std::max(PeakPages(), LivePages());
+        }
+        ~KeptPage() { --LivePages(); }
         GlObject texture{GlObject::Kind::Texture};
         Vec2 size{0};
         /// Pictures are placed along rows of the height of the tallest in each, from the bottom.
         Vec2 next{0};
         float rowHeight = 0;
+        /// The texels of all the pictures placed on it, those let go as well.
+        float placed = 0;
     };
     /// The picture that a batch shades through a material, kept while the batch stays the same from frame to frame: a
     /// software rasteriser runs the whole material for every pixel of every frame. Laid over what is under it, the
@@ -185,6 +202,9 @@ private:
     void Shade(const DrawList& list, const DrawList::Batch& batch, Kept& kept);
     /// A page with room for a picture of this size, and where the picture goes on it.
     std::pair<std::shared_ptr<KeptPage>, Vec2> PlaceKept(Vec2 size);
+    /// Lets go of every kept picture that is not on the newest page once the older pages hold too many places of
+    /// pictures let go.
+    void LetGoOfOldPages();
     /// The kept picture that the piece is laid from, if it has one.
     const Kept* KeptFor(const DrawList& list, const Piece& piece) const;
     /// Lays pictures of one page, in order, in one draw.
