@@ -66,6 +66,22 @@ protected:
         return {std::istreambuf_iterator<char>(file), {}};
     }
 
+    /// Adds `count` flags over the whole screen to `view`, "Layer0" and on, each shaded through a material of its own
+    /// in the colour that `shade` gives it.
+    void AddShadedLayers(const Ref<Node>& view, int count, const std::function<Color(int)>& shade) {
+        const std::shared_ptr<Sprite> flag = Flag();
+        for (int layer = 0; layer < count; ++layer) {
+            const std::string name = "Layer" + std::to_string(layer);
+            const Ref<SpriteRenderer> shape = Build("node " + name + "\n  SpriteRenderer", view)->Get<SpriteRenderer>();
+            shape->SetSprite(flag);
+            shape->SetSize({14, 22});
+            const Color color = shade(layer);
+            shape->SetMaterial(std::make_shared<Material>(
+                name + ".mat", fmt::format("vec4 Shade() {{ return vec4({:.3f}, {:.3f}, {:.3f}, {:.3f}); }}", color.r,
+                                           color.g, color.b, color.a)));
+        }
+    }
+
     /// Red on the left of the top half, green on its right, blue below.
     static std::shared_ptr<Sprite> Flag(int side = 100) {
         return MakeSprite(side, [=](int x, int y) {
@@ -792,17 +808,10 @@ TEST_F(RendererTest, KeptPicturesOneAfterAnotherAreLaidTogetherWhileTheyShareAPa
     const Ref<SpriteRenderer> backdrop = view->Find("Backdrop")->Get<SpriteRenderer>();
     backdrop->SetSprite(MakeSprite(64, [](int x, int y) { return Color{float(x) / 63, float(y) / 63, 0.5f, 1}; }));
     backdrop->SetSize({12, 20});
-    const std::shared_ptr<Sprite> flag = Flag();
-    for (int layer = 0; layer < 8; ++layer) {
-        const std::string name = "Layer" + std::to_string(layer);
-        const Ref<SpriteRenderer> shape = Build("node " + name + "\n  SpriteRenderer", view)->Get<SpriteRenderer>();
-        shape->SetSprite(flag);
-        shape->SetSize({14, 22});
+    AddShadedLayers(view, 8, [](int layer) {
         const float shade = float(layer) / 8;
-        shape->SetMaterial(std::make_shared<Material>(
-            name + ".mat", fmt::format("vec4 Shade() {{ return vec4({:.3f}, {:.3f}, {:.3f}, 0.4); }}", 0.4f * shade,
-                                       0.4f * (1 - shade), 0.2f)));
-    }
+        return Color{0.4f * shade, 0.4f * (1 - shade), 0.2f, 0.4f};
+    });
 
     WindowPixels window(Screen::Size());
     GlDevice device;
@@ -823,15 +832,7 @@ TEST_F(RendererTest, KeptPicturesThatComeAndGoHoldFewPagesAndLayTheSamePixels) {
     // Twelve translucent pictures over the whole screen, six to a page. They go and come back in an order that would
     // leave one that stays on each of eight pages, were the places of those let go never given up.
     const Ref<Node> view = Build("node View");
-    const std::shared_ptr<Sprite> flag = Flag();
-    for (int layer = 0; layer < 12; ++layer) {
-        const std::string name = "Layer" + std::to_string(layer);
-        const Ref<SpriteRenderer> shape = Build("node " + name + "\n  SpriteRenderer", view)->Get<SpriteRenderer>();
-        shape->SetSprite(flag);
-        shape->SetSize({14, 22});
-        shape->SetMaterial(std::make_shared<Material>(
-            name + ".mat", fmt::format("vec4 Shade() {{ return vec4({:.3f}, 0.3, 0.2, 0.2); }}", float(layer) / 12)));
-    }
+    AddShadedLayers(view, 12, [](int layer) { return Color{float(layer) / 12, 0.3f, 0.2f, 0.2f}; });
     WindowPixels window(Screen::Size());
     GlDevice device;
     const auto frame = [&] { return window.DrawAnew(device, _renderer.Prepare()); };
