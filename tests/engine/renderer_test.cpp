@@ -359,6 +359,7 @@ TEST_F(RendererTest, PicturesThatWillSurelyBeDrawnAreDecodedPastThoseThatWaitFor
     const auto queued = counted("queued", Encode(100, [](int, int) { return Color::White(); }));
     const std::vector<std::shared_ptr<Texture>> batch{counted("L0", large)->texture, counted("L1", large)->texture,
                                                       queued->texture, surely->texture};
+    const int decodedByDraws = Texture::DecodedByDraws();
     Texture::Prefetch(batch, 1, std::array{surely->texture});
     Texture::PrefetchSoon(std::array{soon->texture, queued->texture});
     Build("node A size=100 pos=-200,0\n  Image", _canvas)->Get<Image>()->SetSprite(surely);
@@ -370,6 +371,8 @@ TEST_F(RendererTest, PicturesThatWillSurelyBeDrawnAreDecodedPastThoseThatWaitFor
             {{-25, 25}, kRed},
             {{25, -25}, kBlue},
             {{200, 0}, kWhite}});
+    // The worker decoded them, though the large ones held all the room there is.
+    EXPECT_EQ(Texture::DecodedByDraws(), decodedByDraws);
     // Those up already are not read again.
     Texture::PrefetchSoon(std::array{soon->texture, queued->texture});
     EXPECT_EQ(reads, (std::map<std::string, int>{{"L0", 1}, {"L1", 1}, {"queued", 1}, {"soon", 1}, {"surely", 1}}));

@@ -19,14 +19,6 @@
 
 namespace nuvora {
 
-inline int& LivePages() {
-    static int n = 0;
-    return n;
-}
-inline int& PeakPages() {
-    static int n = 0;
-    return n;
-}
 class GlDevice final {
 public:
     GlDevice();
@@ -109,11 +101,6 @@ private:
     /// wait for the frame. A page goes with the last kept picture on it; the places of those let go are not used
     /// again: the pictures on older pages are let go once those hold too many of them.
     struct KeptPage {
-        KeptPage() {
-            ++LivePages();
-            PeakPages() = std::max(PeakPages(), LivePages());
-        }
-        ~KeptPage() { --LivePages(); }
         GlObject texture{GlObject::Kind::Texture};
         Vec2 size{0};
         /// Pictures are placed along rows of the height of the tallest in each, from the bottom.

@@ -289,7 +289,10 @@ Texture::Decoded Texture::TakePrefetched() {
     std::future<Decoded> decoded = std::exchange(_prefetched, {});
     const std::shared_ptr<Batch> batch = std::exchange(_batch, {});
     if (batch) {
-        if (std::optional<std::string> encoded = batch->TakeIfWaiting(_job)) return Decode(*encoded);
+        if (std::optional<std::string> encoded = batch->TakeIfWaiting(_job)) {
+            ++decodedByDraws;
+            return Decode(*encoded);
+        }
     }
     Decoded taken = decoded.get();
     if (batch) batch->Release(_job);
@@ -351,18 +354,24 @@ void Texture::Prefetch(std::span<const std::shared_ptr<Texture>> textures, unsig
 
 void Texture::PrefetchSoon(std::span<const std::shared_ptr<Texture>> textures) {
     std::shared_ptr<Batch> batch = LastBatch().lock();
+    // Started again once every worker has left the batch, and those of older batches were joined by the last
+    // `Prefetch`: the workers that are done are joined first, quickly, rather than pile up over a level.
+    const auto restart = [&] {
+        StartWorker(nullptr);
+        StartWorker(batch);
+    };
     for (const std::shared_ptr<Texture>& texture : textures) {
         if (!texture) continue;
         // One that the batch has yet to start moves ahead; one decoded by another batch, or already, is left as it is.
         if (texture->_prefetched.valid()) {
-            if (texture->_batch && texture->_batch == batch && batch->AddSoon(texture->_job)) StartWorker(batch);
+            if (texture->_batch && texture->_batch == batch && batch->AddSoon(texture->_job)) restart();
             continue;
         }
         if (!batch) {
             batch = std::make_shared<Batch>();
             LastBatch() = batch;
         }
-        if (texture->AddTo(batch) && texture->_batch == batch && batch->AddSoon(texture->_job)) StartWorker(batch);
+        if (texture->AddTo(batch) && texture->_batch == batch && batch->AddSoon(texture->_job)) restart();
     }
 }
 

@@ -4,6 +4,7 @@
 /// mipmaps, costs a software rasteriser nothing per pixel, and spares a small window the full-size pictures.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <map>
@@ -56,6 +57,9 @@ public:
     /// the window opens. The first texture of that name to load or be prefetched takes the result if it reads the same
     /// bytes; until then it is held. `read` gives nothing when there is no picture to decode.
     static void DecodeAhead(const std::string& name, std::function<std::string()> read);
+    /// How many pictures given to `Prefetch` or `PrefetchSoon` their first draws have decoded themselves so far, as no
+    /// worker was to take them.
+    static int DecodedByDraws() { return decodedByDraws; }
 
     /// Known once a region has been asked for.
     bool IsOpaque() const { return _opaque; }
@@ -69,6 +73,7 @@ private:
     };
 
     static inline int paints = 0;
+    static inline std::atomic<int> decodedByDraws = 0;
     /// The first paint of the screen shown.
     static inline int screenStart = 0;
 
