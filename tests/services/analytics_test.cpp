@@ -93,6 +93,15 @@ TEST_F(Analytics, LifetimeCountersSurviveAnEventBeforeLaunch) {
     EXPECT_EQ(BehaviorTrackerData::Load().coinsIncreaseLife, 700);
 }
 
+TEST_F(Analytics, PlayTimeKeepsCountingPastHalfAYear) {
+    // 2^24 seconds, where a single-precision count no longer takes one more.
+    constexpr double kHalfYearOfPlay = 16777216;
+    BehaviorTrackerData{.gameTime = kHalfYearOfPlay}.Save();
+    Tracker().OnLaunch();
+    RunSeconds(1.5);
+    EXPECT_EQ(BehaviorTrackerData::Load().gameTime, kHalfYearOfPlay + 2);
+}
+
 TEST_F(Analytics, TheGateLetsOnlyASuccessfulLoginThrough) {
     for (int status = 0; status < 3; ++status) Tracker().ShowTracking(status);
     EXPECT_EQ(Events("show_tracking").size(), 2u);

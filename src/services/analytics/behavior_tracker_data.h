@@ -14,7 +14,9 @@ struct BehaviorTrackerInfo {
 
 /// The tracker's lasting counters. Those ending in "Level" restart when a level is cleared.
 struct BehaviorTrackerData {
-    float gameTime = 0;
+    /// Seconds of play, one added each second. A float would stop growing after 194 days of play, where one more second
+    /// is below its resolution; saves that hold it as a float read back unchanged.
+    double gameTime = 0;
     int startTimesLife = 0;
     int interstitialTimesLife = 0;
     int videoTimesLife = 0;
