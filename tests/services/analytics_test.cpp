@@ -102,6 +102,14 @@ TEST_F(Analytics, PlayTimeKeepsCountingPastHalfAYear) {
     EXPECT_EQ(BehaviorTrackerData::Load().gameTime, kHalfYearOfPlay + 2);
 }
 
+TEST_F(Analytics, EventNumbersHoldAtTheEndOfInt) {
+    BehaviorTrackerData{.eventIdLife = INT_MAX}.Save();
+    Tracker().OnLaunch();
+    Tracker().info.eventIdSession = INT_MAX;
+    Tracker().ShowPage("launch", "home");
+    EXPECT_THAT(Last(), StartsWith(R"({"event_id_life":2147483647,"event_id_session":2147483647,)"));
+}
+
 TEST_F(Analytics, TheGateLetsOnlyASuccessfulLoginThrough) {
     for (int status = 0; status < 3; ++status) Tracker().ShowTracking(status);
     EXPECT_EQ(Events("show_tracking").size(), 2u);

@@ -46,7 +46,7 @@ void BehaviorTrackerUtil::BuildBaseData() { BeginEvent(&BehaviorTrackerUtil::Add
 void BehaviorTrackerUtil::BuildLaunchBaseData() { BeginEvent(&BehaviorTrackerUtil::AddLaunchSet); }
 
 void BehaviorTrackerUtil::BeginEvent(void (BehaviorTrackerUtil::*addBlock)()) {
-    ++info.eventIdSession;
+    Increment(info.eventIdSession);
     Increment(data.eventIdLife);
     data.Save();
     _cacheData.clear();
