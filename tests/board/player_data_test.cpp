@@ -149,6 +149,14 @@ TEST_F(PlayerDataTest, DamagedTimesInTheSaveGiveTimersOfSaneLength) {
     }
 }
 
+TEST_F(PlayerDataTest, AnInterstitialHoldAtTheEndOfTheCalendarSurvivesALaunch) {
+    WallClock::SetUtc({9999, 12, 31, 23, 59});
+    player.PlayAd(false);
+    player.InitData();
+    EXPECT_EQ(player.PlayInterstitialLimit(), static_cast<int64_t>(kLatestTime));
+    EXPECT_FALSE(Logged("playInterstitialLimit"));
+}
+
 TEST_F(PlayerDataTest, ANewProfileIsNamedAndStoredAtOnce) {
     const std::string name = UserBaseDataController::Instance().UserName();
     EXPECT_THAT(name, testing::MatchesRegex("User[0-9]{5}"));

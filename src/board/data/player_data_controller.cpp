@@ -254,7 +254,10 @@ void PlayerDataController::PlayAd(bool isVideo) {
 void PlayerDataController::OnLaunch() { HoldInterstitials(Misc().launch_show_ads_time_limited); }
 
 void PlayerDataController::HoldInterstitials(int seconds) {
-    SetPlayInterstitialLimit(TimeUtils::GetCurrentLocalSeconds() + seconds);
+    // A hold begun in the last minutes of the calendar ends with it: past its end, the next launch would read the
+    // moment as damaged and drop the hold.
+    const int64_t until = SaturatingAdd(TimeUtils::GetCurrentLocalSeconds(), seconds);
+    SetPlayInterstitialLimit(std::min(until, static_cast<int64_t>(kLatestTime)));
 }
 
 int PlayerDataController::GetRevivePrice(FailType failType) const {
