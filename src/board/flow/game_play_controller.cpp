@@ -439,7 +439,8 @@ int GamePlayController::GetProgress() const {
 }
 
 int GamePlayController::GetUseTime() const {
-    return static_cast<int>(TimeUtils::GetCurrentLocalSeconds() - _counters.startTime);
+    // Held at the ends of int: the clock may have been set years ahead or back since the level began.
+    return SumToInt(SaturatingSub(TimeUtils::GetCurrentLocalSeconds(), _counters.startTime), 0);
 }
 
 std::string GamePlayController::ConvertFailTypeToEndReason(FailType failType) {
