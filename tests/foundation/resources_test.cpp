@@ -8,9 +8,12 @@
 #include "foundation/resources/asset_bundle_util.h"
 #include "foundation/resources/resource_load_helper.h"
 #include "platform/files.h"
+#include "platform/host.h"
 #include "platform/network.h"
 #include "platform/settings.h"
+#include "platform/wall_clock.h"
 #include "publish/publish_bundles.h"
+#include "standins/logger_stand_in.h"
 #include "standins/server/local_server.h"
 
 namespace nuvora {
@@ -149,6 +152,20 @@ TEST_F(UpdateTest, InGameBundlesDoNotHoldTheLaunchAndSwitchAtALevelStart) {
     EXPECT_TRUE(resources.CheckInGameDownloadAllComplete());
     EXPECT_EQ(Level(), "new level");
     EXPECT_FALSE(resources.CheckInGameDownloadAllComplete());
+}
+
+TEST_F(UpdateTest, ADownloadOverWhichTheClockIsSetDecadesAheadReportsTheLongestSpan) {
+    const auto logger = std::make_shared<LoggerStandIn>();
+    Host::Provide<LoggerLibrary>(logger);
+    Publish("old table", "new level");
+    Launch(true);
+    ResourceManager::Instance().DownloadInGameBundles();
+    WallClock::Advance(30'000.0 * 24 * 60 * 60);
+    Settle();
+    std::vector<std::string> ends;
+    for (const Journal::Entry& entry : logger->Events().Entries())
+        if (entry.name == "end_update_resource") ends.push_back(entry.data);
+    EXPECT_THAT(ends, ElementsAre(testing::HasSubstr(R"("duration":2147483647)")));
 }
 
 TEST_F(UpdateTest, UnsafeRecordsAreSkippedAndAnOnDemandOneWaitsToBeAsked) {

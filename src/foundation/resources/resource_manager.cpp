@@ -78,7 +78,8 @@ bool MoveIntoPlace(const fs::path& from, const fs::path& to) {
 }
 
 void ReportEnd(const AssetBundleBuildRecord& record, int64_t startTime, const std::string& failure) {
-    const auto seconds = static_cast<int>(TimeUtils::GetCurrentUTSeconds() - startTime);
+    // Held at the ends of int: the clock may have been set years ahead or back while the file came.
+    const int seconds = SumToInt(SaturatingSub(TimeUtils::GetCurrentUTSeconds(), startTime), 0);
     Tracker().TrackEndUpdateResourceEvent(record.FileName(), failure.empty(), failure,
                                           TimingName(record.downloadTiming), seconds);
 }
