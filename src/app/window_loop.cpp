@@ -56,20 +56,16 @@ std::future<std::optional<Bitmap>> DecodeIcon() {
 
 void PlayInWindow(const LaunchOptions& launch, const WindowOptions& options) {
     DecodeFirstBackdrop(launch);
-    // The graphics driver, the sound and the network libraries load beside the window, rather than before the process
-    // starts or while the window waits. The driver comes first, as the window needs it soonest, and only one library
-    // loads at a time. Their threads are started from another: one that starts while a library loads waits for the
-    // loader, and this one has the window.
+    // The graphics driver loads beside the window, rather than before the process starts or while the window waits.
     Window::StartEvents();
-    const std::jthread loader([] {
-        Window::LoadDriver();
-        AudioDevice::LoadAhead();
-        Http::LoadAhead();
-    });
+    const std::jthread loader([] { Window::LoadDriver(); });
     Window window(options);
     Renderer renderer;
     renderer.SetWindowKept(window.PresentsInPart());
     // Nothing sounds before the game's data is read, which starts after the first frame: the device opens in between.
+    // The sound and network libraries load only then. Only one library loads at a time, and a thread that starts
+    // meanwhile waits for it as well, so that while they loaded beside the driver they held up the window's context,
+    // the driver's own threads and so the first frame, which needs neither.
     std::optional<SoundCard> soundCard;
     std::future<std::optional<Bitmap>> icon;
     const Application application(launch);
@@ -88,6 +84,7 @@ void PlayInWindow(const LaunchOptions& launch, const WindowOptions& options) {
         if (Time::Frame() == 2) {
             Log::Info("[Nuvora] The first frame is on the screen.");
             soundCard.emplace();
+            Http::LoadAhead();
             icon = DecodeIcon();
         }
         if (icon.valid() && icon.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {

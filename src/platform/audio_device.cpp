@@ -74,8 +74,6 @@ struct AudioDevice::Samples {
     std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk;
 };
 
-void AudioDevice::LoadAhead() { mixerLibrary.LoadAhead(); }
-
 bool AudioDevice::Open() {
     if (mixer) return true;
     const Mixer& loaded = mixerLibrary.Get();

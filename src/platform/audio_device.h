@@ -14,8 +14,6 @@ public:
     /// A clip in the card's own format. It must outlive its playing.
     struct Samples;
 
-    /// Starts loading the sound library on a thread of its own, so that `Open` waits less or not at all.
-    static void LoadAhead();
     /// False when there is no sound card, or no sound library.
     static bool Open();
     static void Close();
