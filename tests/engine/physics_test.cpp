@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <functional>
 
 #include "engine/physics/circle_collider.h"
@@ -193,6 +194,25 @@ TEST_F(PhysicsTest, CirclesAskedTogetherGetTheAnswersTheyGetOneByOne) {
         EXPECT_GT(found, 200);
     };
     // Without a circle far away, the circles are spread over many cells, and most meet more than one.
+    compare(circles);
+    // Circles that differ from another only in how deep they reach, as the screws of a pile do, asked apart from it:
+    // a reach that is no number admits nothing, and -0 what 0 does. Beside them, circles at the same places that start
+    // deeper or see other layers.
+    for (int i = 0; i < 200; i += 7) {
+        for (const float deepest : {-1.f, 2.5f, NAN, -0.f, 0.f, 1.f, 9.f}) {
+            CircleQuery stacked = circles[i];
+            stacked.filter.maxDepth = deepest;
+            circles.push_back(stacked);
+        }
+        CircleQuery shallower = circles[i];
+        shallower.filter.minDepth = 0;
+        shallower.filter.maxDepth = 9;
+        circles.push_back(shallower);
+        CircleQuery otherLayers = circles[i];
+        otherLayers.filter.layerMask = 0b10u;
+        otherLayers.filter.maxDepth = 9;
+        circles.push_back(otherLayers);
+    }
     compare(circles);
     circles.push_back({{900, -898.5f}, 0.1f, {}});
     circles.push_back({{0, 0}, 20, {}});

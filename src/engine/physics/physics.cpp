@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <optional>
@@ -13,6 +14,8 @@
 namespace nuvora {
 namespace {
 
+/// Circles asked at once are looked through for stacks from this many on.
+constexpr size_t kFewestToStack = 128;
 /// A machine that can't keep up slows the planks down instead of falling ever further behind.
 constexpr int kMaxStepsPerFrame = 5;
 /// Lets a frame of exactly one step's length always run that step.
@@ -41,6 +44,62 @@ uint64_t DepthOrder(float depth, uint32_t place) {
     bits = (bits >> 31) != 0 ? ~bits : bits | 0x80000000u;
     return uint64_t{bits} << 32 | place;
 }
+
+/// Circles that differ at most in how deep their filters reach, as the screws of a stack do: each group is asked once,
+/// with its deepest reach, and what lies deeper than each other one's is left out of its answer. Answers come nearest
+/// first, so that a shallower reach takes the front of the deepest one's.
+class CircleStacks final {
+public:
+    explicit CircleStacks(std::span<const CircleQuery> circles) {
+        // Found through a table of twice as many places as there are circles, open to the next place on a collision.
+        const size_t places = std::bit_ceil(std::max<size_t>(2 * circles.size(), 1));
+        std::vector<uint32_t> table(places, kEmpty);
+        _stackOf.resize(circles.size());
+        _keys.reserve(circles.size());
+        _deepest.reserve(circles.size());
+        for (uint32_t circle = 0; circle < circles.size(); ++circle) {
+            const Key key = KeyOf(circles[circle]);
+            size_t at = Hash(key) & (places - 1);
+            while (table[at] != kEmpty && !(_keys[table[at]] == key)) at = (at + 1) & (places - 1);
+            if (table[at] == kEmpty) {
+                table[at] = static_cast<uint32_t>(_deepest.size());
+                _deepest.push_back(circle);
+                _keys.push_back(key);
+            }
+            uint32_t& deepest = _deepest[table[at]];
+            _stackOf[circle] = table[at];
+            // A reach that is no number admits nothing, and never stands for the stack.
+            if (circles[circle].filter.maxDepth > circles[deepest].filter.maxDepth) deepest = circle;
+        }
+    }
+
+    /// The circle that each stack is asked as, stacks in the order of their first circles.
+    std::span<const uint32_t> Deepest() const { return _deepest; }
+    /// The place in `Deepest` of the circle's stack.
+    uint32_t StackOf(size_t circle) const { return _stackOf[circle]; }
+
+private:
+    /// All that a circle's answers depend on but its deepest reach, bit for bit.
+    using Key = std::array<uint32_t, 5>;
+
+    static Key KeyOf(const CircleQuery& circle) {
+        return {std::bit_cast<uint32_t>(circle.center.x), std::bit_cast<uint32_t>(circle.center.y),
+                std::bit_cast<uint32_t>(circle.radius), circle.filter.layerMask,
+                std::bit_cast<uint32_t>(circle.filter.minDepth)};
+    }
+
+    static constexpr uint32_t kEmpty = ~0u;
+
+    static size_t Hash(const Key& key) {
+        uint64_t hash = 0;
+        for (const uint32_t word : key) hash = (hash ^ word) * 0x9e3779b97f4a7c15u;
+        return static_cast<size_t>(hash ^ (hash >> 29));
+    }
+
+    std::vector<Key> _keys;
+    std::vector<uint32_t> _deepest;
+    std::vector<uint32_t> _stackOf;
+};
 
 void SortByDepth(std::vector<Ref<Collider>>& found) {
     std::ranges::stable_sort(found, {}, [](const Ref<Collider>& collider) { return collider->GetNode().WorldDepth(); });
@@ -197,6 +256,50 @@ private:
     unsigned _pass = 0;
 };
 
+/// Adds the colliders that overlap the circle to `into`, nearest first and then by place in the list, and where they
+/// end to `start`.
+void AskCircle(const CircleQuery& circle, const Rect& area, ColliderGrid& grid, std::span<Collider* const> colliders,
+               std::vector<uint64_t>& found, std::vector<uint32_t>& start, std::vector<uint32_t>& into) {
+    if (const std::optional<size_t> cell = grid.SingleCell(area)) {
+        grid.ForNearInCell(*cell, circle.filter, [&](uint32_t near) {
+            if (colliders[near]->Overlaps(circle.center, circle.radius)) into.push_back(near);
+        });
+        start.push_back(static_cast<uint32_t>(into.size()));
+        return;
+    }
+    found.clear();
+    grid.ForNear(area, circle.filter, [&](uint32_t near, float depth) {
+        if (colliders[near]->Overlaps(circle.center, circle.radius)) found.push_back(DepthOrder(depth, near));
+    });
+    // By depth and then by place in the list, as a stable sort of the colliders by depth has them. A depth that is no
+    // number is never admitted.
+    std::ranges::sort(found);
+    for (const uint64_t near : found) into.push_back(static_cast<uint32_t>(near));
+    start.push_back(static_cast<uint32_t>(into.size()));
+}
+
+/// Asks each stack once, with its deepest circle, and answers every circle of it from that.
+void AnswerByStacks(std::span<const CircleQuery> circles, const CircleStacks& stacks, std::span<const Rect> areas,
+                    std::span<const Admission> admissions, ColliderGrid& grid, CircleAnswers& answers) {
+    // Stack s found `stackFound[j]` for each j from `stackStart[s]` up to `stackStart[s + 1]`.
+    std::vector<uint32_t> stackStart, stackFound;
+    stackStart.reserve(stacks.Deepest().size() + 1);
+    stackStart.push_back(0);
+    std::vector<uint64_t> found;
+    for (const uint32_t i : stacks.Deepest())
+        AskCircle(circles[i], areas[i], grid, answers.colliders, found, stackStart, stackFound);
+    // Every circle of a stack admits what its deepest does, down to its own reach.
+    for (size_t i = 0; i < circles.size(); ++i) {
+        const uint32_t stack = stacks.StackOf(i);
+        const float deepest = circles[i].filter.maxDepth;
+        for (uint32_t j = stackStart[stack]; j < stackStart[stack + 1]; ++j) {
+            if (!(admissions[stackFound[j]].depth <= deepest)) break;
+            answers.found.push_back(stackFound[j]);
+        }
+        answers.start.push_back(static_cast<uint32_t>(answers.found.size()));
+    }
+}
+
 }  // namespace
 
 void Physics::SetLayersCollide(int a, int b, bool collide) { PhysicsWorld::Instance().SetLayersCollide(a, b, collide); }
@@ -279,27 +382,19 @@ void Physics::OverlapCircles(std::span<const CircleQuery> circles, const Overlap
         const OverlapState::Entry& entry = now->_entries[i];
         return Rect{entry.low, entry.high};
     };
+    // Cells as many as all the circles, even where fewer stacks are asked: fewer, larger cells would hold more
+    // colliders that lie near no circle.
     ColliderGrid grid(admissions, areas, all, boundsOf);
-    std::vector<uint64_t> found;  // Depth and place in the list, as one number.
-    for (size_t i = 0; i < circles.size(); ++i) {
-        const CircleQuery& circle = circles[i];
-        if (const std::optional<size_t> cell = grid.SingleCell(areas[i])) {
-            grid.ForNearInCell(*cell, circle.filter, [&](uint32_t near) {
-                if (colliders[near]->Overlaps(circle.center, circle.radius)) answers.found.push_back(near);
-            });
-            answers.start.push_back(static_cast<uint32_t>(answers.found.size()));
-            continue;
-        }
-        found.clear();
-        grid.ForNear(areas[i], circle.filter, [&](uint32_t near, float depth) {
-            if (colliders[near]->Overlaps(circle.center, circle.radius)) found.push_back(DepthOrder(depth, near));
-        });
-        // By depth and then by place in the list, as a stable sort of the colliders by depth has them. A depth that
-        // is no number is never admitted.
-        std::ranges::sort(found);
-        for (const uint64_t near : found) answers.found.push_back(static_cast<uint32_t>(near));
-        answers.start.push_back(static_cast<uint32_t>(answers.found.size()));
+    // Where the circles are few, or few of them share a stack, each is asked alone: finding the stacks costs more than
+    // asking each of a few circles.
+    if (circles.size() >= kFewestToStack) {
+        const CircleStacks stacks(circles);
+        if (stacks.Deepest().size() * 4 <= circles.size() * 3)
+            return AnswerByStacks(circles, stacks, areas, admissions, grid, answers);
     }
+    std::vector<uint64_t> found;  // Depth and place in the list, as one number.
+    for (size_t i = 0; i < circles.size(); ++i)
+        AskCircle(circles[i], areas[i], grid, answers.colliders, found, answers.start, answers.found);
 }
 
 void Physics::RecordOverlapState(OverlapState& state) {
