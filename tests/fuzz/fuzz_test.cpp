@@ -110,16 +110,17 @@ const fs::path& PickSample(const std::vector<fs::path>& samples, RandomGenerator
     return samples.back();
 }
 
-/// An even seed is a turn of the sweep of the ends of the numeric types: the documents one after another, and each
-/// time round them the next end for every number, so that a run of twice as many cases as there are documents and
-/// ends gives each number of each document every end. An odd seed damages a document drawn at random.
+/// A turn of the sweep of the ends of the numeric types, for every document of the target that goes by. Of each run of
+/// turns as long as there are ends, every other one puts an end into every number, the next each turn, so that one such
+/// run gives each number of each document every end; the runs between sweep one field of a document at a time, that its
+/// ends get past a check that another field's would have failed.
+Edits SweepTurn(const std::string& document, size_t turn) {
+    const bool isWhole = turn / EdgeTurns() % 2 == 0;
+    return isWhole ? SweepEdges(document, turn) : SweepEdgesOfOneField(document, turn);
+}
+
+/// An odd seed damages a document drawn at random.
 Case Damage(const char* target, const std::vector<fs::path>& samples, int seed) {
-    const auto turn = static_cast<size_t>(seed) / 2;
-    if (seed % 2 == 0) {
-        const fs::path& sample = samples[turn % samples.size()];
-        Edits edges = SweepEdges(ReadSource(sample), turn / samples.size());
-        if (!edges.empty()) return {target, sample.filename(), std::move(edges)};
-    }
     RandomGenerator dice(seed);
     const fs::path& sample = PickSample(samples, dice);
     return {target, sample.filename(), Mutate(ReadSource(sample), dice)};
@@ -129,11 +130,29 @@ TEST_P(Fuzz, RandomDamageIsSurvived) {
     const std::vector<fs::path> samples = CollectSamples();
     ASSERT_FALSE(HasFailure() || samples.empty());
     const int first = FromEnvironment("NUVORA_FUZZ_SEED", 1);
+    const bool cut = FromEnvironment("NUVORA_FUZZ_CUT", 1) != 0;
     for (int seed = first; seed < first + FromEnvironment("NUVORA_FUZZ_CASES", kCasesInCi); ++seed) {
+        if (seed % 2 == 0) {
+            const auto turn = static_cast<size_t>(seed) / 2;
+            if (Run([turn](const std::string&, const std::string& document) {
+                    return Apply(SweepTurn(document, turn), document);
+                })) {
+                continue;
+            }
+            // Each document's sweep alone, to find the one that fails and cut it down.
+            bool named = false;
+            for (const fs::path& sample : samples) {
+                const Case swept{GetParam().name, sample.filename(), SweepTurn(ReadSource(sample), turn)};
+                if (swept.edits.empty() || Run(swept)) continue;
+                ADD_FAILURE() << "seed " << seed << ": " << ToJsonText(cut ? CutDown(swept) : swept);
+                named = true;
+            }
+            if (!named) ADD_FAILURE() << "seed " << seed << ": fails only with every document swept at once";
+            continue;
+        }
         const Case damage = Damage(GetParam().name, samples, seed);
         if (Run(damage)) continue;
-        ADD_FAILURE() << "seed " << seed << ": "
-                      << ToJsonText(FromEnvironment("NUVORA_FUZZ_CUT", 1) ? CutDown(damage) : damage);
+        ADD_FAILURE() << "seed " << seed << ": " << ToJsonText(cut ? CutDown(damage) : damage);
     }
 }
 
@@ -207,6 +226,28 @@ TEST(SweepEdges, TurnsInARowGiveEachNumberEveryEnd) {
         EXPECT_TRUE(std::ranges::includes(ends, met[place])) << place;
     }
     EXPECT_EQ(met.size(), 9u);
+}
+
+TEST(SweepEdgesOfOneField, EachTurnSweepsOneFieldAndTheFieldsInTurnMeetEveryEnd) {
+    const std::string document = R"({"layers":[{"id":0,"weight":"0.5"},{"id":1,"weight":"2"}],"name":"a","count":7})";
+    const std::set<std::string> fields = {"/layers//id", "/layers//weight", "/count"};
+    const auto fieldOf = [](const std::string& at) {
+        return at.starts_with("/layers/") ? "/layers//" + at.substr(at.rfind('/') + 1) : at;
+    };
+    std::map<std::string, std::set<std::string>> met;
+    for (size_t turn = 0; turn < fields.size() * EdgeTurns(); ++turn) {
+        const Edits edits = SweepEdgesOfOneField(document, turn);
+        ASSERT_FALSE(edits.empty()) << turn;
+        for (const Edit& edit : edits) {
+            EXPECT_EQ(fieldOf(edit.at), fieldOf(edits.front().at)) << turn;
+            met[edit.at].insert(edit.put);
+        }
+    }
+    for (const char* place : {"/layers/0/id", "/layers/1/id", "/layers/0/weight", "/layers/1/weight", "/count"})
+        EXPECT_EQ(met[place].size(), EdgeTurns()) << place;
+    EXPECT_EQ(met.size(), 5u);
+    // A table's numbers have no fields, and are all swept at once.
+    EXPECT_EQ(ToJsonText(SweepEdgesOfOneField("id,count\n1,250\n", 3)), ToJsonText(SweepEdges("id,count\n1,250\n", 3)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Outside, Fuzz, testing::ValuesIn(Targets().begin(), Targets().end()),

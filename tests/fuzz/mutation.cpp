@@ -322,6 +322,23 @@ Edits SweepEdges(const std::string& document, size_t turn) {
     return places.empty() ? EdgesOfBytes(document, dealer) : EdgesOfTree(tree, places, dealer);
 }
 
+Edits SweepEdgesOfOneField(const std::string& document, size_t turn) {
+    const Json tree = Json::parse(document, nullptr, false);
+    Places places;
+    Survey(tree, Pointer(), "", places);
+    // Only the fields that hold a number, or a text of them, take a turn.
+    std::erase_if(places, [&tree](const auto& field) {
+        return std::ranges::none_of(field.second, [&tree](const Pointer& at) {
+            EdgeDealer probe(0);
+            return IsNumeric(tree[at]) || (tree[at].is_string() && EdgesOfText(tree[at].get<std::string>(), probe));
+        });
+    });
+    if (places.empty()) return SweepEdges(document, turn);
+    const auto field = std::next(places.begin(), static_cast<ptrdiff_t>(turn % places.size()));
+    EdgeDealer dealer(turn / places.size());
+    return EdgesOfTree(tree, Places{*field}, dealer);
+}
+
 size_t EdgeTurns() { return kEdgeTurns; }
 
 /// A run of edits to the tree parses and writes the document once: a case that sends the ends of the types into every

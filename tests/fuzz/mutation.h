@@ -31,6 +31,12 @@ Edits Mutate(const std::string& document, RandomGenerator& dice);
 /// as many turns in a row as there are ends give each number every one of them. A table's numbers get whole numbers.
 Edits SweepEdges(const std::string& document, size_t turn);
 
+/// The same for the numbers of one field alone, the turn's, with the others left as they are: the fields in turn, and
+/// each time round them the next end for each number. Ends then reach what a check of another field would have turned
+/// the whole document away for, as a level with a layer of a wrong id is. A table, whose fields are not known, has all
+/// its numbers swept.
+Edits SweepEdgesOfOneField(const std::string& document, size_t turn);
+
 /// How many turns of the sweep give each number every end.
 size_t EdgeTurns();
 
