@@ -168,6 +168,16 @@ TEST_F(GameDataTest, TheTickerDealsEveryLineOnceARound) {
     for (int round = 0; round < 4; ++round) EXPECT_NE(ticker.GetCurrentGameInModel(), ticker.GetCurrentGameInModel());
 }
 
+TEST_F(GameDataTest, ATickerRangeBeyondAMillionIsHeldAtItsEndsAndOneWithinKept) {
+    ScrollingTickerData ticker;
+    ticker.LoadCsvConfig(CSVLoader::LoadCSVFromContent(
+        "Id,Type,Content,RandomRange\n-\nskipped,0;0,x,\nc,0;1,C,1;-5e6;2e6\nd,0;1,D,1;-3;7\n"));
+    EXPECT_TRUE(Logged("RandomRange is -5e6, outside"));
+    ASSERT_EQ(ticker.AllModels().size(), 2u);
+    EXPECT_EQ(ticker.AllModels()[0]->RandomRange, Vec2(-1e6f, 1e6f));
+    EXPECT_EQ(ticker.AllModels()[1]->RandomRange, Vec2(-3, 7));
+}
+
 class PraiseTest : public GameDataTest {
 protected:
     PraiseTest() {

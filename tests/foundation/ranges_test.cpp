@@ -95,7 +95,7 @@ const Row kRows[] = {
     // The configuration of the live events.
     {"CommonRewardConfig", Reread<CommonRewardConfig>, "count", "-50", "0", "id", "11"},
     {"RobotChasingModel", Reread<RobotChasingModel>, "less_probability", "250", "100", "greater_probability", "1"},
-    {"RobotUniformModel", Reread<RobotUniformModel>, "probability", "-5", "0", "probability", "-5"},
+    {"RobotUniformModel", Reread<RobotUniformModel>, "probability", "-5", "0", "probability", "40"},
     {"RobotRandomStartModel", Reread<RobotRandomStartModel>, "after_probability", "101", "100", "before_probability",
      "3"},
     {"ScoreIncreaseWeightModel", Reread<ScoreIncreaseWeightModel>, "weight", "-1", "0", "score", "4"},
@@ -184,6 +184,14 @@ void ExpectEachReportedAndReplaced(std::span<const Row> rows, std::string_view w
         ASSERT_EQ(reports.size(), 1u) << row.kind << " " << read;
         EXPECT_THAT(reports[0],
                     testing::StartsWith(fmt::format("{}: {} is {}, {}", row.kind, row.field, row.beyond, why)));
+        if (row.field == std::string_view(row.within)) {
+            // A record of that one field: a value within, read alone, stays as it is.
+            reports.clear();
+            EXPECT_THAT(row.reread(fmt::format(R"({{"{}":{}}})", row.field, row.untouched)),
+                        testing::HasSubstr(fmt::format(R"("{}":{})", row.field, row.untouched)))
+                << row.kind;
+            EXPECT_TRUE(reports.empty()) << row.kind;
+        }
     }
 }
 
@@ -201,6 +209,12 @@ TEST(Ranges, AListKeepsTheNumbersWithinItsRangeAndHoldsTheOthers) {
     const json::Origin origin("DailySpinDataKey");
     const auto wheel = ParseJson<DailySpinDataModel>(R"({"CurWeights":[10, -1, 3.5, 1e35]})");
     EXPECT_THAT(wheel.CurWeights, testing::ElementsAre(10, 0, 3.5, 1e30f));
+    EXPECT_EQ(reports.size(), 2u);
+    // A level's colour weights are shares of one; a wild one would have the board drawn from a pool of millions.
+    reports.clear();
+    const json::Origin level("level_3.json");
+    const auto weighed = ParseJson<LevelModel>(R"({"screw_color_weight":[0.25, 2147483647, -1, 0.125]})");
+    EXPECT_THAT(weighed.screw_color_weight, testing::ElementsAre(0.25, 1, 0, 0.125));
     EXPECT_EQ(reports.size(), 2u);
 }
 

@@ -44,10 +44,11 @@ struct LevelModel {
     /// Far more ids than a board holds, so that the editor counts on from either end without wrapping; a time limit
     /// below nothing is none, as is one beyond a year.
     static constexpr double kMostIds = 1e6;
-    /// A count of layers held at none or at more than a level has shows the same layers in colour: all of them.
+    /// A count of layers held at none or at more than a level has shows the same layers in colour: all of them. The
+    /// colours' weights are shares of one.
     NV_RANGES({"screw_id_count", 0, kMostIds, OutOfRange::Clamp}, {"jam_id_count", 0, kMostIds, OutOfRange::Clamp},
               {"time_limit", 0, kLongestDelay, OutOfRange::Clamp},
-              {"force_display_layer", 0, kMostIds, OutOfRange::Clamp})
+              {"force_display_layer", 0, kMostIds, OutOfRange::Clamp}, {"screw_color_weight", 0, 1, OutOfRange::Clamp})
 };
 
 using LevelPtr = std::shared_ptr<LevelModel>;

@@ -7,6 +7,7 @@ namespace nuvora {
 
 std::optional<GameConfig> GameConfig::Load() {
     const Asset<TextAsset> asset = Assets::Resource("GameConfig.asset");
+    const json::Origin origin("GameConfig.asset");
     auto config = asset ? TryParseJson<GameConfig>(asset->text) : std::nullopt;
     if (!config) return std::nullopt;
     config->oaHmacSecret = Settings::GetString("ad_config.hmac_secret", config->oaHmacSecret);
