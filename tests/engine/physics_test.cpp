@@ -166,8 +166,8 @@ TEST_F(PhysicsTest, CirclesAskedTogetherGetTheAnswersTheyGetOneByOne) {
     for (int i = 0; i < 200; ++i) {
         const int column = i % 20, row = i / 20;
         const Vec2 center{static_cast<float>(column) * 0.55f - 5.5f, static_cast<float>(row) * 0.9f - 5};
-        // Half of the deepest reaches are a depth that colliders have, which they still admit.
-        const float deepest = static_cast<float>(i % 5) - (i % 2 == 0 ? 1.5f : 2.f);
+        // Half of the deepest reaches are a depth that colliders have, which they still admit; a few are no number.
+        const float deepest = i % 25 == 3 ? NAN : static_cast<float>(i % 5) - (i % 2 == 0 ? 1.5f : 2.f);
         circles.push_back({center, (i % 4) * 0.3f, {.layerMask = i % 3 == 0 ? ~0u : 0b101u, .maxDepth = deepest}});
     }
     const auto compare = [](std::span<const CircleQuery> circles) {
@@ -212,6 +212,17 @@ TEST_F(PhysicsTest, CirclesAskedTogetherGetTheAnswersTheyGetOneByOne) {
         otherLayers.filter.layerMask = 0b10u;
         otherLayers.filter.maxDepth = 9;
         circles.push_back(otherLayers);
+        // A stack whose first circle's reach is no number, and a circle of such a reach alone.
+        for (const float deepest : {NAN, 9.f, 2.5f}) {
+            CircleQuery nanFirst = circles[i];
+            nanFirst.filter.minDepth = -4;
+            nanFirst.filter.maxDepth = deepest;
+            circles.push_back(nanFirst);
+        }
+        CircleQuery lone = circles[i];
+        lone.filter.minDepth = -3;
+        lone.filter.maxDepth = NAN;
+        circles.push_back(lone);
     }
     compare(circles);
     circles.push_back({{900, -898.5f}, 0.1f, {}});

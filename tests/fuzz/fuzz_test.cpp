@@ -115,8 +115,10 @@ const fs::path& PickSample(const std::vector<fs::path>& samples, RandomGenerator
 /// run gives each number of each document every end; the runs between sweep one field of a document at a time, that its
 /// ends get past a check that another field's would have failed.
 Edits SweepTurn(const std::string& document, size_t turn) {
-    const bool isWhole = turn / EdgeTurns() % 2 == 0;
-    return isWhole ? SweepEdges(document, turn) : SweepEdgesOfOneField(document, turn);
+    const size_t run = turn / EdgeTurns();
+    if (run % 2 == 0) return SweepEdges(document, turn);
+    // The turns of the runs of single fields, counted as if those runs came one after another.
+    return SweepEdgesOfOneField(document, run / 2 * EdgeTurns() + turn % EdgeTurns());
 }
 
 /// An odd seed damages a document drawn at random.
@@ -139,12 +141,21 @@ TEST_P(Fuzz, RandomDamageIsSurvived) {
                 })) {
                 continue;
             }
-            // Each document's sweep alone, to find the one that fails and cut it down.
+            // The documents of each name swept alone, to find those that fail; then the sample of that name cut down.
             bool named = false;
             for (const fs::path& sample : samples) {
+                if (Run([turn, name = sample.filename().string()](const std::string& of, const std::string& document) {
+                        return of == name ? Apply(SweepTurn(document, turn), document) : document;
+                    })) {
+                    continue;
+                }
                 const Case swept{GetParam().name, sample.filename(), SweepTurn(ReadSource(sample), turn)};
-                if (swept.edits.empty() || Run(swept)) continue;
-                ADD_FAILURE() << "seed " << seed << ": " << ToJsonText(cut ? CutDown(swept) : swept);
+                if (Run(swept)) {
+                    ADD_FAILURE() << "seed " << seed << ": the documents named " << sample.filename()
+                                  << " fail swept at this turn, though their sample alone passes";
+                } else {
+                    ADD_FAILURE() << "seed " << seed << ": " << ToJsonText(cut ? CutDown(swept) : swept);
+                }
                 named = true;
             }
             if (!named) ADD_FAILURE() << "seed " << seed << ": fails only with every document swept at once";
@@ -248,6 +259,19 @@ TEST(SweepEdgesOfOneField, EachTurnSweepsOneFieldAndTheFieldsInTurnMeetEveryEnd)
     EXPECT_EQ(met.size(), 5u);
     // A table's numbers have no fields, and are all swept at once.
     EXPECT_EQ(ToJsonText(SweepEdgesOfOneField("id,count\n1,250\n", 3)), ToJsonText(SweepEdges("id,count\n1,250\n", 3)));
+}
+
+TEST(SweepTurn, TheRunsOfSingleFieldsGiveEachFieldEveryEndInTurn) {
+    const std::string document = R"({"a":1,"b":2})";
+    std::map<std::string, std::set<std::string>> alone;
+    // Two fields of one number each need two runs of single fields, which come between runs of whole sweeps.
+    for (size_t turn = 0; turn < 4 * EdgeTurns(); ++turn) {
+        const Edits edits = SweepTurn(document, turn);
+        ASSERT_EQ(edits.size(), turn / EdgeTurns() % 2 == 0 ? 2u : 1u) << turn;
+        if (edits.size() == 1) alone[edits[0].at].insert(edits[0].put);
+    }
+    EXPECT_EQ(alone["/a"].size(), EdgeTurns());
+    EXPECT_EQ(alone["/b"].size(), EdgeTurns());
 }
 
 INSTANTIATE_TEST_SUITE_P(Outside, Fuzz, testing::ValuesIn(Targets().begin(), Targets().end()),

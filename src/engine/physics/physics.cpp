@@ -68,8 +68,9 @@ public:
             }
             uint32_t& deepest = _deepest[table[at]];
             _stackOf[circle] = table[at];
-            // A reach that is no number admits nothing, and never stands for the stack.
-            if (circles[circle].filter.maxDepth > circles[deepest].filter.maxDepth) deepest = circle;
+            // A reach that is no number admits nothing, and never stands for the stack, though it came first.
+            const float held = circles[deepest].filter.maxDepth;
+            if (circles[circle].filter.maxDepth > held || std::isnan(held)) deepest = circle;
         }
     }
 
@@ -202,9 +203,9 @@ public:
     void ForNearInCell(size_t cell, const ColliderFilter& filter, F visit) const {
         for (uint32_t at = _cellStart[cell]; at < _cellStart[cell + 1]; ++at) {
             const Entry& entry = _inCells[at];
-            // Past the depth that stops the scan, the filter's bound on it holds; a depth that is no number is turned
-            // away by the other bound.
-            if (entry.admission.depth > filter.maxDepth) break;
+            // Past the depth that stops the scan, the filter's bound on it holds, and a bound that is no number admits
+            // nothing; a depth that is no number is never listed.
+            if (!(entry.admission.depth <= filter.maxDepth)) break;
             if ((filter.layerMask & entry.admission.layerBit) != 0 && entry.admission.depth >= filter.minDepth)
                 visit(entry.collider);
         }
