@@ -8,7 +8,6 @@
 #include "board/data/user_base_data_controller.h"
 #include "foundation/core/event_util.h"
 #include "foundation/core/save_data_helper.h"
-#include "foundation/core/time_utils.h"
 #include "platform/time.h"
 #include "platform/wall_clock.h"
 #include "support/engine_test.h"
@@ -178,23 +177,6 @@ TEST_F(PlayerDataTest, TheStayDayTurnsJustAfterUtcMidnight) {
     EXPECT_EQ(launches.LastLaunchTime(), launches.FirstLaunchTime());
     WallClock::Advance(1);
     EXPECT_EQ(launches.GetStayDay(), 2);
-}
-
-TEST_F(PlayerDataTest, AFirstLaunchOnAClockFarAheadDoesNotHoldTheCalendar) {
-    GameBaseDataController& launches = GameBaseDataController::Instance();
-    WallClock::SetUtc({9999, 12, 31, 12});
-    launches.LaunchAfterSyncTime();
-    WallClock::SetUtc({2026, 3, 3, 12});
-    launches.LaunchAfterSyncTime();
-    EXPECT_EQ(launches.GetStayDay(), 1);
-    WallClock::Advance(TimeUtils::DayInSeconds);
-    EXPECT_EQ(launches.GetStayDay(), 2);
-
-    // A clock that is only a little behind that of the first launch keeps it.
-    const int64_t first = launches.FirstLaunchTime();
-    WallClock::SetUtc({2026, 3, 3, 11});
-    launches.LaunchAfterSyncTime();
-    EXPECT_EQ(launches.FirstLaunchTime(), first);
 }
 
 }  // namespace

@@ -20,10 +20,7 @@ void GameBaseDataController::Init() { _data = SaveDataHelper::Load<GameBaseData>
 void GameBaseDataController::LaunchAfterSyncTime() {
     const int64_t now = ServerNow();
     Increment(_data.launchTimes);
-    // A first launch stamped by a clock that was far ahead would hold the calendar at its first day until that moment
-    // came, so a launch more than a day before it counts as the first.
-    if (_data.firstLaunchTime <= 0 || _data.firstLaunchTime - now > TimeUtils::DayInSeconds)
-        _data.firstLaunchTime = now;
+    if (_data.firstLaunchTime <= 0) _data.firstLaunchTime = now;
     if (_data.lastLaunchTime < 0) _data.lastLaunchTime = now;
     SaveDataHelper::Save(kSaveKey, _data);
 }
