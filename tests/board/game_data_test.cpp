@@ -156,26 +156,20 @@ TEST_F(GameDataTest, PricesHoldForALevelWhileAdAllowancesFollowTheConfiguration)
     EXPECT_TRUE(data.AddHole());
 }
 
-TEST_F(GameDataTest, TheTickerDealsEveryLineOnceARound) {
+TEST_F(GameDataTest, TheTickerDealsEveryLineOnceARoundAndHoldsItsNumbersWithinAMillion) {
     ScrollingTickerData ticker;
-    ticker.LoadCsvConfig(CSVLoader::LoadCSVFromContent(
-        "Id,Type,Content,RandomRange\n-\nskipped,0;0,x,\na,0;1,A,1;0.5;2.5\nb,0;0,B,0;5;10\nbad,0,C,\n"));
+    ticker.LoadCsvConfig(
+        CSVLoader::LoadCSVFromContent("Id,Type,Content,RandomRange\n-\nskipped,0;0,x,\na,0;1,A,1;0.5;2.5\n"
+                                      "b,0;0,B,0;5;10\nc,0;1,C,1;-5e6;2e6\nbad,0,C,\n"));
     EXPECT_TRUE(Logged("malformed"));
-    ASSERT_EQ(ticker.AllModels().size(), 2u);
+    EXPECT_TRUE(Logged("RandomRange is -5e6, outside"));
+    ASSERT_EQ(ticker.AllModels().size(), 3u);
     EXPECT_FALSE(ticker.AllModels()[0]->RandomInt);
+    EXPECT_EQ(ticker.AllModels()[0]->RandomRange, Vec2(0.5f, 2.5f));
     EXPECT_EQ(ticker.AllModels()[1]->RandomRange, Vec2(0));
+    EXPECT_EQ(ticker.AllModels()[2]->RandomRange, Vec2(-1e6f, 1e6f));
     EXPECT_EQ(ticker.GetCurrentCompleteModel(), nullptr);
     for (int round = 0; round < 4; ++round) EXPECT_NE(ticker.GetCurrentGameInModel(), ticker.GetCurrentGameInModel());
-}
-
-TEST_F(GameDataTest, ATickerRangeBeyondAMillionIsHeldAtItsEndsAndOneWithinKept) {
-    ScrollingTickerData ticker;
-    ticker.LoadCsvConfig(CSVLoader::LoadCSVFromContent(
-        "Id,Type,Content,RandomRange\n-\nskipped,0;0,x,\nc,0;1,C,1;-5e6;2e6\nd,0;1,D,1;-3;7\n"));
-    EXPECT_TRUE(Logged("RandomRange is -5e6, outside"));
-    ASSERT_EQ(ticker.AllModels().size(), 2u);
-    EXPECT_EQ(ticker.AllModels()[0]->RandomRange, Vec2(-1e6f, 1e6f));
-    EXPECT_EQ(ticker.AllModels()[1]->RandomRange, Vec2(-3, 7));
 }
 
 class PraiseTest : public GameDataTest {
