@@ -113,6 +113,7 @@ std::vector<Row> Tabulate(const std::map<std::string, double>& figures) {
         {"peak memory at home after 20 levels, above the reference program",
          figure("memory-20") - figure("reference-memory"), 60, "MB"},
         {"peak memory after 200 levels", figure("memory-200"), 1.05 * figure("memory-20"), "MB"},
+        {"memory held at home after 200 levels", figure("memory-200-held"), 1.05 * figure("memory-20-held"), "MB"},
         {"processor time of a second at rest, home screen", figure("rest-home"), kRestGoal, "cores"},
         {"processor time of a second at rest, busiest level", figure("rest-level"), kRestGoal, "cores"},
         {"installed size", figure("size"), 40, "MB"},

@@ -19,6 +19,7 @@
 #include "figures.h"
 #include "foundation/core/event_util.h"
 #include "foundation/ui/view_utils.h"
+#include "platform/device.h"
 #include "platform/time.h"
 #include "platform/window.h"
 #include "results.h"
@@ -219,8 +220,11 @@ const Command kPlayLevels("play-levels", [](Session& session, const Outline& lin
     show();
 });
 
-const Command kMeasureMemory("measure-memory",
-                             [](Session&, const Outline& line) { Results::Record(line.Word(1), PeakMemoryMb()); });
+/// The peak so far, and what the process holds now: a peak set in a level hides what the home screen keeps after it.
+const Command kMeasureMemory("measure-memory", [](Session&, const Outline& line) {
+    Results::Record(line.Word(1), PeakMemoryMb());
+    Results::Record(line.Word(1) + "-held", static_cast<double>(Device::ProcessMemoryKb()) / 1024);
+});
 
 }  // namespace
 }  // namespace nuvora

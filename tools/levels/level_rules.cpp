@@ -129,8 +129,9 @@ private:
             for (const ScrewPtr& hole : holes) ++inBoxes[hole->screw_id];
         }
         Require(onBoard == inBoxes, "the boxes do not match the screws");
-        Require(std::ranges::none_of(_level.screw_color_weight, [](double weight) { return weight < 0; }),
-                "a colour weight is negative");
+        Require(
+            std::ranges::all_of(_level.screw_color_weight, [](double weight) { return weight >= 0 && weight <= 1; }),
+            "a colour weight is not a share of one");
     }
 
     void CheckSize() {
